@@ -1,0 +1,51 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+MessageBox::Recorder *MessageBox::s_recorder = nullptr;
+
+MessageBox::Recorder::Recorder()
+{
+    s_recorder = this;
+}
+
+MessageBox::Recorder::~Recorder()
+{
+    s_recorder = nullptr;
+}
+
+MessageBox::Answer MessageBox::show(const Request &request)
+{
+    if (s_recorder) {
+        s_recorder->requests.append(request);
+        if (!s_recorder->answers.isEmpty())
+            return s_recorder->answers.takeFirst();
+        return request.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    switch (request.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    if (request.buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    if (request.buttons == Buttons::YesNo)
+        return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return Answer::Ok;
+}
+
+void MessageBox::information(const QString &text)
+{
+    show({QStringLiteral("Information"), text, Icon::Information, Buttons::Ok});
+}

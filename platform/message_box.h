@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The program's message boxes. Every box goes through show(), so a test installs a
+// MessageBox::Recorder and answers boxes without any window appearing.
+class MessageBox
+{
+public:
+    enum class Icon { None, Information, Warning, Question };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    struct Request
+    {
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+    };
+
+    static Answer show(const Request &request);
+
+    // An information box with the caption "Information" and a single OK button.
+    static void information(const QString &text);
+
+    // While one exists, boxes are recorded and answered from `answers` (front first); when it
+    // runs dry, OK and Yes boxes get their first button.
+    class Recorder
+    {
+    public:
+        Recorder();
+        ~Recorder();
+        Recorder(const Recorder &) = delete;
+        Recorder &operator=(const Recorder &) = delete;
+
+        QList<Request> requests;
+        QList<Answer> answers;
+    };
+
+private:
+    static Recorder *s_recorder;
+};
