@@ -28,9 +28,11 @@ double checked(double x)
 
 double checkedDivide(double numerator, double denominator)
 {
-    if (denominator == 0)
-        throw numerator == 0 || std::isnan(numerator) ? static_cast<const EMathError &>(EInvalidOp())
-                                                      : static_cast<const EMathError &>(EZeroDivide());
+    if (denominator == 0) {
+        if (numerator == 0 || std::isnan(numerator))
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
     return checked(numerator / denominator);
 }
 

@@ -4,127 +4,160 @@
 
 #include <QLocale>
 
+#include <charconv>
+#include <optional>
+#include <string>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
-// printf gives correctly rounded decimal digits; QLocale then supplies the regional symbols.
-struct Rounded
+// A magnitude as the decimal a user reads: the shortest digits that give back the double.
+// Rounding works on these digits, halves away from zero, so 2.675 shows as 2.68 to two places
+// although its binary value lies just below. Qt rounds the binary value, hence this by hand.
+struct Decimal
 {
-    QByteArray digits; // p significant digits, no point
-    int exponent = 0;  // decimal exponent of the first digit
+    std::string digits; // significant digits without leading or trailing zeros; empty for 0
+    int exponent = 0;   // power of ten of the first digit
+
+    static Decimal of(double magnitude)
+    {
+        Decimal d;
+        if (magnitude == 0)
+            return d;
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        const std::string text(buffer, result.ptr);
+        const auto e = text.find('e');
+        for (char c : text.substr(0, e)) {
+            if (c != '.')
+                d.digits += c;
+        }
+        d.exponent = std::stoi(text.substr(e + 1));
+        d.trim();
+        return d;
+    }
+
+    bool isZero() const { return digits.empty(); }
+
+    void roundToSignificant(int count)
+    {
+        if (static_cast<int>(digits.size()) <= count)
+            return;
+        if (count < 0) {
+            digits.clear();
+            return;
+        }
+        const bool up = digits[count] >= '5';
+        digits.resize(count);
+        if (up) {
+            int i = count - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits.insert(digits.begin(), '1');
+                ++exponent;
+            }
+        }
+        trim();
+    }
+
+    void roundToDecimals(int decimals) { roundToSignificant(exponent + 1 + decimals); }
+
+    // Integer digits and exactly `decimals` decimals, '.' as the point.
+    std::string plain(int decimals) const
+    {
+        std::string integer, fraction;
+        for (int position = std::max(exponent, 0); position >= -decimals; --position) {
+            const int index = exponent - position;
+            const char digit = index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
+            (position >= 0 ? integer : fraction) += digit;
+        }
+        return decimals > 0 ? integer + '.' + fraction : integer;
+    }
+
+    int decimalsNeeded() const { return std::max(0, static_cast<int>(digits.size()) - 1 - exponent); }
+
+private:
+    void trim()
+    {
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+        if (digits.empty())
+            exponent = 0;
+    }
 };
 
-Rounded roundSignificant(double magnitude, int p)
+QString localised(const std::string &plain, bool negative)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", p - 1, magnitude);
-    const QByteArray text(buffer);
-    const int e = text.indexOf('e');
-    Rounded r;
-    r.digits = text.left(e).replace('.', "");
-    r.exponent = text.mid(e + 1).toInt();
-    return r;
+    QString text = QString::fromStdString(plain);
+    text.replace(u'.', QLocale().decimalPoint());
+    return negative ? u'-' + text : text;
 }
 
-QString fixedDigits(double magnitude, int decimals)
+QString nonFinite(double v)
 {
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
-    return QString::fromLatin1(buffer);
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
 
-bool isAllZero(const QString &digits)
+// The value rounded for the fixed and currency forms, or nothing when it has more than p
+// integer digits and falls back to the general form.
+std::optional<Decimal> roundedFixed(double v, int p, int d)
 {
-    for (QChar c : digits) {
-        if (c != u'0' && c != u'.')
-            return false;
-    }
-    return true;
-}
-
-QString localised(QString plain, bool negative)
-{
-    plain.replace(u'.', QLocale().decimalPoint());
-    if (negative && !isAllZero(plain))
-        plain.prepend(u'-');
-    return plain;
-}
-
-// Decimals to show for a value of at most p significant digits, or -1 when it has too many
-// integer digits for plain notation.
-int decimalsFor(double magnitude, int p, int d)
-{
-    if (magnitude == 0)
-        return d;
-    const int exponent = roundSignificant(magnitude, p).exponent;
-    if (exponent >= p)
-        return -1;
-    return std::min(d, p - 1 - exponent);
+    Decimal decimal = Decimal::of(std::fabs(v));
+    decimal.roundToSignificant(p);
+    if (!decimal.isZero() && decimal.exponent >= p)
+        return std::nullopt;
+    decimal.roundToDecimals(d);
+    return decimal;
 }
 
 } // namespace
 
 QString FormatGeneral(double v, int p)
 {
-    if (v == 0 || std::isnan(v) || std::isinf(v)) {
-        if (std::isnan(v))
-            return QStringLiteral("NAN");
-        if (std::isinf(v))
-            return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (!std::isfinite(v))
+        return nonFinite(v);
+    Decimal decimal = Decimal::of(std::fabs(v));
+    decimal.roundToSignificant(p);
+    if (decimal.isZero())
         return QStringLiteral("0");
-    }
     const bool negative = v < 0;
-    const Rounded r = roundSignificant(std::fabs(v), p);
-    QByteArray digits = r.digits;
-    while (digits.size() > 1 && digits.endsWith('0'))
-        digits.chop(1);
-
-    QString text;
-    if (r.exponent >= p || r.exponent < -5) {
-        text = QString::fromLatin1(digits.left(1));
-        if (digits.size() > 1)
-            text += u'.' + QString::fromLatin1(digits.mid(1));
-        text += QStringLiteral("E%1%2")
-                    .arg(r.exponent < 0 ? u'-' : u'+')
-                    .arg(std::abs(r.exponent), 2, 10, QLatin1Char('0'));
-    } else if (r.exponent < 0) {
-        text = QStringLiteral("0.") + QString(-r.exponent - 1, u'0') + QString::fromLatin1(digits);
-    } else if (digits.size() <= r.exponent + 1) {
-        text = QString::fromLatin1(digits) + QString(r.exponent + 1 - digits.size(), u'0');
-    } else {
-        text = QString::fromLatin1(digits.left(r.exponent + 1)) + u'.'
-             + QString::fromLatin1(digits.mid(r.exponent + 1));
+    if (decimal.exponent >= p || decimal.exponent < -5) {
+        std::string mantissa = decimal.digits.substr(0, 1);
+        if (decimal.digits.size() > 1)
+            mantissa += '.' + decimal.digits.substr(1);
+        const QString exponent = QStringLiteral("E%1%2")
+                                     .arg(QChar(decimal.exponent < 0 ? u'-' : u'+'))
+                                     .arg(std::abs(decimal.exponent), 2, 10, QLatin1Char('0'));
+        return localised(mantissa, negative) + exponent;
     }
-    return localised(text, negative);
+    return localised(decimal.plain(decimal.decimalsNeeded()), negative);
 }
 
 QString FormatFixed(double v, int p, int d)
 {
-    if (std::isnan(v) || std::isinf(v))
+    if (!std::isfinite(v))
+        return nonFinite(v);
+    const auto decimal = roundedFixed(v, p, d);
+    if (!decimal)
         return FormatGeneral(v, p);
-    const double magnitude = std::fabs(v);
-    const int shown = decimalsFor(magnitude, p, d);
-    if (shown < 0)
-        return FormatGeneral(v, p);
-    QString text = fixedDigits(magnitude, shown);
-    if (shown < d)
-        text += (shown == 0 ? QStringLiteral(".") : QString()) + QString(d - shown, u'0');
-    return localised(text, v < 0);
+    return localised(decimal->plain(d), v < 0 && !decimal->isZero());
 }
 
 QString FormatCurrency(double v, int p, int d)
 {
-    if (std::isnan(v) || std::isinf(v))
+    if (!std::isfinite(v))
+        return nonFinite(v);
+    const auto decimal = roundedFixed(v, p, d);
+    if (!decimal)
         return FormatGeneral(v, p);
-    const double magnitude = std::fabs(v);
-    const int shown = decimalsFor(magnitude, p, d);
-    if (shown < 0)
-        return FormatGeneral(v, p);
-    // Round once at the shown places; the locale then writes exactly d decimals.
-    double rounded = fixedDigits(magnitude, shown).toDouble();
-    if (v < 0 && rounded != 0)
+    // The rounded decimal survives the trip through double: Qt then writes it exactly.
+    double rounded = std::stod(decimal->plain(d));
+    if (v < 0 && !decimal->isZero())
         rounded = -rounded;
     return QLocale().toCurrencyString(rounded, QString(), d);
 }
