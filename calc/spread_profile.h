@@ -1,0 +1,130 @@
+#pragma once
+
+#include "calc/increments.h"
+#include "calc/loan_formulas.h"
+#include "calc/spread.h"
+#include "platform/number_text.h"
+
+#include <QString>
+
+#include <array>
+#include <span>
+
+// What sets the four spreads apart; the steps they share live in spread.cpp.
+
+enum class SpreadInput { Loan, Interest, Term, Payment };
+
+// The centre values a mode reads; the term already as whole months.
+struct SpreadCentre
+{
+    double loan = 0;
+    double interest = 0;
+    int months = 0;
+    double payment = 0;
+};
+
+// A number text: the form, its precision and decimals, and what follows the number.
+struct SpreadNumberText
+{
+    enum Form { General, Fixed, Currency };
+    Form form;
+    int precision;
+    int decimals;
+    const char *suffix;
+
+    QString operator()(double v) const
+    {
+        QString text;
+        switch (form) {
+        case General:
+            text = FormatGeneral(v, precision);
+            break;
+        case Fixed:
+            text = FormatFixed(v, precision, decimals);
+            break;
+        case Currency:
+            text = FormatCurrency(v, precision, decimals);
+            break;
+        }
+        return text + QLatin1String(suffix);
+    }
+};
+
+// One direction of the table: the quantity stepped, its increment group and where the
+// group's text is kept.
+struct SpreadAxis
+{
+    double SpreadCentre::*centre;
+    std::span<const Increment> increments;
+    int (SpreadHost::*incrementIndex)() const;
+    QString CalcState::*incrementText;
+};
+
+struct SpreadProfile
+{
+    std::array<SpreadInput, 3> centreInputs; // in the order they are read
+    SpreadAxis rows;
+    SpreadAxis columns;
+    const char *corner; // nullptr: the corner keeps what the mode switch wrote
+    SpreadNumberText columnHeading;
+    SpreadNumberText rowHeading;
+    double (*result)(const SpreadCentre &centre, double row, double column);
+    SpreadNumberText resultText;
+    bool firstColumnWithoutBlank;
+};
+
+inline constexpr SpreadAxis LoanAxis{&SpreadCentre::loan, LoanIncrements, &SpreadHost::loanIncrementIndex,
+                                     &CalcState::LoanIncrementText};
+inline constexpr SpreadAxis RateAxis{&SpreadCentre::interest, RateIncrements, &SpreadHost::rateIncrementIndex,
+                                     &CalcState::RateIncrementText};
+inline constexpr SpreadAxis PaymentAxis{&SpreadCentre::payment, PaymentIncrements,
+                                        &SpreadHost::paymentIncrementIndex, &CalcState::PaymentIncrementText};
+
+inline constexpr SpreadProfile PaymentProfile{
+    {SpreadInput::Loan, SpreadInput::Term, SpreadInput::Interest},
+    LoanAxis,
+    RateAxis,
+    " Loan / Rate",
+    {SpreadNumberText::General, 5, 0, "%"},
+    {SpreadNumberText::Currency, 10, 0, ""},
+    [](const SpreadCentre &centre, double loan, double rate) { return CalcPayment(centre.months, loan, rate / 1200); },
+    {SpreadNumberText::Currency, 10, 2, ""},
+    false,
+};
+
+inline constexpr SpreadProfile LoanProfile{
+    {SpreadInput::Interest, SpreadInput::Term, SpreadInput::Payment},
+    PaymentAxis,
+    RateAxis,
+    nullptr,
+    {SpreadNumberText::General, 5, 0, "%"},
+    {SpreadNumberText::Currency, 10, 2, ""},
+    [](const SpreadCentre &centre, double payment, double rate) { return CalcLoanAmount(centre.months, rate, payment); },
+    {SpreadNumberText::Currency, 10, 0, ""},
+    false,
+};
+
+inline constexpr SpreadProfile RateProfile{
+    {SpreadInput::Loan, SpreadInput::Term, SpreadInput::Payment},
+    LoanAxis,
+    PaymentAxis,
+    nullptr,
+    {SpreadNumberText::Currency, 5, 2, ""},
+    {SpreadNumberText::Currency, 10, 0, ""},
+    [](const SpreadCentre &centre, double loan, double payment) { return CalcRate(centre.months, loan, payment); },
+    {SpreadNumberText::Fixed, 5, 3, "%"},
+    false,
+};
+
+// The term mode has no use for the term, so a fractional one does not stop it.
+inline constexpr SpreadProfile TermProfile{
+    {SpreadInput::Loan, SpreadInput::Interest, SpreadInput::Payment},
+    LoanAxis,
+    PaymentAxis,
+    nullptr,
+    {SpreadNumberText::Currency, 5, 2, ""},
+    {SpreadNumberText::Currency, 10, 0, ""},
+    [](const SpreadCentre &centre, double loan, double payment) { return CalcTerm(loan, payment, centre.interest); },
+    {SpreadNumberText::Fixed, 5, 2, ""},
+    true,
+};
