@@ -156,7 +156,10 @@ QString FormatCurrency(double v, int p, int d)
     if (!decimal)
         return FormatGeneral(v, p);
     // The rounded decimal survives the trip through double: Qt then writes it exactly.
-    double rounded = std::stod(decimal->plain(d));
+    // from_chars, unlike strtod, ignores the C library's locale.
+    const std::string plain = decimal->plain(d);
+    double rounded = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), rounded);
     if (v < 0 && !decimal->isZero())
         rounded = -rounded;
     return QLocale().toCurrencyString(rounded, QString(), d);
