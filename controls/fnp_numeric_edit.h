@@ -1,0 +1,94 @@
+#pragma once
+
+#include "controls/alignment.h"
+#include "controls/focus_visit.h"
+#include "controls/notify_event.h"
+
+#include <QLineEdit>
+
+// A number entry box whose value is its text: a plain number with exactly Decimals places,
+// [-]digits[separator and Decimals digits], kept in that form by its own key rules (digits
+// before the separator are inserted, after it they overwrite; deleting a decimal digit leaves
+// a zero at the end; deleting the last integer digit leaves "0"). Cut, paste, the context menu
+// and input methods go through the same rules; drops are refused. Enter and Escape go on to
+// the window (default and cancel buttons) and never into the text.
+//
+// On leaving, a number outside [MinValue, MaxValue] fires OnInvalidEntry (no test when the two
+// bounds are equal), then OnExit fires in every case. After every change of the text,
+// OnValidChange fires when the number lies within the bounds. A MinValue below 0 admits "-".
+class TFnpNumericEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TFnpNumericEdit(QWidget *parent = nullptr);
+
+    // The text read as a number; throws EConvertError when it is none (only code setting the
+    // text directly can make it so).
+    double Value() const;
+    // Writes v with Decimals places, halves away from zero; no range test.
+    void setValue(double v);
+
+    int Decimals() const { return m_decimals; }
+    // Clamped to 0..9; always reformats the text to the new places.
+    void setDecimals(int decimals);
+
+    double MinValue() const { return m_minValue; }
+    void setMinValue(double minValue);
+    double MaxValue() const { return m_maxValue; }
+    void setMaxValue(double maxValue);
+
+    // The placement of the text in the box: setAlignment(taCenter) centres it. This replaces
+    // QLineEdit::setAlignment for this box (default taRightJustify).
+    TAlignment Alignment() const { return m_alignment; }
+    void setAlignment(TAlignment alignment);
+
+    // Select the whole text when the focus arrives other than by a left click (default true).
+    bool AutoSelect() const { return m_autoSelect; }
+    void setAutoSelect(bool autoSelect) { m_autoSelect = autoSelect; }
+
+    // "0" for no places, otherwise "0." and Decimals zeros.
+    const QString &DisplayFormat() const { return m_displayFormat; }
+    QString Version() const { return QStringLiteral("1.00.08"); }
+
+    // Rebuilds DisplayFormat and rewrites the text with it (OnChange held back meanwhile).
+    void UpdateFormat();
+    // Removes one character (Qt::Key_Backspace or Qt::Key_Delete) under the fixed-places rules.
+    void DeleteChar(int key);
+    // Removes the selection under the same rules.
+    void DeleteSelection();
+    void DoInvalidEntry();
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TNotifyEvent OnChange;
+    TNotifyEvent OnInvalidEntry;
+    TNotifyEvent OnValidChange;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void keyPress(QChar key, bool pasted);
+    void deleteKey();
+    void cutSelection();
+    void pasteText(const QString &text);
+    void change();
+    QString written(double v) const;
+    void setEditText(const QString &text, int caret);
+    int caret() const;
+
+    TAlignment m_alignment = taRightJustify;
+    int m_decimals = 2;
+    double m_maxValue = 0;
+    double m_minValue = 0;
+    QString m_displayFormat;
+    bool m_autoSelect = true;
+    int m_changeDetached = 0;
+    FocusVisit m_visit;
+};
