@@ -1,0 +1,468 @@
+#include "calc/spread.h"
+#include "platform/exceptions.h"
+#include "tests/calc/fake_spread_host.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+using Spread = void (*)(SpreadHost &);
+constexpr std::array<Spread, 4> Spreads{PaymentSpread, LoanSpread, RateSpread, TermSpread};
+
+void run(FakeSpreadHost &host, int mode)
+{
+    host.mode = mode;
+    Spreads.at(mode)(host);
+}
+
+const QString &U = FakeSpreadHost::Untouched;
+
+// The writes of the headings, in the order a spread makes them.
+QStringList headingWrites(bool corner)
+{
+    QStringList writes;
+    if (corner)
+        writes << QStringLiteral("cell 0,0");
+    for (int column = 1; column < SpreadColumns; ++column)
+        writes << QStringLiteral("cell %1,0").arg(column);
+    for (int row = 1; row < SpreadRows; ++row)
+        writes << QStringLiteral("cell 0,%1").arg(row);
+    return writes;
+}
+
+// The result writes in column order, up to but not including the cell (stopColumn, stopRow).
+QStringList resultWrites(int stopColumn = SpreadColumns, int stopRow = 1)
+{
+    QStringList writes;
+    for (int column = 1; column < SpreadColumns; ++column) {
+        for (int row = 1; row < SpreadRows; ++row) {
+            if (column == stopColumn && row == stopRow)
+                return writes;
+            writes << QStringLiteral("cell %1,%2").arg(column).arg(row);
+        }
+    }
+    return writes;
+}
+
+QString mathErrorKind(const EMathError &error)
+{
+    if (dynamic_cast<const EZeroDivide *>(&error))
+        return QStringLiteral("EZeroDivide");
+    if (dynamic_cast<const EInvalidOp *>(&error))
+        return QStringLiteral("EInvalidOp");
+    if (dynamic_cast<const EOverflow *>(&error))
+        return QStringLiteral("EOverflow");
+    return QStringLiteral("EMathError");
+}
+
+} // namespace
+
+class tst_Spreads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void headings_data();
+    void headings();
+    void startValues_data();
+    void startValues();
+    void leadingBlanks_data();
+    void leadingBlanks();
+    void stepsInOrder_data();
+    void stepsInOrder();
+    void incrementTexts_data();
+    void incrementTexts();
+    void conversionErrorChangesNoCell_data();
+    void conversionErrorChangesNoCell();
+    void termModeIgnoresFractionalTerm();
+    void arithmeticErrorKeepsCellsWritten_data();
+    void arithmeticErrorKeepsCellsWritten();
+    void edgeCases_data();
+    void edgeCases();
+};
+
+void tst_Spreads::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void tst_Spreads::headings_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<QStringList>("columnHeadings");
+    QTest::addColumn<QStringList>("rowHeadings");
+
+    const QStringList rates{"  7.25%", "  7.75%", "  8.25%", "  8.75%", "  9.25%", "  9.75%", "  10.25%"};
+    const QStringList loans{" $95,000",  " $96,000",  " $97,000", " $98,000",  " $99,000", " $100,000",
+                            " $101,000", " $102,000", " $103,000", " $104,000", " $105,000"};
+    const QStringList payments{"  $561.70", "  $636.70", "  $711.70", "  $786.70",
+                               "  $861.70", "  $936.70", "  $1,011.70"};
+    const QStringList paymentRows{" $411.70", " $486.70", " $561.70",   " $636.70",   " $711.70",  " $786.70",
+                                  " $861.70", " $936.70", " $1,011.70", " $1,086.70", " $1,161.70"};
+
+    QTest::newRow("payments: loans down, rates across, corner written") << 0 << " Loan / Rate" << rates << loans;
+    QTest::newRow("loan amounts: payments down, rates across, corner kept") << 1 << U << rates << paymentRows;
+    QTest::newRow("rates: loans down, payments across, corner kept") << 2 << U << payments << loans;
+    QTest::newRow("terms: loans down, payments across, corner kept") << 3 << U << payments << loans;
+}
+
+void tst_Spreads::headings()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, corner);
+    QFETCH(QStringList, columnHeadings);
+    QFETCH(QStringList, rowHeadings);
+
+    FakeSpreadHost host;
+    run(host, mode);
+
+    QCOMPARE(host.cell(0, 0), corner);
+    QStringList columns, rows;
+    for (int column = 1; column < SpreadColumns; ++column)
+        columns << host.cell(column, 0);
+    for (int row = 1; row < SpreadRows; ++row)
+        rows << host.cell(0, row);
+    QCOMPARE(columns, columnHeadings);
+    QCOMPARE(rows, rowHeadings);
+}
+
+void tst_Spreads::startValues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("payments: centre") << 0 << 4 << 6 << " $786.70";
+    QTest::newRow("payments: top left") << 0 << 1 << 1 << " $648.07";
+    QTest::newRow("payments: bottom right") << 0 << 7 << 11 << " $940.91";
+    QTest::newRow("loan amounts: centre 99999.95 without decimals") << 1 << 4 << 6 << " $100,000";
+    QTest::newRow("loan amounts: top left") << 1 << 1 << 1 << " $60,351";
+    QTest::newRow("rates: centre") << 2 << 4 << 6 << " 8.750%";
+    QTest::newRow("rates: top left") << 2 << 1 << 1 << " 5.871%";
+    QTest::newRow("rates: bottom right") << 2 << 7 << 11 << " 11.148%";
+    QTest::newRow("terms: centre") << 3 << 4 << 6 << " 360.00";
+    QTest::newRow("terms: 95,000 at 711.70") << 3 << 3 << 1 << " 498.77";
+    QTest::newRow("terms: column 1 top, no leading blank") << 3 << 1 << 1 << "0.00";
+    QTest::newRow("terms: column 1 bottom, no leading blank") << 3 << 1 << 11 << "0.00";
+    QTest::newRow("terms: column 2 top") << 3 << 2 << 1 << " 0.00";
+    QTest::newRow("terms: column 2 bottom") << 3 << 2 << 11 << " 0.00";
+}
+
+void tst_Spreads::startValues()
+{
+    QFETCH(int, mode);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+
+    FakeSpreadHost host;
+    run(host, mode);
+    QCOMPARE(host.cell(column, row), text);
+}
+
+void tst_Spreads::leadingBlanks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("payments") << 0;
+    QTest::newRow("loan amounts") << 1;
+    QTest::newRow("rates") << 2;
+    QTest::newRow("terms") << 3;
+}
+
+// Column headings have two blanks before the number, row headings and results one; only the
+// term mode's first result column has none.
+void tst_Spreads::leadingBlanks()
+{
+    QFETCH(int, mode);
+
+    FakeSpreadHost host;
+    run(host, mode);
+
+    const QRegularExpression two(QStringLiteral("^  \\S")), one(QStringLiteral("^ \\S")), none(QStringLiteral("^\\S"));
+    for (int column = 1; column < SpreadColumns; ++column)
+        QVERIFY2(two.match(host.cell(column, 0)).hasMatch(), qPrintable(host.cell(column, 0)));
+    for (int row = 1; row < SpreadRows; ++row) {
+        QVERIFY2(one.match(host.cell(0, row)).hasMatch(), qPrintable(host.cell(0, row)));
+        for (int column = 1; column < SpreadColumns; ++column) {
+            const QRegularExpression &expected = mode == 3 && column == 1 ? none : one;
+            QVERIFY2(expected.match(host.cell(column, row)).hasMatch(),
+                     qPrintable(QStringLiteral("(%1,%2) '%3'").arg(column).arg(row).arg(host.cell(column, row))));
+        }
+    }
+}
+
+void tst_Spreads::stepsInOrder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("reads");
+
+    // The four inputs recorded, then the mode's centre values read afresh in its own order.
+    QTest::newRow("payments: loan, term, rate") << 0 << "LITP" "LTI";
+    QTest::newRow("loan amounts: rate, term, payment") << 1 << "LITP" "ITP";
+    QTest::newRow("rates: loan, term, payment") << 2 << "LITP" "LTP";
+    QTest::newRow("terms: loan, rate, payment") << 3 << "LITP" "LIP";
+}
+
+void tst_Spreads::stepsInOrder()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, reads);
+
+    FakeSpreadHost host;
+    host.setSelection(2, 9); // a cell clicked before
+    host.log.clear();
+    run(host, mode);
+
+    QCOMPARE(host.reads, reads);
+    const QStringList expected = headingWrites(mode == 0) + resultWrites()
+                                 + QStringList{"selection 4,6", "colorCol 4 yellow", "colorRow 6 yellow", "AllowPrinting"};
+    QCOMPARE(host.log, expected);
+    QCOMPARE(host.state.CalcMode, mode);
+    QCOMPARE(host.state.LastLoan, 100000.0);
+    QCOMPARE(host.state.LastInterest, 8.75);
+    QCOMPARE(host.state.LastTerm, 360.0);
+    QCOMPARE(host.state.LastPayment, 786.7);
+}
+
+void tst_Spreads::incrementTexts_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("loanIndex");
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("paymentIndex");
+    QTest::addColumn<QString>("loanText");
+    QTest::addColumn<QString>("rateText");
+    QTest::addColumn<QString>("paymentText");
+    QTest::addColumn<QString>("firstColumnHeading");
+    QTest::addColumn<QString>("firstRowHeading");
+
+    QTest::newRow("payments at start: payment text kept")
+        << 0 << 3 << 3 << 3 << "$1000" << "1/2%" << U << "  7.25%" << " $95,000";
+    QTest::newRow("loan amounts at start: loan text kept")
+        << 1 << 3 << 3 << 3 << U << "1/2%" << "$75" << "  7.25%" << " $411.70";
+    QTest::newRow("rates at start: rate text kept")
+        << 2 << 3 << 3 << 3 << "$1000" << U << "$75" << "  $561.70" << " $95,000";
+    QTest::newRow("terms at start: rate text kept")
+        << 3 << 3 << 3 << 3 << "$1000" << U << "$75" << "  $561.70" << " $95,000";
+
+    QTest::newRow("payments: each group its own item")
+        << 0 << 0 << 7 << 8 << "$100" << "1%" << U << "  5.75%" << " $99,500";
+    QTest::newRow("loan amounts: each group its own item")
+        << 1 << 8 << 0 << 1 << U << "1/8%" << "$25" << "  8.375%" << " $661.70";
+    QTest::newRow("rates: each group its own item")
+        << 2 << 8 << 7 << 0 << "$5000" << U << "$10" << "  $756.70" << " $75,000";
+    QTest::newRow("terms: each group its own item")
+        << 3 << 1 << 7 << 2 << "$250" << U << "$50" << "  $636.70" << " $98,750";
+
+    QTest::newRow("payments: loan item beyond the table steps by nothing")
+        << 0 << 9 << 3 << 3 << U << "1/2%" << U << "  7.25%" << " $100,000";
+    QTest::newRow("loan amounts: rate item 8 is beyond the rate table")
+        << 1 << 3 << 8 << 3 << U << U << "$75" << "  8.75%" << " $411.70";
+    QTest::newRow("rates: no payment item")
+        << 2 << 3 << 3 << -1 << "$1000" << U << U << "  $786.70" << " $95,000";
+}
+
+void tst_Spreads::incrementTexts()
+{
+    QFETCH(int, mode);
+    QFETCH(int, loanIndex);
+    QFETCH(int, rateIndex);
+    QFETCH(int, paymentIndex);
+    QFETCH(QString, loanText);
+    QFETCH(QString, rateText);
+    QFETCH(QString, paymentText);
+    QFETCH(QString, firstColumnHeading);
+    QFETCH(QString, firstRowHeading);
+
+    FakeSpreadHost host;
+    host.loanIndex = loanIndex;
+    host.rateIndex = rateIndex;
+    host.paymentIndex = paymentIndex;
+    run(host, mode);
+
+    QCOMPARE(host.state.LoanIncrementText, loanText);
+    QCOMPARE(host.state.RateIncrementText, rateText);
+    QCOMPARE(host.state.PaymentIncrementText, paymentText);
+    QCOMPARE(host.cell(1, 0), firstColumnHeading);
+    QCOMPARE(host.cell(0, 1), firstRowHeading);
+    QCOMPARE(host.log.last(), QStringLiteral("AllowPrinting"));
+}
+
+void tst_Spreads::conversionErrorChangesNoCell_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("interestText");
+    QTest::addColumn<QString>("termText");
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<double>("lastInterest");
+    QTest::addColumn<double>("lastTerm");
+    QTest::addColumn<double>("lastPayment");
+
+    // -1 is the fake's value for a field not recorded.
+    QTest::newRow("payments: fractional term") << 0 << "8.75" << "360.5" << "LITP" "LT" << 8.75 << 360.5 << 786.7;
+    QTest::newRow("loan amounts: fractional term") << 1 << "8.75" << "360.5" << "LITP" "IT" << 8.75 << 360.5 << 786.7;
+    QTest::newRow("rates: fractional term") << 2 << "8.75" << "360.5" << "LITP" "LT" << 8.75 << 360.5 << 786.7;
+    QTest::newRow("payments: term beyond 32 bits")
+        << 0 << "8.75" << "2147483648" << "LITP" "LT" << 8.75 << 2147483648.0 << 786.7;
+    QTest::newRow("payments: interest no number") << 0 << "8.7x" << "360" << "LI" << -1.0 << -1.0 << -1.0;
+    QTest::newRow("rates: hidden interest no number") << 2 << "" << "360" << "LI" << -1.0 << -1.0 << -1.0;
+    QTest::newRow("terms: hidden term no number") << 3 << "8.75" << "x" << "LIT" << 8.75 << -1.0 << -1.0;
+}
+
+void tst_Spreads::conversionErrorChangesNoCell()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, interestText);
+    QFETCH(QString, termText);
+    QFETCH(QString, reads);
+    QFETCH(double, lastInterest);
+    QFETCH(double, lastTerm);
+    QFETCH(double, lastPayment);
+
+    FakeSpreadHost host;
+    host.interestText = interestText;
+    host.termText = termText;
+    QVERIFY_THROWS_EXCEPTION(EConvertError, run(host, mode));
+
+    QCOMPARE(host.reads, reads);
+    QCOMPARE(host.state.CalcMode, mode);
+    QCOMPARE(host.state.LastLoan, 100000.0);
+    QCOMPARE(host.state.LastInterest, lastInterest);
+    QCOMPARE(host.state.LastTerm, lastTerm);
+    QCOMPARE(host.state.LastPayment, lastPayment);
+    QCOMPARE(host.state.LoanIncrementText, U);
+    QCOMPARE(host.state.RateIncrementText, U);
+    QCOMPARE(host.state.PaymentIncrementText, U);
+    QCOMPARE(host.log, QStringList());
+}
+
+void tst_Spreads::termModeIgnoresFractionalTerm()
+{
+    FakeSpreadHost host;
+    host.termText = QStringLiteral("360.5");
+    run(host, 3);
+
+    QCOMPARE(host.state.LastTerm, 360.5);
+    QCOMPARE(host.cell(4, 6), QStringLiteral(" 360.00"));
+    QCOMPARE(host.log.last(), QStringLiteral("AllowPrinting"));
+}
+
+void tst_Spreads::arithmeticErrorKeepsCellsWritten_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("loan");
+    QTest::addColumn<QString>("interestText");
+    QTest::addColumn<QString>("termText");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<int>("paymentIndex");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("failColumn");
+    QTest::addColumn<int>("failRow");
+
+    QTest::newRow("terms: payment heading of exactly 0 in column 2")
+        << 3 << 100000.0 << "8.75" << "360" << 150.0 << 3 << "EZeroDivide" << 2 << 1;
+    QTest::newRow("payments: rate heading of exactly -1200%")
+        << 0 << 100000.0 << "-1198.5" << "360" << 786.7 << 3 << "EZeroDivide" << 1 << 1;
+    QTest::newRow("payments: rate heading below -1200%")
+        << 0 << 100000.0 << "-1300" << "360" << 786.7 << 3 << "EInvalidOp" << 1 << 1;
+    QTest::newRow("loan amounts: rate heading of exactly -1200%")
+        << 1 << 100000.0 << "-1198.5" << "360" << 786.7 << 3 << "EZeroDivide" << 1 << 1;
+    QTest::newRow("loan amounts: overflow at the higher rates")
+        << 1 << 100000.0 << "1225.25" << "999" << 786.7 << 0 << "EOverflow" << 5 << 6;
+    QTest::newRow("rates: payment heading 0 on negative loans")
+        << 2 << -10000.0 << "8.75" << "360" << 75.0 << 3 << "EInvalidOp" << 3 << 1;
+}
+
+void tst_Spreads::arithmeticErrorKeepsCellsWritten()
+{
+    QFETCH(int, mode);
+    QFETCH(double, loan);
+    QFETCH(QString, interestText);
+    QFETCH(QString, termText);
+    QFETCH(double, payment);
+    QFETCH(int, paymentIndex);
+    QFETCH(QString, error);
+    QFETCH(int, failColumn);
+    QFETCH(int, failRow);
+
+    FakeSpreadHost host;
+    host.loan = loan;
+    host.interestText = interestText;
+    host.termText = termText;
+    host.payment = payment;
+    host.paymentIndex = paymentIndex;
+
+    QString caught;
+    try {
+        run(host, mode);
+    } catch (const EMathError &e) {
+        caught = mathErrorKind(e);
+    }
+    QCOMPARE(caught, error);
+
+    // Headings and the results before the failing cell stay; no centre mark, no printing.
+    QCOMPARE(host.log, headingWrites(mode == 0) + resultWrites(failColumn, failRow));
+    QCOMPARE(host.cell(failColumn, failRow), U);
+    if (failRow > 1)
+        QVERIFY(host.cell(failColumn, failRow - 1) != U);
+    // The increment texts were written before the results: two of the three, whatever the mode.
+    const QStringList texts{host.state.LoanIncrementText, host.state.RateIncrementText,
+                            host.state.PaymentIncrementText};
+    QCOMPARE(texts.count(U), 1);
+}
+
+void tst_Spreads::edgeCases_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("loan");
+    QTest::addColumn<QString>("interestText");
+    QTest::addColumn<QString>("termText");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("payments: term 0, top left") << 0 << 100000.0 << "8.75" << "0" << 1 << 1 << " $0.00";
+    QTest::newRow("payments: term 0, bottom right") << 0 << 100000.0 << "8.75" << "0" << 7 << 11 << " $0.00";
+    QTest::newRow("payments: 0% heading") << 0 << 100000.0 << "1.5" << "360" << 1 << 0 << "  0%";
+    QTest::newRow("payments: 0% column is loan over term") << 0 << 100000.0 << "1.5" << "360" << 1 << 6 << " $277.78";
+    QTest::newRow("payments: 0% column, first row") << 0 << 100000.0 << "1.5" << "360" << 1 << 1 << " $263.89";
+    QTest::newRow("payments: negative loan heading") << 0 << 1000.0 << "8.75" << "360" << 0 << 1 << " ($4,000)";
+    QTest::newRow("payments: negative payment") << 0 << 1000.0 << "8.75" << "360" << 4 << 1 << " ($31.47)";
+    QTest::newRow("payments: last loan heading") << 0 << 1000.0 << "8.75" << "360" << 0 << 11 << " $6,000";
+    QTest::newRow("rates: loan heading 0") << 2 << 5000.0 << "8.75" << "360" << 0 << 1 << " $0";
+    QTest::newRow("rates: no loan, no rate") << 2 << 5000.0 << "8.75" << "360" << 1 << 1 << " 0.000%";
+    QTest::newRow("rates: no loan, highest payment") << 2 << 5000.0 << "8.75" << "360" << 7 << 1 << " 0.000%";
+    QTest::newRow("terms: rate 0, centre is loan over payment") << 3 << 100000.0 << "0" << "360" << 4 << 6 << " 127.11";
+    QTest::newRow("terms: rate 0, column 1") << 3 << 100000.0 << "0" << "360" << 1 << 1 << "169.13";
+    QTest::newRow("terms: rate 0, bottom right") << 3 << 100000.0 << "0" << "360" << 7 << 11 << " 103.79";
+}
+
+void tst_Spreads::edgeCases()
+{
+    QFETCH(int, mode);
+    QFETCH(double, loan);
+    QFETCH(QString, interestText);
+    QFETCH(QString, termText);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+
+    FakeSpreadHost host;
+    host.loan = loan;
+    host.interestText = interestText;
+    host.termText = termText;
+    run(host, mode);
+
+    QCOMPARE(host.cell(column, row), text);
+    QCOMPARE(host.log.last(), QStringLiteral("AllowPrinting"));
+}
+
+QTEST_GUILESS_MAIN(tst_Spreads)
+#include "tst_spreads.moc"
