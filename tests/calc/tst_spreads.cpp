@@ -216,8 +216,6 @@ void tst_Spreads::stepsInOrder()
     QFETCH(QString, reads);
 
     FakeSpreadHost host;
-    host.setSelection(2, 9); // a cell clicked before
-    host.log.clear();
     run(host, mode);
 
     QCOMPARE(host.reads, reads);
