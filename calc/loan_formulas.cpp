@@ -102,7 +102,8 @@ double CalcRate(int months, double principal, double payment)
         if (!std::isfinite(step))
             break;
         x -= step;
-        if (std::fabs(step) <= 1e-15 * std::fmax(1.0, std::fabs(x)))
+        // Convergence is quadratic: after a step this small the error left is far below an ulp.
+        if (std::fabs(step) <= 1e-10 * std::fmax(1.0, std::fabs(x)))
             break;
     }
     return checked(1200 * std::expm1(x));
