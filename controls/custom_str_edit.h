@@ -51,9 +51,11 @@ protected:
 
 private:
     int computeTextMargin() const;
+    void endVisit(const QFocusEvent *event);
 
     TAlignment m_displayAlignment = taLeftJustify;
     int m_textMargin = 0;
     bool m_autoSelect = false;
+    bool m_enteredByLeftClick = false;
     FocusVisit m_visit;
 };

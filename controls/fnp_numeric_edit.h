@@ -79,6 +79,7 @@ private:
     void cutSelection();
     void pasteText(const QString &text);
     void change();
+    void exitTest();
     QString written(double v) const;
     void setEditText(const QString &text, int caret);
     int caret() const;

@@ -9,8 +9,10 @@ class FocusVisit
 public:
     // True when this focus-in starts a visit.
     bool begins(const QFocusEvent *event);
-    // True when this focus-out ends the visit.
+    // True when this focus-out ends the visit; nullptr when the focus is known to be elsewhere
+    // in the window (Qt moves it without telling the box while the window is inactive).
     bool ends(const QFocusEvent *event);
+    bool inside() const { return m_inside; }
     // The box takes the focus back while ending a visit: the visit goes on.
     void resume() { m_inside = true; }
 

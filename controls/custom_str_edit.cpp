@@ -1,0 +1,123 @@
+#include "controls/custom_str_edit.h"
+
+#include "controls/event_guard.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Runs `step` when the scope ends, also when it ends with an exception.
+template <typename Step>
+struct AtExit
+{
+    Step step;
+    ~AtExit() { step(); }
+};
+template <typename Step>
+AtExit(Step) -> AtExit<Step>;
+
+} // namespace
+
+TCustomStrEdit::TCustomStrEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    m_textMargin = computeTextMargin();
+    // A drop would put text into the box past its key rules.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        RunGuarded(this, [this] {
+            if (OnChange)
+                OnChange(this);
+        });
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (m_visit.inside() && now && now != this && now->window() == window() && !hasFocus())
+            endVisit(nullptr);
+    });
+}
+
+int TCustomStrEdit::computeTextMargin() const
+{
+    const int screenFont = QFontMetrics(QApplication::font()).height();
+    return std::min(screenFont, fontMetrics().height()) / 4;
+}
+
+void TCustomStrEdit::SetDisplayAlignment(TAlignment alignment)
+{
+    if (alignment == m_displayAlignment)
+        return;
+    m_displayAlignment = alignment;
+    update();
+}
+
+void TCustomStrEdit::DoEnter()
+{
+    if (m_autoSelect && !m_enteredByLeftClick)
+        selectAll();
+    if (OnEnter)
+        OnEnter(this);
+    SavedAlignment = m_displayAlignment;
+    SetDisplayAlignment(taLeftJustify);
+}
+
+void TCustomStrEdit::DoExit()
+{
+    // The display face comes back even when the exit handler fails.
+    AtExit restoreFace{[this] { SetDisplayAlignment(SavedAlignment); }};
+    if (OnExit)
+        OnExit(this);
+}
+
+void TCustomStrEdit::KeepFocus()
+{
+    m_visit.resume();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TCustomStrEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!m_visit.begins(event))
+        return;
+    m_enteredByLeftClick = FocusVisit::cameByLeftClick(event);
+    RunGuarded(this, [this] { DoEnter(); });
+}
+
+void TCustomStrEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    endVisit(event);
+}
+
+void TCustomStrEdit::endVisit(const QFocusEvent *event)
+{
+    if (m_visit.ends(event))
+        RunGuarded(this, [this] { DoExit(); });
+}
+
+void TCustomStrEdit::paintEvent(QPaintEvent *event)
+{
+    if (m_displayAlignment == taLeftJustify) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The display face: the whole text aligned, without caret, selection or scrolling, which
+    // QLineEdit's own painting would bring.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                        .marginsRemoved(textMargins());
+    const int m = hasFrame() ? m_textMargin : 0;
+    const int width = fontMetrics().horizontalAdvance(text());
+    const int right = r.x() + r.width();
+    const int x = m_displayAlignment == taRightJustify ? right - width - m
+                                                       : (r.x() + right - width) / 2;
+    painter.setClipRect(r);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QRect(x, r.y(), width, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+}

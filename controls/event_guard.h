@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// Runs a step whose errors must not unwind through Qt's own code (a focus change in progress, a
+// signal being emitted): an escaping exception goes straight to the application's handler.
+void RunGuarded(QObject *sender, const std::function<void()> &step);

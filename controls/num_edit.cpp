@@ -1,0 +1,6 @@
+#include "controls/num_edit.h"
+
+TNumEdit::TNumEdit(QWidget *parent)
+    : TCustomNumEdit(parent)
+{
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+// Types a short script into a widget as a person would: upper-case letters stand for the
+// editing keys (B Backspace, D Delete, H Home, E End, L Left, R Right, S Shift+Left,
+// T Shift+Right); every other character is typed as it stands.
+inline void typeScript(QWidget *widget, const QString &script)
+{
+    for (QChar c : script) {
+        switch (c.unicode()) {
+        case 'B': QTest::keyClick(widget, Qt::Key_Backspace); break;
+        case 'D': QTest::keyClick(widget, Qt::Key_Delete); break;
+        case 'H': QTest::keyClick(widget, Qt::Key_Home); break;
+        case 'E': QTest::keyClick(widget, Qt::Key_End); break;
+        case 'L': QTest::keyClick(widget, Qt::Key_Left); break;
+        case 'R': QTest::keyClick(widget, Qt::Key_Right); break;
+        case 'S': QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier); break;
+        case 'T': QTest::keyClick(widget, Qt::Key_Right, Qt::ShiftModifier); break;
+        default: QTest::keyClick(widget, char(c.toLatin1())); break;
+        }
+    }
+}
