@@ -281,6 +281,19 @@ private slots:
         QCOMPARE(exits, 0);
     }
 
+    void inputMethodTakesTheKeyRules()
+    {
+        TFnpNumericEdit edit;
+        edit.setCursorPosition(0);
+        QInputMethodEvent compose(QStringLiteral("9"), {});
+        QApplication::sendEvent(&edit, &compose);
+        QCOMPARE(edit.text(), QStringLiteral("0.00"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("4x.5"));
+        QApplication::sendEvent(&edit, &commit);
+        QCOMPARE(edit.text(), QStringLiteral("4.50"));
+    }
+
     void dialogKeys()
     {
         QDialog dialog;
