@@ -167,6 +167,10 @@ void TCustomNumEdit::UpdateText()
         throw EInvalidOp();
     const long double shown = static_cast<long double>(static_cast<qint64>(scaled)) / scale;
 
+    // A value with more integer digits than Digits is written in full: a scientific text would
+    // not survive the next visit of the focus ("1E+13" reads back as 113).
+    const int integerDigits = int(QString::number(double(std::fabs(shown)), 'f', 0).size());
+    const int precision = std::max<int>(m_digits, integerDigits);
     switch (m_numericType) {
     case ntGeneral:
         setText(FormatFloat(m_masks.PositiveMask() + u';' + m_masks.NegativeMask() + u';'
@@ -174,10 +178,10 @@ void TCustomNumEdit::UpdateText()
                             shown));
         break;
     case ntCurrency:
-        setText(FormatCurrency(double(shown), m_digits, m_decimals));
+        setText(FormatCurrency(double(shown), precision, m_decimals));
         break;
     case ntPercentage:
-        setText(FormatFixed(double(shown), m_digits, m_decimals) + u'%');
+        setText(FormatFixed(double(shown), precision, m_decimals) + u'%');
         break;
     }
 }

@@ -387,6 +387,17 @@ private slots:
         QCOMPARE(double(edit.Value()), 8.0);
     }
 
+    void moreIntegerDigitsThanDigitsSurviveAVisit()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setValue(1e13L);
+        QCOMPARE(w.edit->text(), QStringLiteral("$10,000,000,000,000.00"));
+        w.enter();
+        w.leave();
+        QCOMPARE(double(w.edit->Value()), 1e13);
+    }
+
     void tooLargeForDisplayIsAnArithmeticError()
     {
         TNumEdit edit;
