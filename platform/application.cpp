@@ -2,7 +2,51 @@
 
 #include "platform/message_box.h"
 
+#include <QProxyStyle>
+#include <QStatusTipEvent>
+
 #include <utility>
+
+namespace {
+
+// Qt takes the tooltip delay from the style, so the pause is a style hint of a proxy over the
+// style in use.
+class HintPauseStyle : public QProxyStyle
+{
+public:
+    HintPauseStyle(const QString &baseStyle, int pause)
+        : QProxyStyle(baseStyle)
+        , m_pause(pause)
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return m_pause;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void setPause(int pause) { m_pause = pause; }
+
+private:
+    int m_pause;
+};
+
+} // namespace
+
+QString GetShortHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString GetLongHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -40,9 +84,43 @@ void TApplication::showError(const std::exception &error)
                       MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
 }
 
+void TApplication::setHint(const QString &hint)
+{
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    if (m_onHint)
+        m_onHint();
+}
+
+TApplication::HintHandler TApplication::setOnHint(HintHandler handler)
+{
+    return std::exchange(m_onHint, std::move(handler));
+}
+
+int TApplication::HintPause() const
+{
+    return style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+}
+
+void TApplication::setHintPause(int milliseconds)
+{
+    if (auto *current = dynamic_cast<HintPauseStyle *>(style())) {
+        current->setPause(milliseconds);
+        return;
+    }
+    setStyle(new HintPauseStyle(style()->name(), milliseconds));
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
+        // The application's hint replaces Qt's delivery of status tips to a main window's
+        // status bar.
+        if (event->type() == QEvent::StatusTip) {
+            setHint(static_cast<QStatusTipEvent *>(event)->tip());
+            return true;
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
         handleException(receiver, error);

@@ -1,18 +1,30 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 
 #include <exception>
 #include <functional>
 
+// A hint has a short form for tooltips and a long form for the status line, parted by the first
+// "|"; a hint without one is both.
+QString GetShortHint(const QString &hint);
+QString GetLongHint(const QString &hint);
+
 // The one application object. notify() catches every exception that escapes an event handler
 // and hands it to the installed handler, so a failure never unwinds out of the event loop.
+//
+// It also keeps the application's current hint: the status tip of the control under the mouse,
+// or of its nearest parent that has one, empty where there is none. Qt sends a status tip event
+// when the mouse enters a control with a status tip and an empty one when it leaves it; every
+// window's status tip events end here, so a dialog's controls feed the same status line.
 class TApplication : public QApplication
 {
     Q_OBJECT
 
 public:
     using ExceptionHandler = std::function<void(QObject *sender, const std::exception &error)>;
+    using HintHandler = std::function<void()>;
 
     TApplication(int &argc, char **argv);
 
@@ -25,10 +37,22 @@ public:
     // The installed handler, or a message box with the error's text when none is installed.
     void handleException(QObject *sender, const std::exception &error);
 
+    const QString &Hint() const { return m_hint; }
+    // Calls the hint handler when the text changes.
+    void setHint(const QString &hint);
+    // Returns the handler it replaces.
+    HintHandler setOnHint(HintHandler handler);
+
+    // The delay in milliseconds before a tooltip shows.
+    int HintPause() const;
+    void setHintPause(int milliseconds);
+
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
     static void showError(const std::exception &error);
 
     ExceptionHandler m_onException;
+    HintHandler m_onHint;
+    QString m_hint;
 };

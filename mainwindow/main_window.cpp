@@ -1,0 +1,351 @@
+#include "mainwindow/main_window.h"
+
+#include "calc/increments.h"
+#include "controls/event_guard.h"
+#include "controls/fnp_numeric_edit.h"
+#include "controls/num_edit.h"
+#include "mainwindow/radio_group.h"
+#include "mainwindow/start_values.h"
+#include "platform/string_align_grid.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+
+#include <span>
+
+namespace {
+
+constexpr int ClientWidth = 612;
+constexpr int ClientHeight = 404;
+constexpr int ToolBarHeight = 32;
+constexpr int PanelHeight = 97;
+constexpr int GridHeight = 257;
+constexpr int StatusBarHeight = 19;
+
+// Every label on the panel to the left of the edits ends at this x.
+constexpr int CaptionRight = 46;
+
+const QString WelcomeText = QStringLiteral(" Welcome to Brannoway Software's Mirelton Pro!");
+
+QStringList itemCaptions(std::span<const Increment> increments)
+{
+    QStringList items;
+    for (const Increment &increment : increments)
+        items << QLatin1String(increment.item);
+    return items;
+}
+
+QLabel *makeLabel(const char *name, const char *caption, QWidget *parent)
+{
+    auto *label = new QLabel(QLatin1String(caption), parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLabel *makeCaption(const char *name, const char *caption, int left, int top, QWidget *parent)
+{
+    QLabel *label = makeLabel(name, caption, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+// Right-aligned in a box that ends at CaptionRight, so any caption keeps that right edge.
+QLabel *makeRightCaption(const char *name, const char *caption, int top, QWidget *parent)
+{
+    QLabel *label = makeLabel(name, caption, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setGeometry(0, top, CaptionRight, label->sizeHint().height());
+    return label;
+}
+
+void styleEdit(QWidget *edit, const char *name, const char *hint, QRect geometry)
+{
+    edit->setObjectName(QLatin1String(name));
+    edit->setStatusTip(QLatin1String(hint));
+    edit->setGeometry(geometry);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    edit->setFont(font);
+    QPalette colors = edit->palette();
+    colors.setColor(QPalette::Base, Qt::white);
+    colors.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(colors);
+}
+
+QIcon toolIcon(const char *resource)
+{
+    return QIcon(QLatin1String(resource));
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Mirelton Pro 1.6.11"));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    // Pixels, not points: the window keeps its layout whatever the screen's font size.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    client->setFont(font);
+    setCentralWidget(client);
+
+    createToolBar(client);
+    createInputPanel(client);
+    createGrid(client);
+    createStatusBar(client);
+    createMenus();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+
+    RunGuarded(this, [this] { FormCreate(); });
+    edtLoan->setFocus();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // The handlers go before the controls they reach.
+    TApplication *app = TApplication::instance();
+    app->setOnException(std::move(m_previousOnException));
+    app->setOnHint(std::move(m_previousOnHint));
+}
+
+void TfrmMain::createToolBar(QWidget *client)
+{
+    auto *bar = new QFrame(client);
+    bar->setObjectName(QStringLiteral("pnlToolBar"));
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bar->setGeometry(0, 0, ClientWidth, ToolBarHeight);
+    pnlToolBar = bar;
+    attachPopup(pnlToolBar);
+
+    auto makeButton = [this](const char *name, const char *hint, const char *icon, int left) {
+        auto *button = new QToolButton(pnlToolBar);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIcon(toolIcon(icon));
+        button->setIconSize(QSize(16, 16));
+        button->setToolTip(GetShortHint(QLatin1String(hint)));
+        button->setStatusTip(QLatin1String(hint));
+        button->setGeometry(left, (ToolBarHeight - 24) / 2, 24, 24);
+        return button;
+    };
+    btnPrint = makeButton("btnPrint", " Print ...", ":/icons/print.png", 10);
+    btnExit = makeButton("btnExit", " Exit", ":/icons/exit.png", 579);
+    connect(btnExit, &QToolButton::clicked, this, [this] { RunGuarded(btnExit, [this] { mnuFileExitClick(); }); });
+}
+
+void TfrmMain::createInputPanel(QWidget *client)
+{
+    auto *panel = new QFrame(client);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, ToolBarHeight, ClientWidth, PanelHeight);
+    Panel1 = panel;
+    attachPopup(Panel1);
+
+    Label1 = makeCaption("Label1", "Loan Variables:", 50, 2, Panel1);
+    Label7 = makeCaption("Label7", "Calculate:", 165, 2, Panel1);
+    lblLeft = makeCaption("lblLeft", "Increment Loan Amounts By:", 284, 2, Panel1);
+    lblRight = makeCaption("lblRight", "Increment Interest Rates By:", 451, 2, Panel1);
+    lbl1 = makeRightCaption("lbl1", "Loan", 25, Panel1);
+    lbl2 = makeRightCaption("lbl2", "Months", 50, Panel1);
+    lbl3 = makeRightCaption("lbl3", "Rate", 75, Panel1);
+
+    createEdits();
+    createRadioGroups();
+}
+
+void TfrmMain::createEdits()
+{
+    auto recalculate = [this](QObject *) { ChooseMirelton(); };
+
+    auto makeAmount = [&](const char *name, const char *hint, QRect geometry) {
+        auto *edit = new TNumEdit(Panel1);
+        styleEdit(edit, name, hint, geometry);
+        edit->setDecimals(2);
+        edit->setDigits(12);
+        edit->Masks().setPositiveMask(QStringLiteral("#,##0"));
+        edit->setUseRounding(true);
+        edit->setValidate(false);
+        edit->OnExit = recalculate;
+        return edit;
+    };
+    auto makeNumber = [&](const char *name, const char *hint, QRect geometry, int decimals) {
+        auto *edit = new TFnpNumericEdit(Panel1);
+        styleEdit(edit, name, hint, geometry);
+        edit->setAlignment(taCenter);
+        edit->setDecimals(decimals);
+        edit->OnExit = recalculate;
+        return edit;
+    };
+
+    edtLoan = makeAmount("edtLoan", " Enter the amount of the loan", {50, 21, 105, 21});
+    edtTerm = makeNumber("edtTerm", "Enter the term of the loan in months", {50, 46, 105, 21}, 0);
+    edtTerm->setMinValue(1);
+    edtTerm->setMaxValue(999);
+    edtTerm->OnInvalidEntry = [this](QObject *) { edtTermInvalidEntry(); };
+    edtInterest = makeNumber("edtInterest", " Enter the interest rate", {50, 71, 105, 21}, 3);
+    edtPayment = makeAmount("edtPayment", " Enter the monthly payment amount", {31, 56, 105, 21});
+    edtPayment->hide();
+}
+
+void TfrmMain::createRadioGroups()
+{
+    auto makeGroup = [this](const char *name, const char *hint, const QStringList &items, int columns,
+                            QRect geometry, int itemIndex) {
+        auto *group = new TRadioGroup(items, columns, Panel1);
+        group->setObjectName(QLatin1String(name));
+        group->setStatusTip(QLatin1String(hint));
+        group->setGeometry(geometry);
+        group->setItemIndex(itemIndex);
+        attachPopup(group);
+        return group;
+    };
+    auto recalculate = [this](QObject *) { ChooseMirelton(); };
+
+    rgCalculate = makeGroup("rgCalculate",
+                            " Click the radio button of the variable to be calculated and displayed in the grid.",
+                            {QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"), QStringLiteral("Rates"),
+                             QStringLiteral("Term (months)")},
+                            1, {165, 15, 102, 78}, 0);
+    rgCalculate->OnClick = [this](QObject *) { rgCalculateClick(); };
+    rgLoan = makeGroup("rgLoan", " Click the radio button of the loan amount increment to use for calculations",
+                       itemCaptions(LoanIncrements), 3, {284, 15, 150, 78}, DefaultIncrementIndex);
+    rgLoan->OnClick = recalculate;
+    rgInterest = makeGroup("rgInterest",
+                           " Click the radio button of the interest rate increment to use for calculations",
+                           itemCaptions(RateIncrements), 3, {451, 15, 150, 78}, DefaultIncrementIndex);
+    rgInterest->OnClick = recalculate;
+    rgPayments = makeGroup("rgPayments", " Click the radio button of the payment increment to use for calculations",
+                           itemCaptions(PaymentIncrements), 3, {276, 15, 150, 78}, DefaultIncrementIndex);
+    rgPayments->OnClick = recalculate;
+    rgPayments->hide();
+
+    // The tab order of the panel: the edits, then the groups' checked buttons.
+    QList<QWidget *> order{edtLoan, edtTerm, edtInterest, edtPayment};
+    for (const TRadioGroup *group : {rgInterest, rgLoan, rgPayments, rgCalculate}) {
+        for (QAbstractButton *button : group->Buttons())
+            order << button;
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void TfrmMain::createGrid(QWidget *client)
+{
+    grdLS = new TStringAlignGrid(SpreadColumns, SpreadRows, client);
+    grdLS->setObjectName(QStringLiteral("grdLS"));
+    grdLS->setGeometry(0, ToolBarHeight + PanelHeight, ClientWidth, GridHeight);
+    grdLS->setFixedCols(1);
+    grdLS->setFixedRows(1);
+    grdLS->setDefaultColWidth(75);
+    grdLS->setDefaultRowHeight(20);
+    grdLS->setFocusPolicy(Qt::ClickFocus);
+    grdLS->setSelectedColors(Qt::red, Qt::yellow);
+    attachPopup(grdLS);
+    connect(grdLS, &TStringAlignGrid::click, this, [this] { RunGuarded(grdLS, [this] { ChooseMirelton(); }); });
+    connect(grdLS, &TStringAlignGrid::mouseMove, this, [this] { RunGuarded(grdLS, [this] { grdLSMouseMove(); }); });
+}
+
+void TfrmMain::createStatusBar(QWidget *client)
+{
+    StatusBar1 = new QStatusBar(client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    QPalette colors = StatusBar1->palette();
+    colors.setColor(QPalette::WindowText, colors.color(QPalette::Highlight));
+    StatusBar1->setPalette(colors);
+    StatusBar1->showMessage(WelcomeText);
+    // The grid's last pixel row lies under the status bar, as the heights add up to one more
+    // than the client area.
+    StatusBar1->raise();
+}
+
+void TfrmMain::createMenus()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    mnuFile = MainMenu1->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print"));
+    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuFilePrint->setEnabled(false);
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(mnuFileExit, &QAction::triggered, this, [this] { RunGuarded(mnuFileExit, [this] { mnuFileExitClick(); }); });
+
+    mnuPop = new QMenu(this);
+    mnuPop->setObjectName(QStringLiteral("mnuPop"));
+    mnuPopPrint = mnuPop->addAction(QStringLiteral("&Print Preview"));
+    mnuPopPrint->setObjectName(QStringLiteral("mnuPopPrint"));
+    mnuPopPrint->setEnabled(false);
+    mnuPop->addSeparator();
+    mnuPopExit = mnuPop->addAction(QStringLiteral("E&xit"));
+    mnuPopExit->setObjectName(QStringLiteral("mnuPopExit"));
+    connect(mnuPopExit, &QAction::triggered, this, [this] { RunGuarded(mnuPopExit, [this] { mnuFileExitClick(); }); });
+    attachPopup(this);
+}
+
+void TfrmMain::attachPopup(QWidget *widget)
+{
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this, [this] { mnuPop->popup(QCursor::pos()); });
+}
+
+void TfrmMain::FormCreate()
+{
+    m_calcState.CalcMode = 0;
+    m_calcState.LastLoan = StartLoan;
+    m_calcState.LastInterest = StartInterest;
+    m_calcState.LastTerm = StartTerm;
+    m_calcState.LastPayment = StartPayment;
+    edtLoan->setValue(m_calcState.LastLoan);
+    edtInterest->setValue(m_calcState.LastInterest);
+    edtTerm->setValue(m_calcState.LastTerm);
+    edtPayment->setValue(m_calcState.LastPayment);
+
+    m_calcState.LoanIncrementText = m_calcState.RateIncrementText = m_calcState.PaymentIncrementText =
+        QStringLiteral(" ");
+    AllowPrinting();
+
+    grdLS->selectCell(SpreadCentreColumn, SpreadCentreRow);
+    grdLS->setColorCol(SpreadCentreColumn, Qt::yellow);
+    grdLS->setColorRow(SpreadCentreRow, Qt::yellow);
+
+    TApplication *app = TApplication::instance();
+    m_previousOnException =
+        app->setOnException([this](QObject *sender, const std::exception &error) { AppOnException(sender, error); });
+    m_previousOnHint = app->setOnHint([this] { DisplayHint(); });
+    app->setHintPause(500);
+
+    // The grid's click handler computes the first table.
+    ChooseMirelton();
+}
+
+void TfrmMain::mnuFileExitClick()
+{
+    close();
+}

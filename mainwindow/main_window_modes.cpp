@@ -1,0 +1,223 @@
+#include "mainwindow/main_window.h"
+
+#include "controls/fnp_numeric_edit.h"
+#include "controls/num_edit.h"
+#include "mainwindow/radio_group.h"
+#include "platform/string_align_grid.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int EditLeft = 50;
+constexpr std::array<int, 3> EditTops{21, 46, 71};
+constexpr int GroupTop = 14;
+constexpr int LeftGroupLeft = 284;
+constexpr int RightGroupLeft = 451;
+constexpr int PlaceholderColWidth = 75;
+
+// The table CleanGrid writes: fixed text, not formatted from the inputs.
+struct Placeholder
+{
+    const char *corner;
+    std::array<const char *, SpreadRows - 1> rowHeadings;
+    std::array<const char *, SpreadColumns - 1> columnHeadings;
+};
+
+constexpr std::array<const char *, SpreadRows - 1> LoanHeadings{
+    " $95,000", " $96,000", " $97,000", " $98,000", " $99,000", " $100,000",
+    " $101,000", " $102,000", " $103,000", " $104,000", " $105,000"};
+constexpr std::array<const char *, SpreadColumns - 1> RateHeadings{
+    "8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"};
+constexpr std::array<const char *, SpreadColumns - 1> PaymentHeadings{
+    "$650.00", "$700.00", "$750.00", "$800.00", "$850.00", "$900.00", "$950.00"};
+// Payments down the side and rates across, as the loan-amount spread and its corner have them.
+constexpr std::array<const char *, SpreadRows - 1> PaymentRowHeadings{
+    " $550.00", " $600.00", " $650.00", " $700.00", " $750.00", " $800.00",
+    " $850.00", " $900.00", " $950.00", " $1,000.00", " $1,050.00"};
+
+constexpr std::array<Placeholder, 4> Placeholders{{
+    {" Loan / Rate", LoanHeadings, RateHeadings},
+    {" Pmt / Rate", PaymentRowHeadings, RateHeadings},
+    {" Loan / Pmt", LoanHeadings, PaymentHeadings},
+    {" Loan / Pmt", LoanHeadings, PaymentHeadings},
+}};
+
+constexpr std::array<const char *, 4> GridHints{
+    " Grid is displaying Payment Amounts", " Grid is displaying Loan Amounts",
+    " Grid is displaying Interest Rates", " Grid is displaying Term in Months"};
+
+} // namespace
+
+std::array<TfrmMain::Arrangement, 4> TfrmMain::arrangements() const
+{
+    return {{
+        {{edtLoan, edtTerm, edtInterest, edtPayment}, {"Loan", "Months", "Rate"},
+         {rgLoan, rgInterest, rgPayments}, "Increment Loan Amounts By", "Increment Interest Rates By"},
+        {{edtPayment, edtTerm, edtInterest, edtLoan}, {"PMT", "Months", "Rate"},
+         {rgPayments, rgInterest, rgLoan}, "Increment Payments By", "Increment Interest Rates By"},
+        {{edtLoan, edtTerm, edtPayment, edtInterest}, {"Loan", "Months", "PMT"},
+         {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"},
+        {{edtLoan, edtInterest, edtPayment, edtTerm}, {"Loan", "Rate", "PMT"},
+         {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"},
+    }};
+}
+
+void TfrmMain::rgCalculateClick()
+{
+    const int index = rgCalculate->ItemIndex();
+    if (index >= 0 && index < static_cast<int>(arrangements().size())) {
+        m_calcState.CalcMode = index;
+        arrange(arrangements()[index]);
+    }
+    CleanGrid();
+    ChooseMirelton();
+}
+
+void TfrmMain::arrange(const Arrangement &arrangement)
+{
+    const auto &[top, middle, bottom, hidden] = arrangement.edits;
+    hidden->hide();
+    lbl1->setText(QLatin1String(arrangement.captions[0]));
+    lbl2->setText(QLatin1String(arrangement.captions[1]));
+    lbl3->setText(QLatin1String(arrangement.captions[2]));
+    for (std::size_t i = 0; i < EditTops.size(); ++i) {
+        arrangement.edits[i]->move(EditLeft, EditTops[i]);
+        arrangement.edits[i]->show();
+    }
+    chainTabOrder({top, middle, bottom, hidden, rgInterest->Buttons().first()});
+
+    const auto &[left, right, hiddenGroup] = arrangement.groups;
+    left->move(LeftGroupLeft, GroupTop);
+    left->show();
+    right->move(RightGroupLeft, GroupTop);
+    right->show();
+    hiddenGroup->hide();
+    lblLeft->setText(QLatin1String(arrangement.leftCaption));
+    lblLeft->adjustSize();
+    lblRight->setText(QLatin1String(arrangement.rightCaption));
+    lblRight->adjustSize();
+
+    top->setFocus();
+}
+
+void TfrmMain::chainTabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : widgets) {
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void TfrmMain::ChooseMirelton()
+{
+    switch (m_calcState.CalcMode) {
+    case 0:
+        PaymentSpread(*this);
+        break;
+    case 1:
+        LoanSpread(*this);
+        break;
+    case 2:
+        RateSpread(*this);
+        break;
+    case 3:
+        TermSpread(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMain::CleanGrid()
+{
+    grdLS->setRowCount(SpreadRows);
+    for (int col = 0; col < grdLS->columnCount(); ++col) {
+        for (int row = 0; row < grdLS->rowCount(); ++row)
+            grdLS->setCells(col, row, QString());
+    }
+    setSelection(SpreadCentreColumn, SpreadCentreRow);
+    setColorCol(SpreadCentreColumn, Qt::yellow);
+    setColorRow(SpreadCentreRow, Qt::yellow);
+
+    const int mode = m_calcState.CalcMode;
+    if (mode < 0 || mode >= static_cast<int>(Placeholders.size()))
+        return;
+    for (int col = 0; col < SpreadColumns; ++col)
+        grdLS->setColWidths(col, PlaceholderColWidth);
+    const Placeholder &table = Placeholders[mode];
+    grdLS->setCells(0, 0, QLatin1String(table.corner));
+    for (int row = 1; row < SpreadRows; ++row)
+        grdLS->setCells(0, row, QLatin1String(table.rowHeadings[row - 1]));
+    for (int col = 1; col < SpreadColumns; ++col)
+        grdLS->setCells(col, 0, QLatin1String(table.columnHeadings[col - 1]));
+}
+
+void TfrmMain::grdLSMouseMove()
+{
+    const int mode = m_calcState.CalcMode;
+    if (mode >= 0 && mode < static_cast<int>(GridHints.size()))
+        grdLS->setHint(QLatin1String(GridHints[mode]));
+}
+
+int TfrmMain::calculateIndex() const
+{
+    return rgCalculate->ItemIndex();
+}
+
+double TfrmMain::loanValue()
+{
+    return static_cast<double>(edtLoan->Value());
+}
+
+double TfrmMain::interestValue()
+{
+    return edtInterest->Value();
+}
+
+double TfrmMain::termValue()
+{
+    return edtTerm->Value();
+}
+
+double TfrmMain::paymentValue()
+{
+    return static_cast<double>(edtPayment->Value());
+}
+
+int TfrmMain::loanIncrementIndex() const
+{
+    return rgLoan->ItemIndex();
+}
+
+int TfrmMain::rateIncrementIndex() const
+{
+    return rgInterest->ItemIndex();
+}
+
+int TfrmMain::paymentIncrementIndex() const
+{
+    return rgPayments->ItemIndex();
+}
+
+void TfrmMain::setCell(int column, int row, const QString &text)
+{
+    grdLS->setCells(column, row, text);
+}
+
+void TfrmMain::setSelection(int column, int row)
+{
+    grdLS->selectCell(column, row);
+}
+
+void TfrmMain::setColorCol(int column, Qt::GlobalColor color)
+{
+    grdLS->setColorCol(column, color);
+}
+
+void TfrmMain::setColorRow(int row, Qt::GlobalColor color)
+{
+    grdLS->setColorRow(row, color);
+}

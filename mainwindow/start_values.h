@@ -1,0 +1,7 @@
+#pragma once
+
+// The inputs every run starts from, and the values an arithmetic failure puts back.
+inline constexpr double StartLoan = 100000;
+inline constexpr double StartInterest = 8.75;
+inline constexpr double StartTerm = 360;
+inline constexpr double StartPayment = 786.7;
