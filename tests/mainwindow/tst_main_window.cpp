@@ -1,0 +1,668 @@
+#include "calc/loan_formulas.h"
+#include "controls/fnp_numeric_edit.h"
+#include "controls/num_edit.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/radio_group.h"
+#include "platform/message_box.h"
+#include "platform/number_text.h"
+#include "platform/string_align_grid.h"
+#include "tests/support/test_main.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString InvalidResultsText = QStringLiteral(
+    "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
+    "Please try again with reasonable values.");
+const QString UnidentifiedErrorText = QStringLiteral("An unidentified error has occurred.");
+const QString TermRangeText = QStringLiteral("The number of months must be between 1 and 999.");
+const QString WelcomeText = QStringLiteral(" Welcome to Brannoway Software's Mirelton Pro!");
+
+const QStringList GridHints{
+    QStringLiteral(" Grid is displaying Payment Amounts"), QStringLiteral(" Grid is displaying Loan Amounts"),
+    QStringLiteral(" Grid is displaying Interest Rates"), QStringLiteral(" Grid is displaying Term in Months")};
+
+// What each calculation mode shows in the input panel.
+struct Arrangement
+{
+    QStringList edits; // top, middle, bottom, hidden
+    QStringList captions; // lbl1, lbl2, lbl3
+    QStringList groups; // left, right, hidden
+    QString leftCaption;
+    QString rightCaption;
+    QStringList tabWalk; // the focus from the top edit on, Tab after Tab
+};
+
+const std::array<Arrangement, 4> Arrangements{{
+    {{"edtLoan", "edtTerm", "edtInterest", "edtPayment"}, {"Loan", "Months", "Rate"},
+     {"rgLoan", "rgInterest", "rgPayments"}, "Increment Loan Amounts By", "Increment Interest Rates By",
+     {"edtLoan", "edtTerm", "edtInterest", "rgInterest", "rgLoan", "rgCalculate", "edtLoan"}},
+    {{"edtPayment", "edtTerm", "edtInterest", "edtLoan"}, {"PMT", "Months", "Rate"},
+     {"rgPayments", "rgInterest", "rgLoan"}, "Increment Payments By", "Increment Interest Rates By",
+     {"edtPayment", "edtTerm", "edtInterest", "rgInterest", "rgPayments", "rgCalculate", "edtPayment"}},
+    {{"edtLoan", "edtTerm", "edtPayment", "edtInterest"}, {"Loan", "Months", "PMT"},
+     {"rgLoan", "rgPayments", "rgInterest"}, "Increment Loan Amounts By", "Increment Payments By",
+     {"edtLoan", "edtTerm", "edtPayment", "rgLoan", "rgPayments", "rgCalculate", "edtLoan"}},
+    {{"edtLoan", "edtInterest", "edtPayment", "edtTerm"}, {"Loan", "Rate", "PMT"},
+     {"rgLoan", "rgPayments", "rgInterest"}, "Increment Loan Amounts By", "Increment Payments By",
+     {"edtLoan", "edtInterest", "edtPayment", "rgLoan", "rgPayments", "rgCalculate", "edtLoan"}},
+}};
+
+using Table = QList<QStringList>;
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp();
+    void startUpArrangement();
+    void gridSettings();
+    void tooltipsOnlyOnToolBarAndGrid();
+    void modeArrangement_data();
+    void modeArrangement();
+    void termRange_data();
+    void termRange();
+    void gridClick_data();
+    void gridClick();
+    void cornerOfLoanPaymentModes_data();
+    void cornerOfLoanPaymentModes();
+    void arithmeticFailure_data();
+    void arithmeticFailure();
+    void otherErrorKeepsInputs_data();
+    void otherErrorKeepsInputs();
+    void gridHint_data();
+    void gridHint();
+    void statusLineFollowsHint();
+    void exitCommandsClose();
+
+private:
+    template<class T = QWidget>
+    T *child(const QString &name) const
+    {
+        T *found = w->findChild<T *>(name);
+        if (!found)
+            qFatal("no child %s", qPrintable(name));
+        return found;
+    }
+    QString focusName() const;
+    void clickItem(TRadioGroup *group, int index);
+    void switchMode(int mode);
+    void enter(QWidget *edit, const QString &text);
+    void clickCell(int col, int row);
+    void moveMouseTo(QWidget *widget, QPoint pos = {});
+    Table gridTable() const;
+    void checkPrinting(bool enabled);
+
+    std::unique_ptr<TfrmMain> w;
+    std::unique_ptr<MessageBox::Recorder> boxes;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void tst_MainWindow::init()
+{
+    // Each test starts with the mouse away from the window and no hint left by the last one.
+    QCursor::setPos(0, 0);
+    TApplication::instance()->setHint(QString());
+    boxes = std::make_unique<MessageBox::Recorder>();
+    w = std::make_unique<TfrmMain>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_MainWindow::cleanup()
+{
+    w.reset();
+    boxes.reset();
+}
+
+QString tst_MainWindow::focusName() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QString();
+    if (qobject_cast<QRadioButton *>(focus))
+        return focus->parentWidget()->objectName();
+    return focus->objectName();
+}
+
+void tst_MainWindow::clickItem(TRadioGroup *group, int index)
+{
+    QAbstractButton *button = group->Buttons().at(index);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+}
+
+void tst_MainWindow::switchMode(int mode)
+{
+    clickItem(w->rgCalculate, mode);
+    QCOMPARE(w->rgCalculate->ItemIndex(), mode);
+}
+
+// Takes the focus into the box, selects its text, types and leaves with Tab.
+void tst_MainWindow::enter(QWidget *edit, const QString &text)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void tst_MainWindow::clickCell(int col, int row)
+{
+    const QRect cell = w->grdLS->visualItemRect(w->grdLS->item(row, col));
+    QTest::mouseClick(w->grdLS->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void tst_MainWindow::moveMouseTo(QWidget *widget, QPoint pos)
+{
+    if (pos.isNull())
+        pos = widget->rect().center();
+    QTest::mouseMove(widget, pos);
+}
+
+Table tst_MainWindow::gridTable() const
+{
+    Table table;
+    for (int row = 0; row < w->grdLS->rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < w->grdLS->columnCount(); ++col)
+            cells << w->grdLS->model()->index(row, col).data(Qt::DisplayRole).toString();
+        table << cells;
+    }
+    return table;
+}
+
+void tst_MainWindow::checkPrinting(bool enabled)
+{
+    QCOMPARE(w->btnPrint->isEnabled(), enabled);
+    QCOMPARE(w->mnuFilePrint->isEnabled(), enabled);
+    QCOMPARE(w->mnuPopPrint->isEnabled(), enabled);
+}
+
+void tst_MainWindow::startUp()
+{
+    QCOMPARE(w->windowTitle(), QStringLiteral("Mirelton Pro 1.6.11"));
+    QCOMPARE(w->centralWidget()->size(), QSize(612, 404));
+    QCOMPARE(w->centralWidget()->geometry().bottom() + 1, w->height());
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(w->pnlToolBar->geometry(), QRect(0, 0, 612, 32));
+    QCOMPARE(w->Panel1->geometry(), QRect(0, 32, 612, 97));
+    QCOMPARE(w->grdLS->geometry(), QRect(0, 129, 612, 257));
+    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 385, 612, 19));
+    QCOMPARE(w->btnPrint->parentWidget(), w->pnlToolBar);
+    QCOMPARE(w->btnPrint->x(), 10);
+    QCOMPARE(w->centralWidget()->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(w->centralWidget()->font().pixelSize(), 11);
+
+    // Every control is found by its name.
+    for (const char *name : {"edtLoan", "edtTerm", "edtInterest", "edtPayment", "rgCalculate", "rgLoan",
+                             "rgInterest", "rgPayments", "grdLS", "btnPrint", "StatusBar1", "Panel1", "lbl1",
+                             "lbl2", "lbl3", "lblLeft", "lblRight", "Label1", "Label7", "MainMenu1", "mnuPop"})
+        QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
+    for (const char *name : {"mnuFilePrint", "mnuPopPrint"})
+        QVERIFY2(w->findChild<QAction *>(QLatin1String(name)), name);
+    QVERIFY(w->MainMenu1->actions().contains(w->mnuFile->menuAction()));
+    QCOMPARE(w->mnuFile->title(), QStringLiteral("&File"));
+    QCOMPARE(w->mnuFilePrint->text(), QStringLiteral("&Print"));
+    QCOMPARE(w->mnuPopPrint->text(), QStringLiteral("&Print Preview"));
+    QVERIFY(w->mnuFile->actions().contains(w->mnuFilePrint));
+    QVERIFY(w->mnuPop->actions().contains(w->mnuPopPrint));
+
+    // The start values, the first table and the state it leaves.
+    QCOMPARE(static_cast<double>(w->edtLoan->Value()), 100000.0);
+    QCOMPARE(w->edtInterest->Value(), 8.75);
+    QCOMPARE(w->edtTerm->Value(), 360.0);
+    QCOMPARE(static_cast<double>(w->edtPayment->Value()), 786.7);
+    QCOMPARE(w->grdLS->Cells(4, 6), QStringLiteral(" $786.70"));
+    QCOMPARE(w->grdLS->Cells(0, 0), QStringLiteral(" Loan / Rate"));
+    const CalcState &state = w->calcState();
+    QCOMPARE(state.CalcMode, 0);
+    QCOMPARE(state.LastLoan, 100000.0);
+    QCOMPARE(state.LastInterest, 8.75);
+    QCOMPARE(state.LastTerm, 360.0);
+    QCOMPARE(state.LastPayment, 786.7);
+    QCOMPARE(state.LoanIncrementText, QStringLiteral("$1000"));
+    QCOMPARE(state.RateIncrementText, QStringLiteral("1/2%"));
+    QCOMPARE(state.PaymentIncrementText, QStringLiteral(" "));
+    checkPrinting(true);
+    QCOMPARE(w->StatusBar1->currentMessage(), WelcomeText);
+    QCOMPARE(focusName(), QStringLiteral("edtLoan"));
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_MainWindow::startUpArrangement()
+{
+    QCOMPARE(w->edtLoan->geometry(), QRect(50, 21, 105, 21));
+    QCOMPARE(w->edtTerm->geometry(), QRect(50, 46, 105, 21));
+    QCOMPARE(w->edtInterest->geometry(), QRect(50, 71, 105, 21));
+    QVERIFY(!w->edtPayment->isVisible());
+    QCOMPARE(w->rgCalculate->geometry(), QRect(165, 15, 102, 78));
+    QCOMPARE(w->rgLoan->geometry(), QRect(284, 15, 150, 78));
+    QCOMPARE(w->rgInterest->geometry(), QRect(451, 15, 150, 78));
+    QCOMPARE(w->rgPayments->geometry(), QRect(276, 15, 150, 78));
+    QVERIFY(w->rgLoan->isVisible() && w->rgInterest->isVisible());
+    QVERIFY(!w->rgPayments->isVisible());
+    QCOMPARE(w->lblLeft->text(), QStringLiteral("Increment Loan Amounts By:"));
+    QCOMPARE(w->lblLeft->pos(), QPoint(284, 2));
+    QCOMPARE(w->lblRight->text(), QStringLiteral("Increment Interest Rates By:"));
+    QCOMPARE(w->lblRight->pos(), QPoint(451, 2));
+    QCOMPARE(w->Label1->text(), QStringLiteral("Loan Variables:"));
+    QCOMPARE(w->Label7->text(), QStringLiteral("Calculate:"));
+    for (QLabel *label : {w->lbl1, w->lbl2, w->lbl3})
+        QCOMPARE(label->x() + label->width(), 46);
+    QCOMPARE(w->rgCalculate->ItemIndex(), 0);
+    QCOMPARE(w->rgCalculate->Buttons().at(0)->text(), QStringLiteral("PMT (P && I)"));
+    QCOMPARE(w->rgLoan->Buttons().at(0)->text(), QStringLiteral("100"));
+    QCOMPARE(w->rgInterest->Buttons().at(7)->text(), QStringLiteral("1 %"));
+    for (TRadioGroup *group : {w->rgLoan, w->rgInterest, w->rgPayments})
+        QCOMPARE(group->ItemIndex(), 3);
+}
+
+void tst_MainWindow::gridSettings()
+{
+    TStringAlignGrid *grid = w->grdLS;
+    QCOMPARE(grid->columnCount(), 8);
+    QCOMPARE(grid->rowCount(), 12);
+    QCOMPARE(grid->FixedCols(), 1);
+    QCOMPARE(grid->FixedRows(), 1);
+    for (int col = 0; col < 8; ++col)
+        QCOMPARE(grid->ColWidths(col), 75);
+    for (int row = 0; row < 12; ++row)
+        QCOMPARE(grid->RowHeights(row), 20);
+    QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(grid->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!(grid->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(grid->Selection(), (TGridRect{4, 6, 4, 6}));
+    QCOMPARE(grid->ColorCol(4), QColor(Qt::yellow));
+    QCOMPARE(grid->ColorRow(6), QColor(Qt::yellow));
+    QCOMPARE(grid->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(Qt::yellow));
+    QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::red));
+    // The whole table lies within the grid's frame.
+    const QRect last = grid->visualItemRect(grid->item(11, 7));
+    QVERIFY(grid->viewport()->rect().contains(last));
+
+    // A typed key never starts an edit.
+    grid->setFocus();
+    QTest::keyClicks(grid, "12");
+    QCOMPARE(grid->Cells(4, 6), QStringLiteral(" $786.70"));
+    QVERIFY(!grid->isPersistentEditorOpen(grid->currentIndex()));
+}
+
+void tst_MainWindow::tooltipsOnlyOnToolBarAndGrid()
+{
+    moveMouseTo(w->grdLS->viewport());
+    const QList<QWidget *> withTips{w->btnPrint, w->findChild<QWidget *>("btnExit"), w->grdLS};
+    for (QWidget *widget : w->findChildren<QWidget *>()) {
+        if (!withTips.contains(widget))
+            QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+    }
+    QCOMPARE(w->btnPrint->toolTip(), QStringLiteral(" Print ..."));
+    QCOMPARE(w->grdLS->toolTip(), GridHints[0]);
+    QCOMPARE(w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+void tst_MainWindow::modeArrangement_data()
+{
+    QTest::addColumn<QList<int>>("switches");
+
+    QTest::newRow("payments after loans") << QList<int>{1, 0};
+    QTest::newRow("payments after every other") << QList<int>{3, 2, 1, 0};
+    QTest::newRow("loans") << QList<int>{1};
+    QTest::newRow("loans after rates and back") << QList<int>{1, 2, 1};
+    QTest::newRow("loans after every other") << QList<int>{2, 3, 0, 1};
+    QTest::newRow("rates") << QList<int>{2};
+    QTest::newRow("rates after loans and terms") << QList<int>{1, 3, 2};
+    QTest::newRow("rates and back after every other") << QList<int>{2, 0, 1, 3, 2};
+    QTest::newRow("terms") << QList<int>{3};
+    QTest::newRow("terms after loans") << QList<int>{1, 3};
+    QTest::newRow("terms and back after rates") << QList<int>{3, 2, 3};
+}
+
+void tst_MainWindow::modeArrangement()
+{
+    QFETCH(QList<int>, switches);
+    for (int mode : switches)
+        switchMode(mode);
+    const int mode = switches.last();
+    const Arrangement &expected = Arrangements[mode];
+    QCOMPARE(w->calcState().CalcMode, mode);
+
+    const std::array<int, 3> tops{21, 46, 71};
+    for (int i = 0; i < 3; ++i) {
+        QWidget *edit = child(expected.edits[i]);
+        QVERIFY2(edit->isVisible(), qPrintable(expected.edits[i]));
+        QCOMPARE(edit->geometry(), QRect(50, tops[i], 105, 21));
+    }
+    QVERIFY(!child(expected.edits[3])->isVisible());
+    QCOMPARE(w->lbl1->text(), expected.captions[0]);
+    QCOMPARE(w->lbl2->text(), expected.captions[1]);
+    QCOMPARE(w->lbl3->text(), expected.captions[2]);
+    QWidget *left = child(expected.groups[0]);
+    QWidget *right = child(expected.groups[1]);
+    QVERIFY(left->isVisible() && right->isVisible());
+    QCOMPARE(left->geometry(), QRect(284, 14, 150, 78));
+    QCOMPARE(right->geometry(), QRect(451, 14, 150, 78));
+    QVERIFY(!child(expected.groups[2])->isVisible());
+    QCOMPARE(w->lblLeft->text(), expected.leftCaption);
+    QCOMPARE(w->lblRight->text(), expected.rightCaption);
+    QCOMPARE(focusName(), expected.edits[0]);
+
+    QStringList walk{focusName()};
+    while (walk.size() < expected.tabWalk.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << focusName();
+    }
+    QCOMPARE(walk, expected.tabWalk);
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_MainWindow::termRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<bool>("message");
+
+    QTest::newRow("zero") << "0" << 0 << true;
+    QTest::newRow("one past the range") << "1000" << 1000 << true;
+    QTest::newRow("top of the range") << "999" << 999 << false;
+    QTest::newRow("bottom of the range") << "1" << 1 << false;
+}
+
+void tst_MainWindow::termRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, months);
+    QFETCH(bool, message);
+
+    enter(w->edtTerm, typed);
+    QCOMPARE(w->edtTerm->Value(), double(months));
+    if (message) {
+        QCOMPARE(boxes->requests.size(), 1);
+        const MessageBox::Request &box = boxes->requests.first();
+        QCOMPARE(box.title, QStringLiteral("Information"));
+        QCOMPARE(box.text, TermRangeText);
+        QCOMPARE(box.icon, MessageBox::Icon::Information);
+        QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(focusName(), QStringLiteral("edtTerm"));
+    } else {
+        QVERIFY(boxes->requests.isEmpty());
+        QCOMPARE(focusName(), QStringLiteral("edtInterest"));
+    }
+    // Recalculated with the months as entered.
+    QCOMPARE(w->calcState().LastTerm, double(months));
+    QCOMPARE(w->grdLS->Cells(4, 6), u' ' + FormatCurrency(CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
+    checkPrinting(true);
+}
+
+void tst_MainWindow::gridClick_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("recalculates");
+
+    QTest::newRow("result cell") << 2 << 3 << true;
+    QTest::newRow("last result cell") << 7 << 11 << true;
+    QTest::newRow("centre cell") << 4 << 6 << true;
+    QTest::newRow("column heading") << 3 << 0 << false;
+    QTest::newRow("row heading") << 0 << 9 << false;
+}
+
+void tst_MainWindow::gridClick()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(bool, recalculates);
+
+    // The focus goes to the grid first, so only the click itself can recalculate after that.
+    clickCell(1, 1);
+    QCOMPARE(QApplication::focusWidget(), w->grdLS);
+    w->edtInterest->setValue(9);
+
+    clickCell(col, row);
+    QCOMPARE(w->calcState().LastInterest, recalculates ? 9.0 : 8.75);
+    QCOMPARE(w->grdLS->Cells(4, 0), recalculates ? QStringLiteral("  9%") : QStringLiteral("  8.75%"));
+    QCOMPARE(w->grdLS->Selection(), (TGridRect{4, 6, 4, 6}));
+    QCOMPARE(w->grdLS->currentRow(), 6);
+    QCOMPARE(w->grdLS->currentColumn(), 4);
+}
+
+void tst_MainWindow::cornerOfLoanPaymentModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rates") << 2;
+    QTest::newRow("terms") << 3;
+}
+
+void tst_MainWindow::cornerOfLoanPaymentModes()
+{
+    QFETCH(int, mode);
+    const QString corner = QStringLiteral(" Loan / Pmt");
+
+    switchMode(mode);
+    QCOMPARE(w->grdLS->Cells(0, 0), corner);
+    const QString loanHeading = w->grdLS->Cells(0, 6);
+
+    enter(w->edtLoan, QStringLiteral("150000"));
+    QCOMPARE(w->grdLS->Cells(0, 0), corner);
+    QVERIFY(w->grdLS->Cells(0, 6) != loanHeading);
+
+    clickItem(w->rgPayments, 0);
+    QCOMPARE(w->calcState().PaymentIncrementText, QStringLiteral("$10"));
+    clickItem(w->rgLoan, 8);
+    QCOMPARE(w->calcState().LoanIncrementText, QStringLiteral("$5000"));
+    clickCell(5, 5);
+    QCOMPARE(w->grdLS->Cells(0, 0), corner);
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_MainWindow::arithmeticFailure_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("payments: rate heading below -1200%") << 0 << "edtLoan";
+    QTest::newRow("loans: overflowing rate") << 1 << "edtPayment";
+    QTest::newRow("rates: negative payment heading") << 2 << "edtLoan";
+    QTest::newRow("terms: payment heading of zero") << 3 << "edtLoan";
+}
+
+void tst_MainWindow::arithmeticFailure()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, focus);
+
+    if (mode != 0)
+        switchMode(mode);
+    if (mode == 3)
+        clickItem(w->rgPayments, 2); // steps of $50
+    // The table of the start values, which the reset brings back.
+    const Table startTable = gridTable();
+
+    // The field the mode calculates is hidden and keeps whatever it holds.
+    switch (mode) {
+    case 0:
+        w->edtPayment->setValue(1234);
+        enter(w->edtLoan, QStringLiteral("150000"));
+        enter(w->edtTerm, QStringLiteral("240"));
+        clickCell(1, 1);
+        // A minus cannot be typed into the rate box.
+        w->edtInterest->setValue(-1300);
+        clickCell(2, 2);
+        break;
+    case 1:
+        w->edtLoan->setValue(123456);
+        enter(w->edtPayment, QStringLiteral("900"));
+        enter(w->edtTerm, QStringLiteral("999"));
+        enter(w->edtInterest, QStringLiteral("100000"));
+        break;
+    case 2:
+        w->edtInterest->setValue(5);
+        enter(w->edtLoan, QStringLiteral("150000"));
+        enter(w->edtTerm, QStringLiteral("240"));
+        enter(w->edtPayment, QStringLiteral("100"));
+        break;
+    case 3:
+        w->edtTerm->setValue(240);
+        enter(w->edtLoan, QStringLiteral("150000"));
+        enter(w->edtInterest, QStringLiteral("9"));
+        enter(w->edtPayment, QStringLiteral("150"));
+        break;
+    }
+
+    QCOMPARE(boxes->requests.size(), 1);
+    const MessageBox::Request &box = boxes->requests.first();
+    QCOMPARE(box.title, QStringLiteral("Information"));
+    QCOMPARE(box.text, InvalidResultsText);
+    QCOMPARE(box.icon, MessageBox::Icon::Information);
+    QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
+
+    QCOMPARE(static_cast<double>(w->edtLoan->Value()), mode == 1 ? 123456.0 : 100000.0);
+    QCOMPARE(w->edtInterest->Value(), mode == 2 ? 5.0 : 8.75);
+    QCOMPARE(w->edtTerm->Value(), mode == 3 ? 240.0 : 360.0);
+    QCOMPARE(static_cast<double>(w->edtPayment->Value()), mode == 0 ? 1234.0 : 786.7);
+    QCOMPARE(focusName(), focus);
+    QCOMPARE(gridTable(), startTable);
+    checkPrinting(false);
+
+    // The next calculation allows printing again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    checkPrinting(true);
+    QCOMPARE(boxes->requests.size(), 1);
+    if (mode == 0)
+        QCOMPARE(w->edtLoan->text(), QStringLiteral("$100,000.00"));
+}
+
+void tst_MainWindow::otherErrorKeepsInputs_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 0; mode < 4; ++mode)
+        QTest::addRow("mode %d", mode) << mode;
+}
+
+void tst_MainWindow::otherErrorKeepsInputs()
+{
+    QFETCH(int, mode);
+    if (mode != 0)
+        switchMode(mode);
+    enter(w->edtLoan, QStringLiteral("150000"));
+    // With the focus in the grid no box's exit takes part below.
+    clickCell(1, 1);
+    const Table table = gridTable();
+    const QStringList texts{w->edtLoan->text(), w->edtTerm->text(), w->edtPayment->text()};
+
+    // The box reads its number at every change of its text, which fails already.
+    w->edtInterest->setText(QStringLiteral("abc"));
+    QCOMPARE(boxes->requests.size(), 1);
+    clickCell(2, 2);
+
+    QCOMPARE(boxes->requests.size(), 2);
+    for (const MessageBox::Request &box : std::as_const(boxes->requests)) {
+        QCOMPARE(box.title, QStringLiteral("Information"));
+        QCOMPARE(box.text, UnidentifiedErrorText);
+        QCOMPARE(box.icon, MessageBox::Icon::Information);
+    }
+    QCOMPARE(w->edtInterest->text(), QStringLiteral("abc"));
+    QCOMPARE((QStringList{w->edtLoan->text(), w->edtTerm->text(), w->edtPayment->text()}), texts);
+    QCOMPARE(gridTable(), table);
+    QCOMPARE(QApplication::focusWidget(), w->grdLS);
+    checkPrinting(false);
+}
+
+void tst_MainWindow::gridHint_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 0; mode < 4; ++mode)
+        QTest::addRow("mode %d", mode) << mode;
+}
+
+void tst_MainWindow::gridHint()
+{
+    QFETCH(int, mode);
+    switchMode(mode);
+    moveMouseTo(w->grdLS->viewport(), w->grdLS->visualItemRect(w->grdLS->item(2, 2)).center());
+    QCOMPARE(w->grdLS->toolTip(), GridHints[mode]);
+    QCOMPARE(w->StatusBar1->currentMessage(), GridHints[mode]);
+}
+
+void tst_MainWindow::statusLineFollowsHint()
+{
+    QCOMPARE(w->StatusBar1->currentMessage(), WelcomeText);
+
+    struct Step
+    {
+        QWidget *widget;
+        QString status;
+    };
+    const QList<Step> steps{
+        {w->edtLoan, " Enter the amount of the loan"},
+        {w->rgLoan->Buttons().at(4), " Click the radio button of the loan amount increment to use for calculations"},
+        {w->Label1, ""},
+        {w->edtTerm, "Enter the term of the loan in months"},
+        {w->rgCalculate, " Click the radio button of the variable to be calculated and displayed in the grid."},
+        {w->edtInterest, " Enter the interest rate"},
+        {w->btnPrint, " Print ..."},
+        {w->grdLS->viewport(), GridHints[0]},
+        {w->StatusBar1, ""},
+        {w->rgInterest->Buttons().at(0), " Click the radio button of the interest rate increment to use for calculations"},
+        {w->Panel1, ""},
+    };
+    for (const Step &step : steps) {
+        moveMouseTo(step.widget, step.widget == w->Panel1 ? QPoint(20, 10) : QPoint());
+        QCOMPARE(w->StatusBar1->currentMessage(), step.status);
+    }
+
+    switchMode(1);
+    moveMouseTo(w->edtPayment);
+    QCOMPARE(w->StatusBar1->currentMessage(), QStringLiteral(" Enter the monthly payment amount"));
+    moveMouseTo(w->rgPayments->Buttons().at(0));
+    QCOMPARE(w->StatusBar1->currentMessage(),
+             QStringLiteral(" Click the radio button of the payment increment to use for calculations"));
+}
+
+void tst_MainWindow::exitCommandsClose()
+{
+    QTest::mouseClick(w->findChild<QToolButton *>("btnExit"), Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->mnuPopExit->trigger();
+    QVERIFY(!w->isVisible());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->mnuFileExit->trigger();
+    QVERIFY(!w->isVisible());
+}
+
+MRT_TEST_MAIN(tst_MainWindow)
+#include "tst_main_window.moc"
