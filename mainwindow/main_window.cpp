@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -117,7 +118,6 @@ TfrmMain::TfrmMain(QWidget *parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
     RunGuarded(this, [this] { FormCreate(); });
-    edtLoan->setFocus();
 }
 
 TfrmMain::~TfrmMain()
@@ -343,6 +343,23 @@ void TfrmMain::FormCreate()
 
     // The grid's click handler computes the first table.
     ChooseMirelton();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The first activation places the focus. Qt reports later activations only after a modal
+    // window has gone, when the code that showed it may already have placed the focus itself.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_activated, true))
+        RunGuarded(this, [this] { FormActivate(); });
+}
+
+void TfrmMain::FormActivate()
+{
+    if (rgCalculate->ItemIndex() == 1)
+        edtPayment->setFocus();
+    else
+        edtLoan->setFocus();
 }
 
 void TfrmMain::mnuFileExitClick()

@@ -40,6 +40,7 @@ public:
     void AppOnException(QObject *sender, const std::exception &error);
     void DisallowPrinting();
     void DisplayHint();
+    void FormActivate();
     void mnuFileExitClick();
 
     // SpreadHost
@@ -92,6 +93,9 @@ public:
     QAction *mnuPopPrint = nullptr;
     QAction *mnuPopExit = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     // What a calculation mode shows in the input panel.
     struct Arrangement
@@ -118,6 +122,7 @@ private:
     void chainTabOrder(std::initializer_list<QWidget *> widgets);
 
     CalcState m_calcState;
+    bool m_activated = false;
     TApplication::ExceptionHandler m_previousOnException;
     TApplication::HintHandler m_previousOnHint;
 };
