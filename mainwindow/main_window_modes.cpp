@@ -66,9 +66,10 @@ std::array<TfrmMain::Arrangement, 4> TfrmMain::arrangements() const
 void TfrmMain::rgCalculateClick()
 {
     const int index = rgCalculate->ItemIndex();
-    if (index >= 0 && index < static_cast<int>(arrangements().size())) {
+    const std::array<Arrangement, 4> modes = arrangements();
+    if (index >= 0 && index < static_cast<int>(modes.size())) {
         m_calcState.CalcMode = index;
-        arrange(arrangements()[index]);
+        arrange(modes[index]);
     }
     CleanGrid();
     ChooseMirelton();
