@@ -26,7 +26,11 @@ MessageBox::Answer MessageBox::show(const Request &request)
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
-    box.setText(request.text);
+    // Texts may break lines with a carriage return beside the line feed; Qt would show
+    // each of the two as a break.
+    QString text = request.text;
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n")).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box.setText(text);
     switch (request.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
