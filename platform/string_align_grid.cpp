@@ -174,11 +174,14 @@ void TStringAlignGrid::setColorRow(int row, const QColor &color)
 
 QColor TStringAlignGrid::cellColor(int col, int row) const
 {
+    // Headings keep their button face; the colours mark ordinary cells only.
+    if (isFixed(col, row))
+        return palette().color(QPalette::Button);
     if (const QColor color = m_rowColors.value(row); color.isValid())
         return color;
     if (const QColor color = m_colColors.value(col); color.isValid())
         return color;
-    return isFixed(col, row) ? palette().color(QPalette::Button) : palette().color(QPalette::Base);
+    return palette().color(QPalette::Base);
 }
 
 void TStringAlignGrid::setSelectedColors(const QColor &text, const QColor &background)

@@ -17,8 +17,8 @@ struct TGridRect
 };
 
 // A text grid of a fixed number of cells: fixed heading columns and rows drawn as buttons, every
-// text centred, one selectable cell at a time, background colours per column and per row, and a
-// hint shown as the grid's tooltip and status tip. Each cell's text is its item's display role.
+// text centred, one selectable cell at a time, background colours of the ordinary cells per
+// column and per row, and a hint shown as the grid's tooltip and status tip. Each cell's text is its item's display role.
 //
 // Column widths and row heights count without the grid line, which takes one more pixel per
 // cell, so a grid of 8 columns of 75 fits 612 pixels with its frame.
@@ -58,7 +58,8 @@ public:
     void setColorCol(int col, const QColor &color);
     QColor ColorRow(int row) const { return m_rowColors.value(row); }
     void setColorRow(int row, const QColor &color);
-    // The background of a cell: the row's colour before the column's, then the cell's kind.
+    // The background of a cell: a fixed cell's button face, else the row's colour before the
+    // column's, else the window's base.
     QColor cellColor(int col, int row) const;
     void setSelectedColors(const QColor &text, const QColor &background);
 

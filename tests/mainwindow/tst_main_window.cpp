@@ -306,6 +306,12 @@ void tst_MainWindow::gridSettings()
     QCOMPARE(grid->Selection(), (TGridRect{4, 6, 4, 6}));
     QCOMPARE(grid->ColorCol(4), QColor(Qt::yellow));
     QCOMPARE(grid->ColorRow(6), QColor(Qt::yellow));
+    QCOMPARE(grid->cellColor(4, 1), QColor(Qt::yellow));
+    QCOMPARE(grid->cellColor(7, 6), QColor(Qt::yellow));
+    QCOMPARE(grid->cellColor(3, 5), grid->palette().color(QPalette::Base));
+    // The headings of the centre keep their button face.
+    QCOMPARE(grid->cellColor(4, 0), grid->palette().color(QPalette::Button));
+    QCOMPARE(grid->cellColor(0, 6), grid->palette().color(QPalette::Button));
     QCOMPARE(grid->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(Qt::yellow));
     QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::red));
     // The whole table lies within the grid's frame.
