@@ -18,13 +18,23 @@ TRadioGroup::TRadioGroup(const QStringList &items, int columns, QWidget *parent)
         grid->addWidget(button, i % rows, i / rows);
     }
     connect(&m_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        updateTabStop();
         if (checked && OnClick)
             RunGuarded(this, [this] { OnClick(this); });
     });
+    updateTabStop();
 }
 
 void TRadioGroup::setItemIndex(int index)
 {
     if (QAbstractButton *button = m_buttons.button(index))
         button->setChecked(true);
+}
+
+// Tab enters the group at its checked item, as users of radio groups expect; the arrow keys
+// move among the items.
+void TRadioGroup::updateTabStop()
+{
+    for (QAbstractButton *button : m_items)
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -26,6 +26,8 @@ public:
     TNotifyEvent OnClick;
 
 private:
+    void updateTabStop();
+
     QButtonGroup m_buttons;
     QList<QAbstractButton *> m_items;
 };

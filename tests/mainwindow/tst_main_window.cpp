@@ -388,6 +388,9 @@ void tst_MainWindow::modeArrangement()
     while (walk.size() < expected.tabWalk.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk << focusName();
+        // Tab enters a radio group at its checked item.
+        if (const auto *item = qobject_cast<QRadioButton *>(QApplication::focusWidget()))
+            QVERIFY2(item->isChecked(), qPrintable(walk.last() + QLatin1Char(' ') + item->text()));
     }
     QCOMPARE(walk, expected.tabWalk);
     QVERIFY(boxes->requests.isEmpty());
