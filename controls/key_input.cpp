@@ -34,6 +34,9 @@ KeyInput ReadKey(const QKeyEvent *event)
     default:
         break;
     }
+    // Selecting puts nothing into the text, so the shortcut users expect stays.
+    if (event->matches(QKeySequence::SelectAll))
+        return {KeyInput::Navigation, {}};
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return {KeyInput::Other, {}};
     if (modifiers & Qt::ControlModifier) {

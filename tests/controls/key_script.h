@@ -6,7 +6,7 @@
 
 // Types a short script into a widget as a person would: upper-case letters stand for the
 // editing keys (B Backspace, D Delete, H Home, E End, L Left, R Right, S Shift+Left,
-// T Shift+Right); every other character is typed as it stands.
+// T Shift+Right, A Ctrl+A); every other character is typed as it stands.
 inline void typeScript(QWidget *widget, const QString &script)
 {
     for (QChar c : script) {
@@ -19,6 +19,7 @@ inline void typeScript(QWidget *widget, const QString &script)
         case 'R': QTest::keyClick(widget, Qt::Key_Right); break;
         case 'S': QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier); break;
         case 'T': QTest::keyClick(widget, Qt::Key_Right, Qt::ShiftModifier); break;
+        case 'A': QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier); break;
         default: QTest::keyClick(widget, char(c.toLatin1())); break;
         }
     }

@@ -111,6 +111,7 @@ private slots:
         QTest::newRow("shift-selected decimals removed") << 2 << 0.0 << "1.25" << 4 << 0 << "SS9" << "1.90" << 3;
         QTest::newRow("backspace removes just the selection") << 2 << 0.0 << "123.45" << 2 << 1 << "B" << "12.45" << 2;
         QTest::newRow("refused letter keeps the selection") << 2 << 0.0 << "1.25" << 2 << 2 << "x" << "1.25" << 2;
+        QTest::newRow("select all then digit") << 2 << 0.0 << "1.25" << 4 << 0 << "A9" << "9.00" << 1;
         QTest::newRow("separator over selection collapses it") << 2 << 0.0 << "12.25" << 0 << 2 << ".4" << "12.45" << 4;
     }
 

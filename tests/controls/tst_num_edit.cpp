@@ -120,6 +120,7 @@ private slots:
         QTest::newRow("second separator refused") << "en_US" << currency << "1.2.5" << 1.25 << "$1.25";
         QTest::newRow("letters refused") << "en_US" << currency << "4a2" << 42.0 << "$42.00";
         QTest::newRow("backspace") << "en_US" << currency << "129B" << 12.0 << "$12.00";
+        QTest::newRow("select all then digit") << "en_US" << currency << "12A7" << 7.0 << "$7.00";
         QTest::newRow("lone separator reads zero") << "en_US" << currency << "." << 0.0 << "$0.00";
         QTest::newRow("empty reads zero") << "en_US" << currency << "1B" << 0.0 << "$0.00";
         QTest::newRow("percentage stores the fraction") << "en_US" << int(ntPercentage) << "12.5" << 0.125 << "12.5%";
