@@ -55,12 +55,15 @@ void TCustomStrEdit::SetDisplayAlignment(TAlignment alignment)
 
 void TCustomStrEdit::DoEnter()
 {
+    // The edit face comes even when the enter handler fails; the exit puts back what it saves.
+    AtExit switchFace{[this] {
+        SavedAlignment = m_displayAlignment;
+        SetDisplayAlignment(taLeftJustify);
+    }};
     if (m_autoSelect && !m_enteredByLeftClick)
         selectAll();
     if (OnEnter)
         OnEnter(this);
-    SavedAlignment = m_displayAlignment;
-    SetDisplayAlignment(taLeftJustify);
 }
 
 void TCustomStrEdit::DoExit()

@@ -388,6 +388,24 @@ private slots:
         QCOMPARE(double(edit.Value()), 8.0);
     }
 
+    void failingEnterHandlerStillSwitchesFaces()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        int errors = 0;
+        auto previous = TApplication::instance()->setOnException(
+            [&](QObject *, const std::exception &) { ++errors; });
+        w.edit->OnEnter = [](QObject *) { throw Exception(QStringLiteral("enter")); };
+        w.enter();
+        const TAlignment focusedFace = w.edit->DisplayAlignment();
+        w.leave();
+        TApplication::instance()->setOnException(previous);
+
+        QCOMPARE(errors, 1);
+        QCOMPARE(focusedFace, taLeftJustify);
+        QCOMPARE(w.edit->DisplayAlignment(), taRightJustify);
+    }
+
     void moreIntegerDigitsThanDigitsSurviveAVisit()
     {
         Window w;
