@@ -371,9 +371,13 @@ void TFnpNumericEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
 {
+    // QLineEdit selects the whole text on Tab by itself; here AutoSelect decides.
+    const bool hadSelection = hasSelectedText();
     QLineEdit::focusInEvent(event);
     if (!m_visit.begins(event))
         return;
+    if (!m_autoSelect && !hadSelection)
+        deselect();
     const bool byLeftClick = FocusVisit::cameByLeftClick(event);
     RunGuarded(this, [this, byLeftClick] {
         if (m_autoSelect && !byLeftClick)

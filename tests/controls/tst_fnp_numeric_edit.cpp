@@ -365,6 +365,32 @@ private slots:
         QTEST(events.join(u' '), "events");
     }
 
+    void autoSelect_data()
+    {
+        QTest::addColumn<bool>("autoSelect");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("selected");
+
+        QTest::newRow("on, by Tab") << true << int(Qt::TabFocusReason) << "1.25";
+        QTest::newRow("on, by Shift+Tab") << true << int(Qt::BacktabFocusReason) << "1.25";
+        QTest::newRow("off, by Tab") << false << int(Qt::TabFocusReason) << "";
+        QTest::newRow("off, by Shift+Tab") << false << int(Qt::BacktabFocusReason) << "";
+        QTest::newRow("off, from code") << false << int(Qt::OtherFocusReason) << "";
+    }
+
+    void autoSelect()
+    {
+        QFETCH(bool, autoSelect);
+        QFETCH(int, reason);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setText(QStringLiteral("1.25"));
+        w.edit->setAutoSelect(autoSelect);
+        w.other->setFocus();
+        w.edit->setFocus(Qt::FocusReason(reason));
+        QTEST(w.edit->selectedText(), "selected");
+    }
+
     void conversionErrorReachesHandler()
     {
         Window w;
