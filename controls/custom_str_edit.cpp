@@ -33,10 +33,7 @@ TCustomStrEdit::TCustomStrEdit(QWidget *parent)
                 OnChange(this);
         });
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (m_visit.inside() && now && now != this && now->window() == window() && !hasFocus())
-            endVisit(nullptr);
-    });
+    m_visit.watch(this, [this] { RunGuarded(this, [this] { DoExit(); }); });
 }
 
 int TCustomStrEdit::computeTextMargin() const
@@ -83,7 +80,7 @@ void TCustomStrEdit::KeepFocus()
 void TCustomStrEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (!m_visit.begins(event))
+    if (!m_visit.begins())
         return;
     m_enteredByLeftClick = FocusVisit::cameByLeftClick(event);
     RunGuarded(this, [this] { DoEnter(); });
@@ -92,11 +89,6 @@ void TCustomStrEdit::focusInEvent(QFocusEvent *event)
 void TCustomStrEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    endVisit(event);
-}
-
-void TCustomStrEdit::endVisit(const QFocusEvent *event)
-{
     if (m_visit.ends(event))
         RunGuarded(this, [this] { DoExit(); });
 }

@@ -51,7 +51,6 @@ protected:
 
 private:
     int computeTextMargin() const;
-    void endVisit(const QFocusEvent *event);
 
     TAlignment m_displayAlignment = taLeftJustify;
     int m_textMargin = 0;

@@ -61,11 +61,7 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [this] { change(); }); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (m_visit.inside() && now && now != this && now->window() == window() && !hasFocus()
-            && m_visit.ends(nullptr))
-            RunGuarded(this, [this] { exitTest(); });
-    });
+    m_visit.watch(this, [this] { RunGuarded(this, [this] { exitTest(); }); });
     setValue(0);
     setText(FormatGeneral(Value(), 15));
     UpdateFormat();
@@ -374,7 +370,7 @@ void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
     // QLineEdit selects the whole text on Tab by itself; here AutoSelect decides.
     const bool hadSelection = hasSelectedText();
     QLineEdit::focusInEvent(event);
-    if (!m_visit.begins(event))
+    if (!m_visit.begins())
         return;
     if (!m_autoSelect && !hadSelection)
         deselect();

@@ -1,8 +1,21 @@
 #include "controls/focus_visit.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QWidget>
 
-bool FocusVisit::begins(const QFocusEvent *)
+void FocusVisit::watch(QWidget *box, std::function<void()> end)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, box,
+                     [this, box, end = std::move(end)](QWidget *, QWidget *now) {
+                         if (m_inside && now && now != box && now->window() == box->window()
+                             && !box->hasFocus()) {
+                             m_inside = false;
+                             end();
+                         }
+                     });
+}
+
+bool FocusVisit::begins()
 {
     if (m_inside)
         return false;
@@ -12,8 +25,7 @@ bool FocusVisit::begins(const QFocusEvent *)
 
 bool FocusVisit::ends(const QFocusEvent *event)
 {
-    if (event && (event->reason() == Qt::PopupFocusReason
-                  || event->reason() == Qt::ActiveWindowFocusReason))
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return false;
     if (!m_inside)
         return false;

@@ -2,17 +2,23 @@
 
 #include <QFocusEvent>
 
+#include <functional>
+
+class QWidget;
+
 // Tells the start and end of a box's own focus visit apart from the focus changes Qt reports in
 // between: a context menu popping up or the window being deactivated does not end a visit.
 class FocusVisit
 {
 public:
+    // Ends the visit of `box`, running `end`, when the focus turns up elsewhere in its window
+    // without a focus-out for the box: Qt moves it silently while the window is inactive.
+    void watch(QWidget *box, std::function<void()> end);
+
     // True when this focus-in starts a visit.
-    bool begins(const QFocusEvent *event);
-    // True when this focus-out ends the visit; nullptr when the focus is known to be elsewhere
-    // in the window (Qt moves it without telling the box while the window is inactive).
+    bool begins();
+    // True when this focus-out ends the visit.
     bool ends(const QFocusEvent *event);
-    bool inside() const { return m_inside; }
     // The box takes the focus back while ending a visit: the visit goes on.
     void resume() { m_inside = true; }
 

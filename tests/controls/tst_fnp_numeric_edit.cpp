@@ -391,6 +391,28 @@ private slots:
         QTEST(w.edit->selectedText(), "selected");
     }
 
+    // While its window is inactive, Qt moves the focus without telling the box.
+    void focusMovedWhileInactiveEndsTheVisit()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.other->setFocus();
+        w.edit->setFocus();
+        QStringList events;
+        w.edit->OnEnter = [&](QObject *) { events << QStringLiteral("enter"); };
+        w.edit->OnExit = [&](QObject *) { events << QStringLiteral("exit"); };
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        w.other->setFocus();
+        QVERIFY(events.isEmpty());
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(w.other->hasFocus());
+        QCOMPARE(events, QStringList{QStringLiteral("exit")});
+    }
+
     void conversionErrorReachesHandler()
     {
         Window w;

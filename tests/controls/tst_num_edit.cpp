@@ -406,6 +406,26 @@ private slots:
         QCOMPARE(w.edit->DisplayAlignment(), taRightJustify);
     }
 
+    // While its window is inactive, Qt moves the focus without telling the box.
+    void focusMovedWhileInactiveEndsTheVisit()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.enter();
+        typeScript(w.edit, QStringLiteral("12"));
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        w.other->setFocus();
+        QCOMPARE(w.events, QStringList{QStringLiteral("enter")});
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(w.events, (QStringList{QStringLiteral("enter"), QStringLiteral("exit")}));
+        QCOMPARE(double(w.edit->Value()), 12.0);
+        QCOMPARE(w.edit->DisplayAlignment(), taRightJustify);
+    }
+
     void moreIntegerDigitsThanDigitsSurviveAVisit()
     {
         Window w;
