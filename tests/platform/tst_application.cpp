@@ -11,14 +11,28 @@
 
 namespace {
 
-// A widget whose mouse press fails, as an event handler of the program may.
+// A widget whose handler of one event fails, as an event handler of the program may. The event
+// is sent directly, so nothing but the application object lies between the handler and the
+// test: an exception unwinding through Qt's own input handling would leave Qt's copies of the
+// event behind.
 class FailingWidget : public QWidget
 {
 public:
     std::function<void()> failure;
 
+    void deliver()
+    {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(this, &event);
+    }
+
 protected:
-    void mousePressEvent(QMouseEvent *) override { failure(); }
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            failure();
+        return QWidget::event(event);
+    }
 };
 
 } // namespace
@@ -46,7 +60,7 @@ private slots:
             caught = dynamic_cast<const EMathError *>(&error) ? QString::fromUtf8(error.what()) : QString();
         });
 
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        widget.deliver();
         QCOMPARE(caught, QStringLiteral("Floating point division by zero"));
         QCOMPARE(sender, &widget);
     }
@@ -73,7 +87,7 @@ private slots:
         MessageBox::Recorder boxes;
         FailingWidget widget;
         widget.failure = [] { throw EConvertError(QStringLiteral("'abc' is not a valid floating point value")); };
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        widget.deliver();
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests.first().text, QStringLiteral("'abc' is not a valid floating point value"));
     }
@@ -84,7 +98,7 @@ private slots:
         TApplication::instance()->setOnException([](QObject *, const std::exception &) { throw EInvalidOp(); });
         FailingWidget widget;
         widget.failure = [] { throw EOverflow(); };
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        widget.deliver();
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests.first().text, QStringLiteral("Invalid floating point operation"));
     }
