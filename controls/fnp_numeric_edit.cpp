@@ -1,7 +1,7 @@
 #include "controls/fnp_numeric_edit.h"
 
 #include "controls/edit_menu.h"
-#include "controls/event_guard.h"
+#include "platform/event_guard.h"
 #include "controls/key_input.h"
 #include "platform/format_float.h"
 #include "platform/number_text.h"

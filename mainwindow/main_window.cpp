@@ -1,7 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include "calc/increments.h"
-#include "controls/event_guard.h"
+#include "platform/event_guard.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "mainwindow/radio_group.h"

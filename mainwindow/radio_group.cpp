@@ -1,6 +1,6 @@
 #include "mainwindow/radio_group.h"
 
-#include "controls/event_guard.h"
+#include "platform/event_guard.h"
 
 #include <QGridLayout>
 

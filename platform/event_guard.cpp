@@ -1,4 +1,4 @@
-#include "controls/event_guard.h"
+#include "platform/event_guard.h"
 
 #include "platform/application.h"
 
