@@ -7,59 +7,41 @@
 
 namespace {
 
+// Calls a formula over and over with arguments the compiler may not fold into constants.
+template <typename Formula, typename... Args>
+void measure(benchmark::State &state, Formula formula, Args... args)
+{
+    for (auto _ : state) {
+        (benchmark::DoNotOptimize(args), ...);
+        double result = formula(args...);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 // The yardstick: one power as the formulas form it, e^(n ln(1+r)).
 void BM_ExpLogPair(benchmark::State &state)
 {
-    double base = 1 + 8.75 / 1200;
-    double months = 360;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(base);
-        benchmark::DoNotOptimize(months);
-        double power = std::exp(months * std::log(base));
-        benchmark::DoNotOptimize(power);
-    }
+    measure(state, [](double months, double base) { return std::exp(months * std::log(base)); }, 360.0,
+            1 + 8.75 / 1200);
 }
 BENCHMARK(BM_ExpLogPair);
 
 // The start values of the main window: loan 100000, rate 8.75, term 360, payment 786.7.
 void BM_CalcPayment(benchmark::State &state)
 {
-    int months = 360;
-    double principal = 100000, monthlyRate = 8.75 / 1200;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(months);
-        benchmark::DoNotOptimize(principal);
-        benchmark::DoNotOptimize(monthlyRate);
-        double payment = CalcPayment(months, principal, monthlyRate);
-        benchmark::DoNotOptimize(payment);
-    }
+    measure(state, CalcPayment, 360, 100000.0, 8.75 / 1200);
 }
 BENCHMARK(BM_CalcPayment);
 
 void BM_CalcLoanAmount(benchmark::State &state)
 {
-    int months = 360;
-    double annualPercent = 8.75, payment = 786.7;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(months);
-        benchmark::DoNotOptimize(annualPercent);
-        benchmark::DoNotOptimize(payment);
-        double principal = CalcLoanAmount(months, annualPercent, payment);
-        benchmark::DoNotOptimize(principal);
-    }
+    measure(state, CalcLoanAmount, 360, 8.75, 786.7);
 }
 BENCHMARK(BM_CalcLoanAmount);
 
 void BM_CalcTerm(benchmark::State &state)
 {
-    double principal = 100000, payment = 786.7, annualPercent = 8.75;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(principal);
-        benchmark::DoNotOptimize(payment);
-        benchmark::DoNotOptimize(annualPercent);
-        double months = CalcTerm(principal, payment, annualPercent);
-        benchmark::DoNotOptimize(months);
-    }
+    measure(state, CalcTerm, 100000.0, 786.7, 8.75);
 }
 BENCHMARK(BM_CalcTerm);
 
@@ -85,15 +67,7 @@ void BM_CalcRate(benchmark::State &state)
 {
     const RateCase &rateCase = RateCases.at(state.range(0));
     state.SetLabel(rateCase.label);
-    int months = rateCase.months;
-    double principal = rateCase.principal, payment = rateCase.payment;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(months);
-        benchmark::DoNotOptimize(principal);
-        benchmark::DoNotOptimize(payment);
-        double rate = CalcRate(months, principal, payment);
-        benchmark::DoNotOptimize(rate);
-    }
+    measure(state, CalcRate, rateCase.months, rateCase.principal, rateCase.payment);
 }
 BENCHMARK(BM_CalcRate)->DenseRange(0, RateCases.size() - 1);
 
