@@ -1,6 +1,7 @@
 #include "controls/fnp_numeric_edit.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
+#include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"
 #include "tests/support/test_main.h"
 
@@ -9,7 +10,6 @@
 #include <QDialog>
 #include <QLocale>
 #include <QMenu>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -297,14 +297,9 @@ private slots:
 
     void dialogKeys()
     {
-        QDialog dialog;
-        auto *edit = new TFnpNumericEdit(&dialog);
-        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
-        ok->setDefault(true);
-        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(edit);
-        layout->addWidget(ok);
+        BoxDialog<TFnpNumericEdit> box;
+        QDialog &dialog = box.dialog;
+        TFnpNumericEdit *edit = box.edit;
 
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

@@ -2,13 +2,13 @@
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
+#include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"
 #include "tests/support/test_main.h"
 
 #include <QClipboard>
 #include <QDialog>
 #include <QLocale>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -447,14 +447,9 @@ private slots:
 
     void dialogKeys()
     {
-        QDialog dialog;
-        auto *edit = new TNumEdit(&dialog);
-        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
-        ok->setDefault(true);
-        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(edit);
-        layout->addWidget(ok);
+        BoxDialog<TNumEdit> box;
+        QDialog &dialog = box.dialog;
+        TNumEdit *edit = box.edit;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         edit->setFocus();
