@@ -6,9 +6,9 @@
 #include "platform/format_float.h"
 #include "platform/number_text.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
