@@ -1,11 +1,13 @@
 #include "mainwindow/main_window.h"
 #include "platform/application.h"
+#include "program_info.h"
 
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
     // The program's title; a display name would be appended to every window caption.
-    TApplication::setApplicationName(QStringLiteral("Mirelton Pro"));
+    TApplication::setApplicationName(QStringLiteral(MRT_PRODUCT_NAME));
+    TApplication::setApplicationVersion(QStringLiteral(MRT_VERSION));
 
     TfrmMain frmMain;
     frmMain.show();

@@ -7,6 +7,7 @@
 #include "mainwindow/radio_group.h"
 #include "mainwindow/start_values.h"
 #include "platform/string_align_grid.h"
+#include "program_info.h"
 
 #include <QAction>
 #include <QCursor>
@@ -96,7 +97,7 @@ TfrmMain::TfrmMain(QWidget *parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Mirelton Pro 1.6.11"));
+    setWindowTitle(QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

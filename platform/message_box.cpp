@@ -3,16 +3,18 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 MessageBox::Recorder *MessageBox::s_recorder = nullptr;
 
 MessageBox::Recorder::Recorder()
+    : m_outer(std::exchange(s_recorder, this))
 {
-    s_recorder = this;
 }
 
 MessageBox::Recorder::~Recorder()
 {
-    s_recorder = nullptr;
+    s_recorder = m_outer;
 }
 
 MessageBox::Answer MessageBox::show(const Request &request)

@@ -26,7 +26,8 @@ public:
     static void information(const QString &text);
 
     // While one exists, boxes are recorded and answered from `answers` (front first); when it
-    // runs dry, OK and Yes boxes get their first button.
+    // runs dry, OK and Yes boxes get their first button. Recorders nest: the innermost one
+    // records, and the one before it takes over again when it goes.
     class Recorder
     {
     public:
@@ -37,6 +38,9 @@ public:
 
         QList<Request> requests;
         QList<Answer> answers;
+
+    private:
+        Recorder *m_outer;
     };
 
 private:

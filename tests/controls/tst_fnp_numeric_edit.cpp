@@ -3,6 +3,7 @@
 #include "platform/exceptions.h"
 #include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"
+#include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
@@ -416,7 +417,7 @@ private slots:
         edit.setMinValue(1);
         edit.setMaxValue(10);
         QStringList errors;
-        auto previous = TApplication::instance()->setOnException(
+        const auto handler = InstallExceptionHandler(
             [&](QObject *, const std::exception &e) {
                 if (dynamic_cast<const EConvertError *>(&e))
                     errors << QStringLiteral("convert");
@@ -431,7 +432,6 @@ private slots:
         QCOMPARE(errors.size(), 2);          // from the exit test
         QVERIFY(!exited);
         QVERIFY_THROWS_EXCEPTION(EConvertError, edit.Value());
-        TApplication::instance()->setOnException(previous);
     }
 
     // Random keys keep the text in the form [-]digits[separator and N digits].

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"
+#include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 
 #include <QClipboard>
@@ -361,7 +362,7 @@ private slots:
         TNumEdit &edit = *w.edit;
         edit.setValue(42);
         QStringList errors;
-        auto previous = TApplication::instance()->setOnException(
+        const auto handler = InstallExceptionHandler(
             [&](QObject *sender, const std::exception &e) {
                 if (sender == &edit && dynamic_cast<const EConvertError *>(&e))
                     errors << QString::fromUtf8(e.what());
@@ -373,7 +374,6 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(edit.text(), QStringLiteral("1.2.3"));
         w.leave();
-        TApplication::instance()->setOnException(previous);
 
         QCOMPARE(errors.size(), 1);
         QCOMPARE(double(edit.Value()), 42.0);
@@ -393,13 +393,12 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         int errors = 0;
-        auto previous = TApplication::instance()->setOnException(
+        const auto handler = InstallExceptionHandler(
             [&](QObject *, const std::exception &) { ++errors; });
         w.edit->OnEnter = [](QObject *) { throw Exception(QStringLiteral("enter")); };
         w.enter();
         const TAlignment focusedFace = w.edit->DisplayAlignment();
         w.leave();
-        TApplication::instance()->setOnException(previous);
 
         QCOMPARE(errors, 1);
         QCOMPARE(focusedFace, taLeftJustify);
