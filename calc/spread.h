@@ -1,14 +1,9 @@
 #pragma once
 
+#include "calc/spread_table.h"
+
 #include <Qt>
 #include <QString>
-
-// The spread table: 8 columns x 12 rows, column 0 and row 0 the headings, the entered values
-// in column 4 and row 6.
-inline constexpr int SpreadColumns = 8;
-inline constexpr int SpreadRows = 12;
-inline constexpr int SpreadCentreColumn = 4;
-inline constexpr int SpreadCentreRow = 6;
 
 // What the main window keeps of the last calculation.
 struct CalcState
