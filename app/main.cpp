@@ -2,6 +2,8 @@
 #include "platform/application.h"
 #include "program_info.h"
 
+#include <QLocale>
+
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
@@ -9,7 +11,8 @@ int main(int argc, char *argv[])
     TApplication::setApplicationName(QStringLiteral(MRT_PRODUCT_NAME));
     TApplication::setApplicationVersion(QStringLiteral(MRT_VERSION));
 
-    TfrmMain frmMain;
+    // The user's regional settings, read once here and handed on.
+    TfrmMain frmMain{QLocale()};
     frmMain.show();
     return app.exec();
 }

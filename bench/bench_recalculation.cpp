@@ -1,5 +1,5 @@
 #include "mainwindow/main_window.h"
-#include "mainwindow/radio_group.h"
+#include "controls/radio_group.h"
 #include "platform/application.h"
 #include "platform/string_align_grid.h"
 
@@ -37,8 +37,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    TfrmMain frmMain;
+    TfrmMain frmMain{QLocale(QLocale::English, QLocale::UnitedStates)};
     frmMain.show();
     // Painting needs a window the platform has exposed.
     while (!frmMain.windowHandle()->isExposed())

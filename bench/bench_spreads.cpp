@@ -7,13 +7,13 @@
 namespace {
 
 // One full recalculation: 77 formula calls, up to 96 cell texts formatted and stored.
-template <void (*Spread)(SpreadHost &), int Mode>
+template <void (*Spread)(SpreadInputs &, CalcState &, const QLocale &), int Mode>
 void BM_Spread(benchmark::State &state)
 {
     BenchSpreadHost host(Mode);
     for (auto _ : state) {
-        Spread(host);
-        benchmark::DoNotOptimize(host.table().data());
+        Spread(host, host.state, host.locale);
+        benchmark::DoNotOptimize(host.state.table.cells.data());
         benchmark::ClobberMemory();
     }
 }

@@ -13,25 +13,25 @@ namespace {
 // text makes 360.5, or a term beyond 32 bits, a conversion error rather than a silent cut.
 int wholeMonths(double term)
 {
-    return StrToInt(FormatGeneral(term, 15));
+    return StrToInt(FormatGeneral(QLocale::c(), term, GeneralDigits));
 }
 
-SpreadCentre readCentre(SpreadHost &host, const SpreadProfile &profile)
+SpreadCentre readCentre(SpreadInputs &inputs, const SpreadProfile &profile)
 {
     SpreadCentre centre;
     for (const SpreadInput input : profile.centreInputs) {
         switch (input) {
         case SpreadInput::Loan:
-            centre.loan = host.loanValue();
+            centre.loan = inputs.loanValue();
             break;
         case SpreadInput::Interest:
-            centre.interest = host.interestValue();
+            centre.interest = inputs.interestValue();
             break;
         case SpreadInput::Term:
-            centre.months = wholeMonths(host.termValue());
+            centre.months = wholeMonths(inputs.termValue());
             break;
         case SpreadInput::Payment:
-            centre.payment = host.paymentValue();
+            centre.payment = inputs.paymentValue();
             break;
         }
     }
@@ -40,31 +40,32 @@ SpreadCentre readCentre(SpreadHost &host, const SpreadProfile &profile)
 
 // The step of the group's item; an item outside the table steps by nothing and leaves the
 // text as it was.
-double lookUpIncrement(SpreadHost &host, const SpreadAxis &axis)
+double lookUpIncrement(SpreadInputs &inputs, SpreadTable &table, const SpreadAxis &axis)
 {
-    const int index = (host.*axis.incrementIndex)();
+    const int index = (inputs.*axis.incrementIndex)();
     if (index < 0 || index >= static_cast<int>(axis.increments.size()))
         return 0;
     const Increment &increment = axis.increments[index];
-    host.calcState().*axis.incrementText = QLatin1String(increment.text);
+    table.*axis.incrementText = QLatin1String(increment.text);
     return increment.step;
 }
 
-void runSpread(SpreadHost &host, const SpreadProfile &profile)
+void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, const SpreadProfile &profile)
 {
-    CalcState &state = host.calcState();
-    state.CalcMode = host.calculateIndex();
+    SpreadTable &table = state.table;
+    if (const auto mode = CalcModeOfItem(inputs.calculateIndex()))
+        table.mode = *mode;
 
     // Every input is recorded, also those the mode hides; a failing read keeps the earlier ones.
-    state.LastLoan = host.loanValue();
-    state.LastInterest = host.interestValue();
-    state.LastTerm = host.termValue();
-    state.LastPayment = host.paymentValue();
+    state.LastLoan = inputs.loanValue();
+    state.LastInterest = inputs.interestValue();
+    state.LastTerm = inputs.termValue();
+    state.LastPayment = inputs.paymentValue();
 
-    const SpreadCentre centre = readCentre(host, profile);
+    const SpreadCentre centre = readCentre(inputs, profile);
 
-    const double rowStep = lookUpIncrement(host, profile.rows);
-    const double columnStep = lookUpIncrement(host, profile.columns);
+    const double rowStep = lookUpIncrement(inputs, table, profile.rows);
+    const double columnStep = lookUpIncrement(inputs, table, profile.columns);
 
     std::array<double, SpreadRows> rowValue{};
     for (int row = 1; row < SpreadRows; ++row)
@@ -74,44 +75,58 @@ void runSpread(SpreadHost &host, const SpreadProfile &profile)
         columnValue[column] = centre.*profile.columns.centre + (column - SpreadCentreColumn) * columnStep;
 
     if (profile.corner)
-        host.setCell(0, 0, QLatin1String(profile.corner));
+        table.setCell(0, 0, QLatin1String(profile.corner));
     for (int column = 1; column < SpreadColumns; ++column)
-        host.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(columnValue[column]));
+        table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(locale, columnValue[column]));
     for (int row = 1; row < SpreadRows; ++row)
-        host.setCell(0, row, u' ' + profile.rowHeading(rowValue[row]));
+        table.setCell(0, row, u' ' + profile.rowHeading(locale, rowValue[row]));
 
     for (int column = 1; column < SpreadColumns; ++column) {
         const bool blank = !(profile.firstColumnWithoutBlank && column == 1);
         for (int row = 1; row < SpreadRows; ++row) {
-            const QString text = profile.resultText(profile.result(centre, rowValue[row], columnValue[column]));
-            host.setCell(column, row, blank ? u' ' + text : text);
+            const QString text =
+                profile.resultText(locale, profile.result(centre, rowValue[row], columnValue[column]));
+            table.setCell(column, row, blank ? u' ' + text : text);
         }
     }
-
-    host.setSelection(SpreadCentreColumn, SpreadCentreRow);
-    host.setColorCol(SpreadCentreColumn, Qt::yellow);
-    host.setColorRow(SpreadCentreRow, Qt::yellow);
-    host.AllowPrinting();
 }
 
 } // namespace
 
-void PaymentSpread(SpreadHost &host)
+void PaymentSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale)
 {
-    runSpread(host, PaymentProfile);
+    runSpread(inputs, state, locale, PaymentProfile);
 }
 
-void LoanSpread(SpreadHost &host)
+void LoanSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale)
 {
-    runSpread(host, LoanProfile);
+    runSpread(inputs, state, locale, LoanProfile);
 }
 
-void RateSpread(SpreadHost &host)
+void RateSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale)
 {
-    runSpread(host, RateProfile);
+    runSpread(inputs, state, locale, RateProfile);
 }
 
-void TermSpread(SpreadHost &host)
+void TermSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale)
 {
-    runSpread(host, TermProfile);
+    runSpread(inputs, state, locale, TermProfile);
+}
+
+void RunSpread(CalcMode mode, SpreadInputs &inputs, CalcState &state, const QLocale &locale)
+{
+    switch (mode) {
+    case CalcMode::Payments:
+        PaymentSpread(inputs, state, locale);
+        break;
+    case CalcMode::LoanAmounts:
+        LoanSpread(inputs, state, locale);
+        break;
+    case CalcMode::Rates:
+        RateSpread(inputs, state, locale);
+        break;
+    case CalcMode::Terms:
+        TermSpread(inputs, state, locale);
+        break;
+    }
 }

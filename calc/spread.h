@@ -2,29 +2,25 @@
 
 #include "calc/spread_table.h"
 
-#include <Qt>
-#include <QString>
+#include <QLocale>
 
-// What the main window keeps of the last calculation.
+// What the main window keeps of the last calculation: the table it shows and the four inputs
+// the calculation took, which the settings file keeps between runs.
 struct CalcState
 {
-    int CalcMode = 0; // 0 payments, 1 loan amounts, 2 interest rates, 3 terms
-    QString LoanIncrementText = QStringLiteral(" ");
-    QString RateIncrementText = QStringLiteral(" ");
-    QString PaymentIncrementText = QStringLiteral(" ");
+    SpreadTable table;
     double LastLoan = 0;
     double LastInterest = 0;
     double LastTerm = 0;
     double LastPayment = 0;
 };
 
-// The window a spread reads its inputs from and writes its table into.
-class SpreadHost
+// The window a spread reads its inputs from.
+class SpreadInputs
 {
 public:
-    virtual ~SpreadHost() = default;
+    virtual ~SpreadInputs() = default;
 
-    virtual CalcState &calcState() = 0;
     virtual int calculateIndex() const = 0; // rgCalculate.ItemIndex
 
     // The four inputs. The interest rate and the term parse their box's text at every read and
@@ -37,15 +33,15 @@ public:
     virtual int loanIncrementIndex() const = 0;
     virtual int rateIncrementIndex() const = 0;
     virtual int paymentIncrementIndex() const = 0;
-
-    virtual void setCell(int column, int row, const QString &text) = 0;
-    virtual void setSelection(int column, int row) = 0;
-    virtual void setColorCol(int column, Qt::GlobalColor color) = 0;
-    virtual void setColorRow(int row, Qt::GlobalColor color) = 0;
-    virtual void AllowPrinting() = 0;
 };
 
-void PaymentSpread(SpreadHost &host);
-void LoanSpread(SpreadHost &host);
-void RateSpread(SpreadHost &host);
-void TermSpread(SpreadHost &host);
+// The four spreads. Each records the inputs, then writes the headings and the 77 results into
+// state.table cell by cell, in the locale's number texts. A failure ends it at once and leaves
+// what was written: the recorded inputs, the increment texts, the cells so far.
+void PaymentSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale);
+void LoanSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale);
+void RateSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale);
+void TermSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale);
+
+// The spread of a mode.
+void RunSpread(CalcMode mode, SpreadInputs &inputs, CalcState &state, const QLocale &locale);

@@ -32,18 +32,18 @@ struct SpreadNumberText
     int decimals;
     const char *suffix;
 
-    QString operator()(double v) const
+    QString operator()(const QLocale &locale, double v) const
     {
         QString text;
         switch (form) {
         case General:
-            text = FormatGeneral(v, precision);
+            text = FormatGeneral(locale, v, precision);
             break;
         case Fixed:
-            text = FormatFixed(v, precision, decimals);
+            text = FormatFixed(locale, v, precision, decimals);
             break;
         case Currency:
-            text = FormatCurrency(v, precision, decimals);
+            text = FormatCurrency(locale, v, precision, decimals);
             break;
         }
         return text + QLatin1String(suffix);
@@ -56,8 +56,8 @@ struct SpreadAxis
 {
     double SpreadCentre::*centre;
     std::span<const Increment> increments;
-    int (SpreadHost::*incrementIndex)() const;
-    QString CalcState::*incrementText;
+    int (SpreadInputs::*incrementIndex)() const;
+    QString SpreadTable::*incrementText;
 };
 
 struct SpreadProfile
@@ -73,12 +73,12 @@ struct SpreadProfile
     bool firstColumnWithoutBlank;
 };
 
-inline constexpr SpreadAxis LoanAxis{&SpreadCentre::loan, LoanIncrements, &SpreadHost::loanIncrementIndex,
-                                     &CalcState::LoanIncrementText};
-inline constexpr SpreadAxis RateAxis{&SpreadCentre::interest, RateIncrements, &SpreadHost::rateIncrementIndex,
-                                     &CalcState::RateIncrementText};
+inline constexpr SpreadAxis LoanAxis{&SpreadCentre::loan, LoanIncrements, &SpreadInputs::loanIncrementIndex,
+                                     &SpreadTable::LoanIncrementText};
+inline constexpr SpreadAxis RateAxis{&SpreadCentre::interest, RateIncrements, &SpreadInputs::rateIncrementIndex,
+                                     &SpreadTable::RateIncrementText};
 inline constexpr SpreadAxis PaymentAxis{&SpreadCentre::payment, PaymentIncrements,
-                                        &SpreadHost::paymentIncrementIndex, &CalcState::PaymentIncrementText};
+                                        &SpreadInputs::paymentIncrementIndex, &SpreadTable::PaymentIncrementText};
 
 inline constexpr SpreadProfile PaymentProfile{
     {SpreadInput::Loan, SpreadInput::Term, SpreadInput::Interest},
@@ -87,7 +87,7 @@ inline constexpr SpreadProfile PaymentProfile{
     " Loan / Rate",
     {SpreadNumberText::General, 5, 0, "%"},
     {SpreadNumberText::Currency, 10, 0, ""},
-    [](const SpreadCentre &centre, double loan, double rate) { return CalcPayment(centre.months, loan, rate / 1200); },
+    [](const SpreadCentre &centre, double loan, double rate) { return CalcPayment(centre.months, loan, rate / MonthsPerYearPercent); },
     {SpreadNumberText::Currency, 10, 2, ""},
     false,
 };

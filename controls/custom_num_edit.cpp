@@ -1,34 +1,22 @@
 #include "controls/custom_num_edit.h"
 
-#include "controls/edit_menu.h"
-#include "controls/key_input.h"
+#include "controls/number_symbols.h"
 #include "platform/exceptions.h"
 #include "platform/format_float.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 
-#include <QClipboard>
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QMenu>
-
-#include <QRegularExpression>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-int TCustomNumEdit::SavedMaxLength = 0;
-
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 // The characters of `text` that `keep` accepts, with a "-" in front when the text begins or
 // ends with one.
@@ -44,35 +32,15 @@ QString FilterNumberText(const QString &text, Keep keep)
     return negative ? u'-' + kept : kept;
 }
 
-// A text of digits, at most one decimal separator and an optional leading minus, as a number;
-// a lone separator reads as 0.
-long double readNumber(const QString &text, const QString &separator)
-{
-    QString plain = text;
-    plain.replace(separator, QStringLiteral("."));
-    const QByteArray ascii = plain.toLatin1();
-    const bool hasDigit = std::any_of(ascii.begin(), ascii.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
-    if (!hasDigit && ascii.count('.') == 1)
-        return 0;
-    long double value = 0;
-    const char *end = ascii.constData() + ascii.size();
-    const auto [stop, error] = std::from_chars(ascii.constData(), end, value);
-    if (!hasDigit || error != std::errc() || stop != end)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
-}
-
-// The default locale's separator, or a null character where it takes more than one.
-QChar single(const QString &separator)
-{
-    return separator.size() == 1 ? separator.front() : QChar();
-}
+// The most characters of the filtered text that leaving the box reads.
+constexpr int MaxReadLength = 80;
 
 } // namespace
 
 TCustomNumEdit::TCustomNumEdit(QWidget *parent)
     : TCustomStrEdit(parent)
+    , m_input(this, {[this](QChar key) { keyPress(key); }, [this](const QString &line) { pasteText(line); },
+                     [this] { cut(); }, {}, [this] { del(); }})
 {
     resize(85, sizeHint().height());
     SetDisplayAlignment(taRightJustify);
@@ -157,42 +125,45 @@ void TCustomNumEdit::setValidate(bool validate)
     }
 }
 
-void TCustomNumEdit::UpdateText()
+long double TCustomNumEdit::shownValue(long double v) const
 {
     const long double scale = double(std::exp(m_decimals * std::log(10.0L)));
-    const long double v = m_numericType == ntPercentage ? m_value * 100 : m_value;
     // Rounding (to even on a half, the FPU's default) and truncation go through a 64-bit integer.
     const long double scaled = m_useRounding ? std::nearbyint(v * scale) : std::trunc(v * scale);
     if (!(scaled >= -0x1p63L && scaled < 0x1p63L))
         throw EInvalidOp();
-    const long double shown = static_cast<long double>(static_cast<qint64>(scaled)) / scale;
+    return static_cast<long double>(static_cast<qint64>(scaled)) / scale;
+}
+
+void TCustomNumEdit::UpdateText()
+{
+    const long double shown = shownValue(m_numericType == ntPercentage ? m_value * 100 : m_value);
 
     // A value with more integer digits than Digits is written in full: a scientific text would
     // not survive the next visit of the focus ("1E+13" reads back as 113).
     const int integerDigits = int(QString::number(double(std::fabs(shown)), 'f', 0).size());
     const int precision = std::max<int>(m_digits, integerDigits);
+    const QLocale locale = this->locale();
     switch (m_numericType) {
     case ntGeneral:
-        setText(FormatFloat(m_masks.PositiveMask() + u';' + m_masks.NegativeMask() + u';'
-                                + m_masks.ZeroMask(),
+        setText(FormatFloat(locale,
+                            m_masks.PositiveMask() + u';' + m_masks.NegativeMask() + u';' + m_masks.ZeroMask(),
                             shown));
         break;
     case ntCurrency:
-        setText(FormatCurrency(double(shown), precision, m_decimals));
+        setText(FormatCurrency(locale, double(shown), precision, m_decimals));
         break;
     case ntPercentage:
-        setText(FormatFixed(double(shown), precision, m_decimals) + u'%');
+        setText(FormatFixed(locale, double(shown), precision, m_decimals) + u'%');
         break;
     }
 }
 
 void TCustomNumEdit::PrepareEditText()
 {
-    const QLocale locale;
-    const QString point = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    QString edit = FilterNumberText(text(), [&](QChar c) {
-        return isDigit(c) || point == c || group == c;
+    const NumberSymbols symbols(locale());
+    QString edit = FilterNumberText(symbols.boxText(text()), [&](QChar c) {
+        return symbols.isDigit(c) || c == symbols.point() || c == symbols.group();
     });
     if (m_value < 0 && !edit.startsWith(u'-'))
         edit.prepend(u'-');
@@ -230,7 +201,7 @@ double TCustomNumEdit::GetAsReal() const
 QString TCustomNumEdit::GetPlainText() const
 {
     QString plain = FilterNumberText(text(), [](QChar c) {
-        return isDigit(c) || c == u',' || c == u'.';
+        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.';
     });
     if (m_value < 0 && !plain.startsWith(u'-'))
         plain.prepend(u'-');
@@ -242,8 +213,8 @@ bool TCustomNumEdit::ValidateValue(long double value)
     if (!m_validate || (m_min <= value && value <= m_max))
         return true;
     const QString message = QStringLiteral("Value must be between ")
-                          + FormatGeneral(double(m_min), 15) + QStringLiteral(" and ")
-                          + FormatGeneral(double(m_max), 15);
+                          + FormatGeneral(locale(), double(m_min), GeneralDigits) + QStringLiteral(" and ")
+                          + FormatGeneral(locale(), double(m_max), GeneralDigits);
     MessageBox::information(message.left(80));
     return false;
 }
@@ -251,22 +222,38 @@ bool TCustomNumEdit::ValidateValue(long double value)
 void TCustomNumEdit::DoEnter()
 {
     PrepareEditText();
-    SavedMaxLength = m_typingLimit;
+    m_savedMaxLength = m_typingLimit;
     m_typingLimit = m_digits;
     TCustomStrEdit::DoEnter();
 }
 
+// A text of the box's digits, at most one decimal separator and an optional leading minus, as a
+// number; a lone separator reads as 0.
+long double TCustomNumEdit::readEditText(const QString &text) const
+{
+    const QByteArray ascii = NumberSymbols(locale()).ascii(text);
+    const bool hasDigit = std::any_of(ascii.begin(), ascii.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!hasDigit && ascii.count('.') == 1)
+        return 0;
+    long double value = 0;
+    const char *end = ascii.constData() + ascii.size();
+    const auto [stop, error] = std::from_chars(ascii.constData(), end, value);
+    if (!hasDigit || error != std::errc() || stop != end)
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
 void TCustomNumEdit::DoExit()
 {
-    m_typingLimit = SavedMaxLength;
-    const QString point = QLocale().decimalPoint();
+    m_typingLimit = m_savedMaxLength;
+    const NumberSymbols symbols(locale());
     const QString plain = FilterNumberText(text(), [&](QChar c) {
-        return isDigit(c) || point == c;
-    }).left(80);
+        return symbols.isDigit(c) || c == symbols.point();
+    }).left(MaxReadLength);
     long double v = 0;
     try {
         if (!plain.isEmpty())
-            v = readNumber(plain, point);
+            v = readEditText(plain);
     } catch (const EConvertError &) {
         // The box leaves showing the number it still holds.
         UpdateText();
@@ -280,8 +267,10 @@ void TCustomNumEdit::DoExit()
         KeepFocus();
         return;
     }
-    m_value = m_numericType == ntPercentage ? v / 100 : v;
     try {
+        // The amount shown is the amount used: a focus visit without a change keeps the table.
+        const long double shown = shownValue(v);
+        m_value = m_numericType == ntPercentage ? shown / 100 : shown;
         UpdateText();
     } catch (const EMathError &) {
         SetDisplayAlignment(SavedAlignment);
@@ -292,98 +281,80 @@ void TCustomNumEdit::DoExit()
 
 void TCustomNumEdit::keyPressEvent(QKeyEvent *event)
 {
-    const KeyInput input = ReadKey(event);
-    switch (input.kind) {
-    case KeyInput::Characters:
-        for (QChar c : input.characters)
-            keyPress(c);
-        event->accept();
-        return;
-    case KeyInput::PasteKey:
-        pasteText(QGuiApplication::clipboard()->text());
-        event->accept();
-        return;
-    case KeyInput::CopyKey:
-        copy();
-        event->accept();
-        return;
-    case KeyInput::DeleteKey:
-    case KeyInput::Navigation:
-        // Removing and moving cannot bring anything past the filter.
+    if (!m_input.keyPress(event))
         QLineEdit::keyPressEvent(event);
-        return;
-    case KeyInput::DialogKey:
-    case KeyInput::Other:
-        // Enter and Escape go on to the window's default and cancel buttons.
-        event->ignore();
-        return;
-    }
 }
 
-void TCustomNumEdit::keyPress(QChar key)
+void TCustomNumEdit::keyPress(QChar typed)
 {
     if (isReadOnly())
         return;
-    const QLocale locale;
-    const QChar point = single(locale.decimalPoint());
-    const QChar group = single(locale.groupSeparator());
+    const NumberSymbols symbols(locale());
+    const QChar key = symbols.typed(typed);
     const QString current = text();
-    if ((key == point || key == u'-') && !current.contains(key)) {
+    if ((key == symbols.point() || key == u'-') && !current.contains(key)) {
         if (m_typingLimit > 0)
             ++m_typingLimit;
         insertTyped(key);
     } else if (key == u'\b') {
         backspace();
-    } else if (isDigit(key) || (key == group && !group.isNull())) {
+    } else if (symbols.isDigit(key) || key == symbols.group()) {
         insertTyped(key);
     }
 }
 
-void TCustomNumEdit::insertTyped(const QString &typed)
+void TCustomNumEdit::insertTyped(QChar key)
 {
     const qsizetype kept = text().size() - selectedText().size();
-    if (m_typingLimit > 0 && kept + typed.size() > m_typingLimit)
+    if (m_typingLimit > 0 && kept + 1 > m_typingLimit)
         return;
-    insert(typed);
+    insert(QString(key));
 }
 
 void TCustomNumEdit::pasteText(const QString &clip)
 {
-    if (isReadOnly())
-        return;
     // A one-line box takes the first line.
-    QString line = clip.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
-    if (m_typingLimit > 0) {
-        const qsizetype room = m_typingLimit - (text().size() - selectedText().size());
-        line = line.left(std::max<qsizetype>(room, 0));
+    const QString line = BoxInput::pastable(clip.section(u'\n', 0, 0).section(u'\r', 0, 0));
+    const NumberSymbols symbols(locale());
+    const QString pasted = symbols.boxText(line);
+    if (pasted.isEmpty())
+        return;
+    QString result = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    result.replace(start, selectedText().size(), pasted);
+
+    // Refused whole, never cut: more digits than the box holds, or no number to read on exit.
+    // Thousands separators count as grouping, not as digits.
+    const auto digits = std::count_if(result.cbegin(), result.cend(), [&](QChar c) { return symbols.isDigit(c); });
+    bool number = true;
+    try {
+        const QString plain = FilterNumberText(result, [&](QChar c) {
+            return symbols.isDigit(c) || c == symbols.point();
+        });
+        if (!plain.isEmpty())
+            readEditText(plain);
+    } catch (const EConvertError &) {
+        number = false;
     }
-    if (!line.isEmpty())
-        insert(line);
+    if (digits > m_digits || !number) {
+        QApplication::beep();
+        return;
+    }
+    insert(pasted);
 }
 
 void TCustomNumEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Composed text counts as typed; what is still being composed stays outside the box.
-    for (QChar c : event->commitString())
-        keyPress(c);
-    event->accept();
+    m_input.inputMethod(event);
 }
 
 void TCustomNumEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = CreateEditMenu(this, {[this] { cut(); }, [this] { copy(); },
-                                        [this] { pasteText(QGuiApplication::clipboard()->text()); },
-                                        [this] { del(); }});
-    menu->popup(event->globalPos());
+    m_input.contextMenu(event);
 }
 
 void TCustomNumEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
-        pasteText(clipboard->text(QClipboard::Selection));
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
+    if (!m_input.mouseRelease(event))
+        QLineEdit::mouseReleaseEvent(event);
 }

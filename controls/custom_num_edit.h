@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/box_input.h"
 #include "controls/custom_str_edit.h"
 #include "controls/masks.h"
 
@@ -12,8 +13,12 @@ enum TNumericType { ntGeneral, ntCurrency, ntPercentage };
 // number under a key filter and a typing limit. Value changes when the focus leaves (the text is
 // parsed, optionally range-checked with a message) or when code sets it; OnExit fires after.
 //
-// The typing limit (TypingLimit, 0 for none) holds back only typing and pasting; a text put
-// there otherwise stays whole. The line edit's own maxLength is left alone, since it cuts texts.
+// The typing limit (TypingLimit, 0 for none) holds back only typing; a text put there otherwise
+// stays whole. The line edit's own maxLength is left alone, since it cuts texts. A paste is one
+// change, refused whole with a beep when its digits exceed Digits or it makes no number.
+//
+// Leaving the box sets Value to the amount it then shows, rounded to Decimals, so that what is
+// shown is what is used. Digits and separators are those of the widget's locale().
 class TCustomNumEdit : public TCustomStrEdit
 {
     Q_OBJECT
@@ -73,8 +78,11 @@ protected:
 
 private:
     void keyPress(QChar key);
-    void insertTyped(const QString &text);
-    void pasteText(const QString &text);
+    void insertTyped(QChar key);
+    void pasteText(const QString &clip);
+    // V in display units (a percentage times 100), rounded or truncated to Decimals as shown.
+    long double shownValue(long double v) const;
+    long double readEditText(const QString &text) const;
 
     quint16 m_decimals = 2;
     quint16 m_digits = 12;
@@ -86,8 +94,8 @@ private:
     long double m_value = 0;
     bool m_validate = false;
     int m_typingLimit = 0;
-
-    // The limit in force before the focused box replaced it by Digits; one focus at a time, so
-    // one slot serves every box.
-    static int SavedMaxLength;
+    // The limit in force before the focused box replaced it by Digits. Each box keeps its own:
+    // while a window is inactive, Qt can enter one box before it ends the visit of another.
+    int m_savedMaxLength = 0;
+    BoxInput m_input;
 };

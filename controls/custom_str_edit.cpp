@@ -57,7 +57,7 @@ void TCustomStrEdit::DoEnter()
         SavedAlignment = m_displayAlignment;
         SetDisplayAlignment(taLeftJustify);
     }};
-    if (m_autoSelect && !m_enteredByLeftClick)
+    if (m_autoSelect && !m_enteredByClick)
         selectAll();
     if (OnEnter)
         OnEnter(this);
@@ -82,7 +82,7 @@ void TCustomStrEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (!m_visit.begins())
         return;
-    m_enteredByLeftClick = FocusVisit::cameByLeftClick(event);
+    m_enteredByClick = FocusVisit::cameByClick(event);
     RunGuarded(this, [this] { DoEnter(); });
 }
 

@@ -55,6 +55,6 @@ private:
     TAlignment m_displayAlignment = taLeftJustify;
     int m_textMargin = 0;
     bool m_autoSelect = false;
-    bool m_enteredByLeftClick = false;
+    bool m_enteredByClick = false;
     FocusVisit m_visit;
 };

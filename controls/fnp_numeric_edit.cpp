@@ -1,59 +1,25 @@
 #include "controls/fnp_numeric_edit.h"
 
-#include "controls/edit_menu.h"
+#include "controls/number_symbols.h"
 #include "platform/event_guard.h"
-#include "controls/key_input.h"
+#include "platform/exceptions.h"
 #include "platform/format_float.h"
 #include "platform/number_text.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QMenu>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
-namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isDecimalPoint(QChar c)
-{
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.front() == c;
-}
-
-constexpr QChar CtrlC = QChar(3);
-constexpr QChar CtrlV = QChar(22);
-constexpr QChar CtrlX = QChar(24);
-
-// Holds OnChange back for a scope, also when the scope ends with an exception.
-class ChangeDetached
-{
-public:
-    explicit ChangeDetached(int &depth)
-        : m_depth(depth)
-    {
-        ++m_depth;
-    }
-    ~ChangeDetached() { --m_depth; }
-    ChangeDetached(const ChangeDetached &) = delete;
-    ChangeDetached &operator=(const ChangeDetached &) = delete;
-
-private:
-    int &m_depth;
-};
-
-} // namespace
-
 TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
     : QLineEdit(parent)
+    , m_input(this, {[this](QChar key) { keyPress(key); }, [this](const QString &line) { pasteText(line); },
+                     [this] { cutSelection(); }, [this] { deleteKey(); }, [this] { deleteKey(); }})
 {
     resize(73, sizeHint().height());
     // A drop would put text into the box past its key rules.
@@ -63,13 +29,13 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [this] { change(); }); });
     m_visit.watch(this, [this] { RunGuarded(this, [this] { exitTest(); }); });
     setValue(0);
-    setText(FormatGeneral(Value(), 15));
+    setText(written(Value()));
     UpdateFormat();
 }
 
 double TFnpNumericEdit::Value() const
 {
-    return StrToFloat(text());
+    return StrToFloat(locale(), text());
 }
 
 void TFnpNumericEdit::setValue(double v)
@@ -81,7 +47,9 @@ void TFnpNumericEdit::setValue(double v)
 
 QString TFnpNumericEdit::written(double v) const
 {
-    return m_displayFormat.isEmpty() ? FormatGeneral(v, 15) : FormatFloat(m_displayFormat, v);
+    const QLocale locale = this->locale();
+    return NumberSymbols(locale).boxText(m_displayFormat.isEmpty() ? FormatGeneral(locale, v, GeneralDigits)
+                                                                   : FormatFloat(locale, m_displayFormat, v));
 }
 
 void TFnpNumericEdit::setDecimals(int decimals)
@@ -115,7 +83,7 @@ void TFnpNumericEdit::UpdateFormat()
 {
     m_displayFormat = m_decimals == 0 ? QStringLiteral("0")
                                       : QStringLiteral("0.") + QString(m_decimals, u'0');
-    const ChangeDetached detached(m_changeDetached);
+    const QScopedValueRollback detached(m_changeDetached, m_changeDetached + 1);
     setText(written(Value()));
 }
 
@@ -138,6 +106,8 @@ void TFnpNumericEdit::setEditText(const QString &newText, int newCaret)
 
 void TFnpNumericEdit::change()
 {
+    if (m_pasting)
+        return;
     if (m_changeDetached == 0 && OnChange)
         OnChange(this);
     const double v = Value();
@@ -154,27 +124,28 @@ void TFnpNumericEdit::DeleteChar(int key)
     const int n = m_decimals;
     const int a = key == Qt::Key_Backspace ? caret() : caret() + 1;
     const bool negative = t.contains(u'-');
+    const QString zero(NumberSymbols(locale()).zero());
     if (a <= 0 || a > length)
         return;
     const auto without = [&t](int position) { return QString(t).remove(position - 1, 1); };
     if (n == 0) {
         if (a == 2 && length == 2 && negative)
-            setEditText(QStringLiteral("-0"), 1);
+            setEditText(u'-' + zero, 1);
         else if (a == 1 && length == 1)
-            setEditText(QStringLiteral("0"), 1);
+            setEditText(zero, 1);
         else
             setEditText(without(a), a - 1);
         return;
     }
     if (a > length - n) {
         // The later decimals move up and a zero fills the last place.
-        setEditText(without(a) + u'0', a - 1);
+        setEditText(without(a) + zero, a - 1);
     } else if (a == length - n) {
         setCursorPosition(key == Qt::Key_Backspace ? length - n - 1 : length - n);
     } else if (a == 2 && a == length - n - 1 && negative) {
-        setEditText(QStringLiteral("-0") + t.mid(2), 1);
+        setEditText(u'-' + zero + t.mid(2), 1);
     } else if (a == 1 && a == length - n - 1) {
-        setEditText(u'0' + t.mid(1), 1);
+        setEditText(zero + t.mid(1), 1);
     } else {
         setEditText(without(a), a - 1);
     }
@@ -184,7 +155,7 @@ void TFnpNumericEdit::DeleteSelection()
 {
     if (!hasSelectedText())
         return;
-    const ChangeDetached detached(m_changeDetached);
+    const QScopedValueRollback detached(m_changeDetached, m_changeDetached + 1);
     const int count = int(selectedText().size());
     setCursorPosition(selectionStart() + count);
     for (int i = 0; i < count; ++i)
@@ -213,37 +184,49 @@ void TFnpNumericEdit::cutSelection()
 
 void TFnpNumericEdit::pasteText(const QString &clip)
 {
-    if (isReadOnly())
-        return;
-    DeleteSelection();
-    for (QChar c : clip)
-        keyPress(c, true);
+    const QString line = BoxInput::pastable(clip);
+    // One change for the whole text: checked once, and refused whole when it leaves no number
+    // a double can hold.
+    const QString before = text();
+    const int caretBefore = cursorPosition();
+    {
+        const QScopedValueRollback pasting(m_pasting, true);
+        DeleteSelection();
+        for (QChar c : line)
+            keyPress(c);
+        if (!holdsNumber(text())) {
+            setEditText(before, caretBefore);
+            QApplication::beep();
+            return;
+        }
+    }
+    if (text() != before)
+        change();
 }
 
-void TFnpNumericEdit::keyPress(QChar key, bool pasted)
+bool TFnpNumericEdit::holdsNumber(const QString &candidate) const
 {
-    if (key == CtrlC || key == CtrlV || key == CtrlX) {
-        // A pasted control character is no command: it would paste again, without end.
-        if (pasted)
-            return;
-        if (key == CtrlC)
-            copy();
-        else if (isReadOnly())
-            return;
-        else if (key == CtrlV)
-            pasteText(QGuiApplication::clipboard()->text());
-        else
-            cutSelection();
-        return;
+    try {
+        StrToFloat(locale(), candidate);
+        return true;
+    } catch (const EConvertError &) {
+        return false;
     }
+}
+
+void TFnpNumericEdit::keyPress(QChar typed)
+{
     if (isReadOnly())
         return;
 
-    const bool point = isDecimalPoint(key);
+    const NumberSymbols symbols(locale());
+    const QChar key = symbols.typed(typed);
+    const bool point = key == symbols.point();
     const bool minus = key == u'-';
     const bool backspace = key == u'\b';
+    const bool digit = symbols.isDigit(key);
     // A key that can do nothing leaves the selection alone.
-    if (!(backspace || isDigit(key) || point || (minus && m_minValue < 0)))
+    if (!(backspace || digit || point || (minus && m_minValue < 0)))
         return;
 
     bool removedSelection = false;
@@ -257,7 +240,7 @@ void TFnpNumericEdit::keyPress(QChar key, bool pasted)
     const bool negative = text().contains(u'-');
     const int n = m_decimals;
     bool consumed = false;
-    if (key == u'0' && caret() == 0)
+    if (key == symbols.zero() && caret() == 0)
         consumed = true; // no leading zeros
     if (point && n == 0)
         consumed = true;
@@ -292,77 +275,47 @@ void TFnpNumericEdit::keyPress(QChar key, bool pasted)
     const int p = caret();
     const int length = int(t.size());
     const auto at = [&t](int i) { return i < t.size() ? t.at(i) : QChar(); };
-    if (p <= 2 && at(1) == u'0' && negative) {
-        setEditText(u'-' + QString(key) + t.mid(2), 2);
-    } else if (p <= 1 && at(0) == u'0') {
-        setEditText(key + t.mid(1), 1);
+    QString result;
+    int resultCaret = 0;
+    if (p <= 2 && at(1) == symbols.zero() && negative) {
+        result = u'-' + QString(key) + t.mid(2);
+        resultCaret = 2;
+    } else if (p <= 1 && at(0) == symbols.zero()) {
+        result = key + t.mid(1);
+        resultCaret = 1;
     } else if (n > 0 && p >= length - n) {
-        QString replaced = t;
-        replaced[p] = key;
-        setEditText(replaced, p + 1);
+        result = t;
+        result[p] = key;
+        resultCaret = p + 1;
     } else {
-        setEditText(QString(t).insert(p, key), p + 1);
+        result = QString(t).insert(p, key);
+        resultCaret = p + 1;
     }
+    // A digit that would take the number beyond a double is refused like any other key.
+    if (holdsNumber(result))
+        setEditText(result, resultCaret);
 }
 
 void TFnpNumericEdit::keyPressEvent(QKeyEvent *event)
 {
-    const KeyInput input = ReadKey(event);
-    switch (input.kind) {
-    case KeyInput::Characters:
-        for (QChar c : input.characters)
-            keyPress(c, false);
-        event->accept();
-        return;
-    case KeyInput::DeleteKey:
-        if (!isReadOnly())
-            deleteKey();
-        event->accept();
-        return;
-    case KeyInput::PasteKey:
-        pasteText(QGuiApplication::clipboard()->text());
-        event->accept();
-        return;
-    case KeyInput::CopyKey:
-        copy();
-        event->accept();
-        return;
-    case KeyInput::Navigation:
+    if (!m_input.keyPress(event))
         QLineEdit::keyPressEvent(event);
-        return;
-    case KeyInput::DialogKey:
-    case KeyInput::Other:
-        // Enter and Escape go on to the window's default and cancel buttons.
-        event->ignore();
-        return;
-    }
 }
 
 void TFnpNumericEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Composed text counts as typed; what is still being composed stays outside the box.
-    for (QChar c : event->commitString())
-        keyPress(c, false);
-    event->accept();
+    m_input.inputMethod(event);
 }
 
 void TFnpNumericEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = CreateEditMenu(this, {[this] { cutSelection(); }, [this] { copy(); },
-                                        [this] { pasteText(QGuiApplication::clipboard()->text()); },
-                                        [this] { RunGuarded(this, [this] { deleteKey(); }); }});
-    menu->popup(event->globalPos());
+    m_input.contextMenu(event);
 }
 
 void TFnpNumericEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
-        pasteText(clipboard->text(QClipboard::Selection));
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
+    if (!m_input.mouseRelease(event))
+        QLineEdit::mouseReleaseEvent(event);
 }
 
 void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
@@ -374,9 +327,9 @@ void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
         return;
     if (!m_autoSelect && !hadSelection)
         deselect();
-    const bool byLeftClick = FocusVisit::cameByLeftClick(event);
-    RunGuarded(this, [this, byLeftClick] {
-        if (m_autoSelect && !byLeftClick)
+    const bool byClick = FocusVisit::cameByClick(event);
+    RunGuarded(this, [this, byClick] {
+        if (m_autoSelect && !byClick)
             selectAll();
         if (OnEnter)
             OnEnter(this);

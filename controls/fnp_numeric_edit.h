@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/alignment.h"
+#include "controls/box_input.h"
 #include "controls/focus_visit.h"
 #include "controls/notify_event.h"
 
@@ -10,7 +11,9 @@
 // [-]digits[separator and Decimals digits], kept in that form by its own key rules (digits
 // before the separator are inserted, after it they overwrite; deleting a decimal digit leaves
 // a zero at the end; deleting the last integer digit leaves "0"). Cut, paste, the context menu
-// and input methods go through the same rules; drops are refused. Enter and Escape go on to
+// and input methods go through the same rules; drops are refused. A paste is one change,
+// refused whole with a beep when it leaves no number a double holds; a digit that would do so
+// is refused like any other key. Digits and separators are those of the widget's locale(). Enter and Escape go on to
 // the window (default and cancel buttons) and never into the text.
 //
 // On leaving, a number outside [MinValue, MaxValue] fires OnInvalidEntry (no test when the two
@@ -74,10 +77,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void keyPress(QChar key, bool pasted);
+    void keyPress(QChar key);
+    bool holdsNumber(const QString &candidate) const;
     void deleteKey();
     void cutSelection();
-    void pasteText(const QString &text);
+    void pasteText(const QString &clip);
     void change();
     void exitTest();
     QString written(double v) const;
@@ -91,5 +95,7 @@ private:
     QString m_displayFormat;
     bool m_autoSelect = true;
     int m_changeDetached = 0;
+    bool m_pasting = false;
     FocusVisit m_visit;
+    BoxInput m_input;
 };

@@ -33,8 +33,8 @@ bool FocusVisit::ends(const QFocusEvent *event)
     return true;
 }
 
-bool FocusVisit::cameByLeftClick(const QFocusEvent *event)
+bool FocusVisit::cameByClick(const QFocusEvent *event)
 {
     return event->reason() == Qt::MouseFocusReason
-        && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+        && (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::MiddleButton));
 }

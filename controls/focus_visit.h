@@ -22,8 +22,9 @@ public:
     // The box takes the focus back while ending a visit: the visit goes on.
     void resume() { m_inside = true; }
 
-    // Auto-selection applies unless the focus came with a left mouse click.
-    static bool cameByLeftClick(const QFocusEvent *event);
+    // Auto-selection applies unless the focus came with a left mouse click, or a middle one: on
+    // X11 selecting would replace the very text that the middle click is about to paste.
+    static bool cameByClick(const QFocusEvent *event);
 
 private:
     bool m_inside = false;

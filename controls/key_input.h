@@ -4,14 +4,13 @@
 
 class QKeyEvent;
 
-// A key press in the terms the number boxes' rules are written in: typed characters
-// (Backspace is character 8, Ctrl+Backspace 127, Ctrl+letter its control character, so Ctrl+C,
-// Ctrl+V and Ctrl+X arrive as 3, 22 and 24), the Delete key, the dialog keys, the clipboard
-// keys on Insert, and caret movement, which is left to QLineEdit. Anything else goes on to the
-// parent unhandled.
+// A key press in the terms the number boxes' rules are written in: typed characters (Backspace
+// is character 8), the Delete key, the clipboard keys (Ctrl+C/X/V and their Insert and Delete
+// forms), the dialog keys, and caret movement, which is left to QLineEdit. Anything else, other
+// shortcuts among them, goes on to the parent unhandled.
 struct KeyInput
 {
-    enum Kind { Characters, DialogKey, DeleteKey, PasteKey, CopyKey, Navigation, Other };
+    enum Kind { Characters, DialogKey, DeleteKey, CopyKey, CutKey, PasteKey, Navigation, Other };
     Kind kind = Other;
     QString characters;
 };

@@ -1,17 +1,19 @@
 #include "mainwindow/main_window.h"
 
 #include "calc/increments.h"
-#include "platform/event_guard.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
-#include "mainwindow/radio_group.h"
+#include "controls/radio_group.h"
 #include "mainwindow/start_values.h"
+#include "platform/event_guard.h"
 #include "platform/string_align_grid.h"
 #include "program_info.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -92,11 +94,14 @@ QIcon toolIcon(const char *resource)
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget *parent)
+TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_locale(locale)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The boxes take the window's locale for their digits and separators.
+    setLocale(locale);
     setWindowTitle(QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION));
 
     auto *client = new QWidget(this);
@@ -108,6 +113,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     client->setFont(font);
     setCentralWidget(client);
 
+    createActions();
     createToolBar(client);
     createInputPanel(client);
     createGrid(client);
@@ -129,6 +135,24 @@ TfrmMain::~TfrmMain()
     app->setOnHint(std::move(m_previousOnHint));
 }
 
+void TfrmMain::createActions()
+{
+    mnuFilePrint = new QAction(QStringLiteral("&Print"), this);
+    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuFilePrint->setIcon(toolIcon(":/icons/print.png"));
+    mnuFilePrint->setToolTip(GetShortHint(QStringLiteral(" Print ...")));
+    mnuFilePrint->setStatusTip(QStringLiteral(" Print ..."));
+    // Disabled in the design; the first calculation enables it.
+    mnuFilePrint->setEnabled(false);
+
+    mnuFileExit = new QAction(QStringLiteral("E&xit"), this);
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    mnuFileExit->setIcon(toolIcon(":/icons/exit.png"));
+    mnuFileExit->setToolTip(GetShortHint(QStringLiteral(" Exit")));
+    mnuFileExit->setStatusTip(QStringLiteral(" Exit"));
+    connect(mnuFileExit, &QAction::triggered, this, [this] { RunGuarded(mnuFileExit, [this] { mnuFileExitClick(); }); });
+}
+
 void TfrmMain::createToolBar(QWidget *client)
 {
     auto *bar = new QFrame(client);
@@ -138,22 +162,19 @@ void TfrmMain::createToolBar(QWidget *client)
     pnlToolBar = bar;
     attachPopup(pnlToolBar);
 
-    auto makeButton = [this](const char *name, const char *hint, const char *icon, int left) {
+    auto makeButton = [this](const char *name, QAction *action, int left) {
         auto *button = new QToolButton(pnlToolBar);
         button->setObjectName(QLatin1String(name));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(toolIcon(icon));
+        button->setDefaultAction(action);
         button->setIconSize(QSize(16, 16));
-        button->setToolTip(GetShortHint(QLatin1String(hint)));
-        button->setStatusTip(QLatin1String(hint));
         button->setGeometry(left, (ToolBarHeight - 24) / 2, 24, 24);
         return button;
     };
-    btnPrint = makeButton("btnPrint", " Print ...", ":/icons/print.png", 10);
-    btnExit = makeButton("btnExit", " Exit", ":/icons/exit.png", 579);
-    connect(btnExit, &QToolButton::clicked, this, [this] { RunGuarded(btnExit, [this] { mnuFileExitClick(); }); });
+    btnPrint = makeButton("btnPrint", mnuFilePrint, 10);
+    btnExit = makeButton("btnExit", mnuFileExit, 579);
 }
 
 void TfrmMain::createInputPanel(QWidget *client)
@@ -203,8 +224,8 @@ void TfrmMain::createEdits()
 
     edtLoan = makeAmount("edtLoan", " Enter the amount of the loan", {50, 21, 105, 21});
     edtTerm = makeNumber("edtTerm", "Enter the term of the loan in months", {50, 46, 105, 21}, 0);
-    edtTerm->setMinValue(1);
-    edtTerm->setMaxValue(999);
+    edtTerm->setMinValue(MinTermMonths);
+    edtTerm->setMaxValue(MaxTermMonths);
     edtTerm->OnInvalidEntry = [this](QObject *) { edtTermInvalidEntry(); };
     edtInterest = makeNumber("edtInterest", " Enter the interest rate", {50, 71, 105, 21}, 3);
     edtPayment = makeAmount("edtPayment", " Enter the monthly payment amount", {31, 56, 105, 21});
@@ -290,13 +311,9 @@ void TfrmMain::createMenus()
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     mnuFile = MainMenu1->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFilePrint = mnuFile->addAction(QStringLiteral("&Print"));
-    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
-    mnuFilePrint->setEnabled(false);
+    mnuFile->addAction(mnuFilePrint);
     mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(mnuFileExit, &QAction::triggered, this, [this] { RunGuarded(mnuFileExit, [this] { mnuFileExitClick(); }); });
+    mnuFile->addAction(mnuFileExit);
 
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
@@ -304,9 +321,8 @@ void TfrmMain::createMenus()
     mnuPopPrint->setObjectName(QStringLiteral("mnuPopPrint"));
     mnuPopPrint->setEnabled(false);
     mnuPop->addSeparator();
-    mnuPopExit = mnuPop->addAction(QStringLiteral("E&xit"));
-    mnuPopExit->setObjectName(QStringLiteral("mnuPopExit"));
-    connect(mnuPopExit, &QAction::triggered, this, [this] { RunGuarded(mnuPopExit, [this] { mnuFileExitClick(); }); });
+    mnuPopExit = mnuFileExit;
+    mnuPop->addAction(mnuPopExit);
     attachPopup(this);
 }
 
@@ -318,7 +334,7 @@ void TfrmMain::attachPopup(QWidget *widget)
 
 void TfrmMain::FormCreate()
 {
-    m_calcState.CalcMode = 0;
+    m_calcState.table.mode = CalcMode::Payments;
     m_calcState.LastLoan = StartLoan;
     m_calcState.LastInterest = StartInterest;
     m_calcState.LastTerm = StartTerm;
@@ -328,13 +344,10 @@ void TfrmMain::FormCreate()
     edtTerm->setValue(m_calcState.LastTerm);
     edtPayment->setValue(m_calcState.LastPayment);
 
-    m_calcState.LoanIncrementText = m_calcState.RateIncrementText = m_calcState.PaymentIncrementText =
-        QStringLiteral(" ");
+    m_calcState.table.LoanIncrementText = m_calcState.table.RateIncrementText =
+        m_calcState.table.PaymentIncrementText = QStringLiteral(" ");
     AllowPrinting();
-
-    grdLS->selectCell(SpreadCentreColumn, SpreadCentreRow);
-    grdLS->setColorCol(SpreadCentreColumn, Qt::yellow);
-    grdLS->setColorRow(SpreadCentreRow, Qt::yellow);
+    markCentre();
 
     TApplication *app = TApplication::instance();
     m_previousOnException =
@@ -366,4 +379,20 @@ void TfrmMain::FormActivate()
 void TfrmMain::mnuFileExitClick()
 {
     close();
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in an input calculates with what was typed, as leaving the box does, and the
+    // focus stays there: the box's visit ends and a new one begins.
+    QWidget *box = focusWidget();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (box == edtLoan || box == edtTerm || box == edtInterest || box == edtPayment)) {
+        box->clearFocus();
+        if (!QApplication::focusWidget())
+            box->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "calc/spread.h"
 #include "platform/application.h"
 
+#include <QLocale>
 #include <QMainWindow>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -21,14 +23,15 @@ class TRadioGroup;
 class TStringAlignGrid;
 
 // The main window: the loan inputs, the choice of what to calculate and the increments above
-// the spread table, which every input change recalculates. It is the spreads' host and the
-// application's error and hint handler while it lives.
-class TfrmMain : public QMainWindow, public SpreadHost
+// the spread table, which every input change recalculates. The spreads read their inputs from
+// it; it shows the table they make, and is the application's error and hint handler while it
+// lives. Its number texts follow the locale it is given, which its boxes take over.
+class TfrmMain : public QMainWindow, public SpreadInputs
 {
     Q_OBJECT
 
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
+    explicit TfrmMain(const QLocale &locale, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Handlers
@@ -43,8 +46,12 @@ public:
     void FormActivate();
     void mnuFileExitClick();
 
-    // SpreadHost
-    CalcState &calcState() override { return m_calcState; }
+    void AllowPrinting();
+
+    // The last calculation: the table on screen, its mode and increments, and the inputs.
+    const CalcState &calcState() const { return m_calcState; }
+
+    // SpreadInputs
     int calculateIndex() const override;
     double loanValue() override;
     double interestValue() override;
@@ -53,11 +60,7 @@ public:
     int loanIncrementIndex() const override;
     int rateIncrementIndex() const override;
     int paymentIncrementIndex() const override;
-    void setCell(int column, int row, const QString &text) override;
-    void setSelection(int column, int row) override;
-    void setColorCol(int column, Qt::GlobalColor color) override;
-    void setColorRow(int row, Qt::GlobalColor color) override;
-    void AllowPrinting() override;
+
 
     // Tool bar
     QWidget *pnlToolBar = nullptr;
@@ -87,14 +90,16 @@ public:
 
     QMenuBar *MainMenu1 = nullptr;
     QMenu *mnuFile = nullptr;
-    QAction *mnuFilePrint = nullptr;
-    QAction *mnuFileExit = nullptr;
+    // One action a command, shared by its menu items and tool bar button.
+    QAction *mnuFilePrint = nullptr; // also btnPrint
+    QAction *mnuFileExit = nullptr;  // also btnExit and mnuPopExit
     QMenu *mnuPop = nullptr;
-    QAction *mnuPopPrint = nullptr;
+    QAction *mnuPopPrint = nullptr; // a caption of its own, switched with mnuFilePrint
     QAction *mnuPopExit = nullptr;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // What a calculation mode shows in the input panel.
@@ -107,6 +112,7 @@ private:
         const char *rightCaption;
     };
 
+    void createActions();
     void createToolBar(QWidget *client);
     void createInputPanel(QWidget *client);
     void createEdits();
@@ -117,10 +123,16 @@ private:
     void attachPopup(QWidget *widget);
     void FormCreate();
 
-    std::array<Arrangement, 4> arrangements() const;
+    Arrangement arrangement(CalcMode mode) const;
     void arrange(const Arrangement &arrangement);
     void chainTabOrder(std::initializer_list<QWidget *> widgets);
+    // The start value of an input box, for the reset after an arithmetic failure.
+    void resetToStartValue(QWidget *edit);
+    void showTable();
+    void markCentre();
+    void showGridHint();
 
+    QLocale m_locale;
     CalcState m_calcState;
     bool m_activated = false;
     TApplication::ExceptionHandler m_previousOnException;

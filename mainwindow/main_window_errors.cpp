@@ -2,13 +2,13 @@
 
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
-#include "mainwindow/radio_group.h"
+#include "controls/radio_group.h"
+#include "controls/radio_group.h"
 #include "mainwindow/start_values.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
 
 #include <QAction>
-#include <QToolButton>
 
 namespace {
 
@@ -24,34 +24,13 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
 {
     if (dynamic_cast<const EMathError *>(&error)) {
         MessageBox::information(InvalidResultsText);
-        // The start values come back in every field but the one the mode calculates.
-        switch (rgCalculate->ItemIndex()) {
-        case 0:
-            edtLoan->setValue(StartLoan);
-            edtInterest->setValue(StartInterest);
-            edtTerm->setValue(StartTerm);
-            edtLoan->setFocus();
-            break;
-        case 1:
-            edtPayment->setValue(StartPayment);
-            edtInterest->setValue(StartInterest);
-            edtTerm->setValue(StartTerm);
-            edtPayment->setFocus();
-            break;
-        case 2:
-            edtTerm->setValue(StartTerm);
-            edtLoan->setValue(StartLoan);
-            edtPayment->setValue(StartPayment);
-            edtLoan->setFocus();
-            break;
-        case 3:
-            edtInterest->setValue(StartInterest);
-            edtLoan->setValue(StartLoan);
-            edtPayment->setValue(StartPayment);
-            edtLoan->setFocus();
-            break;
-        default:
-            break;
+        // The start values come back in the three boxes the mode shows; the box of the
+        // quantity it calculates keeps its value. The focus goes to the top box.
+        if (const auto mode = CalcModeOfItem(rgCalculate->ItemIndex())) {
+            const Arrangement shown = arrangement(*mode);
+            for (int i = 0; i < 3; ++i)
+                resetToStartValue(shown.edits[i]);
+            shown.edits[0]->setFocus();
         }
         CleanGrid();
         ChooseMirelton();
@@ -62,22 +41,34 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
     DisallowPrinting();
 }
 
+void TfrmMain::resetToStartValue(QWidget *edit)
+{
+    if (edit == edtLoan)
+        edtLoan->setValue(StartLoan);
+    else if (edit == edtInterest)
+        edtInterest->setValue(StartInterest);
+    else if (edit == edtTerm)
+        edtTerm->setValue(StartTerm);
+    else if (edit == edtPayment)
+        edtPayment->setValue(StartPayment);
+}
+
 void TfrmMain::AllowPrinting()
 {
-    btnPrint->setEnabled(true);
     mnuFilePrint->setEnabled(true);
     mnuPopPrint->setEnabled(true);
 }
 
 void TfrmMain::DisallowPrinting()
 {
-    btnPrint->setEnabled(false);
     mnuFilePrint->setEnabled(false);
     mnuPopPrint->setEnabled(false);
 }
 
 void TfrmMain::edtTermInvalidEntry()
 {
-    MessageBox::information(QStringLiteral("The number of months must be between 1 and 999."));
+    MessageBox::information(QStringLiteral("The number of months must be between %1 and %2.")
+                                .arg(MinTermMonths)
+                                .arg(MaxTermMonths));
     edtTerm->setFocus();
 }

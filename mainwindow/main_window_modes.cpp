@@ -2,10 +2,13 @@
 
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
-#include "mainwindow/radio_group.h"
+#include "controls/radio_group.h"
+#include "mainwindow/start_values.h"
+#include "controls/radio_group.h"
 #include "platform/string_align_grid.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -36,40 +39,45 @@ constexpr std::array<const char *, SpreadRows - 1> PaymentRowHeadings{
     " $550.00", " $600.00", " $650.00", " $700.00", " $750.00", " $800.00",
     " $850.00", " $900.00", " $950.00", " $1,000.00", " $1,050.00"};
 
-constexpr std::array<Placeholder, 4> Placeholders{{
+constexpr std::array<Placeholder, CalcModeCount> Placeholders{{
     {" Loan / Rate", LoanHeadings, RateHeadings},
     {" Pmt / Rate", PaymentRowHeadings, RateHeadings},
     {" Loan / Pmt", LoanHeadings, PaymentHeadings},
     {" Loan / Pmt", LoanHeadings, PaymentHeadings},
 }};
 
-constexpr std::array<const char *, 4> GridHints{
+constexpr std::array<const char *, CalcModeCount> GridHints{
     " Grid is displaying Payment Amounts", " Grid is displaying Loan Amounts",
     " Grid is displaying Interest Rates", " Grid is displaying Term in Months"};
 
 } // namespace
 
-std::array<TfrmMain::Arrangement, 4> TfrmMain::arrangements() const
+TfrmMain::Arrangement TfrmMain::arrangement(CalcMode mode) const
 {
-    return {{
-        {{edtLoan, edtTerm, edtInterest, edtPayment}, {"Loan", "Months", "Rate"},
-         {rgLoan, rgInterest, rgPayments}, "Increment Loan Amounts By", "Increment Interest Rates By"},
-        {{edtPayment, edtTerm, edtInterest, edtLoan}, {"PMT", "Months", "Rate"},
-         {rgPayments, rgInterest, rgLoan}, "Increment Payments By", "Increment Interest Rates By"},
-        {{edtLoan, edtTerm, edtPayment, edtInterest}, {"Loan", "Months", "PMT"},
-         {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"},
-        {{edtLoan, edtInterest, edtPayment, edtTerm}, {"Loan", "Rate", "PMT"},
-         {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"},
-    }};
+    switch (mode) {
+    case CalcMode::Payments:
+        return {{edtLoan, edtTerm, edtInterest, edtPayment}, {"Loan", "Months", "Rate"},
+                {rgLoan, rgInterest, rgPayments}, "Increment Loan Amounts By", "Increment Interest Rates By"};
+    case CalcMode::LoanAmounts:
+        return {{edtPayment, edtTerm, edtInterest, edtLoan}, {"PMT", "Months", "Rate"},
+                {rgPayments, rgInterest, rgLoan}, "Increment Payments By", "Increment Interest Rates By"};
+    case CalcMode::Rates:
+        return {{edtLoan, edtTerm, edtPayment, edtInterest}, {"Loan", "Months", "PMT"},
+                {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"};
+    case CalcMode::Terms:
+        return {{edtLoan, edtInterest, edtPayment, edtTerm}, {"Loan", "Rate", "PMT"},
+                {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"};
+    }
+    Q_UNREACHABLE();
 }
 
 void TfrmMain::rgCalculateClick()
 {
-    const int index = rgCalculate->ItemIndex();
-    const std::array<Arrangement, 4> modes = arrangements();
-    if (index >= 0 && index < static_cast<int>(modes.size())) {
-        m_calcState.CalcMode = index;
-        arrange(modes[index]);
+    if (const auto mode = CalcModeOfItem(rgCalculate->ItemIndex())) {
+        m_calcState.table.mode = *mode;
+        arrange(arrangement(*mode));
+        // The status line names the new mode at once, not only after the mouse moves.
+        showGridHint();
     }
     CleanGrid();
     ChooseMirelton();
@@ -114,53 +122,55 @@ void TfrmMain::chainTabOrder(std::initializer_list<QWidget *> widgets)
 
 void TfrmMain::ChooseMirelton()
 {
-    switch (m_calcState.CalcMode) {
-    case 0:
-        PaymentSpread(*this);
-        break;
-    case 1:
-        LoanSpread(*this);
-        break;
-    case 2:
-        RateSpread(*this);
-        break;
-    case 3:
-        TermSpread(*this);
-        break;
-    default:
-        break;
+    // The grid shows what the spread wrote, also when it stops at a failure.
+    const auto show = qScopeGuard([this] { showTable(); });
+    RunSpread(m_calcState.table.mode, *this, m_calcState, m_locale);
+    markCentre();
+    AllowPrinting();
+}
+
+void TfrmMain::showTable()
+{
+    for (int col = 0; col < SpreadColumns; ++col) {
+        for (int row = 0; row < SpreadRows; ++row)
+            grdLS->setCells(col, row, m_calcState.table.cell(col, row));
     }
+}
+
+void TfrmMain::markCentre()
+{
+    grdLS->selectCell(SpreadCentreColumn, SpreadCentreRow);
+    grdLS->setColorCol(SpreadCentreColumn, Qt::yellow);
+    grdLS->setColorRow(SpreadCentreRow, Qt::yellow);
 }
 
 void TfrmMain::CleanGrid()
 {
     grdLS->setRowCount(SpreadRows);
-    for (int col = 0; col < grdLS->columnCount(); ++col) {
-        for (int row = 0; row < grdLS->rowCount(); ++row)
-            grdLS->setCells(col, row, QString());
-    }
-    setSelection(SpreadCentreColumn, SpreadCentreRow);
-    setColorCol(SpreadCentreColumn, Qt::yellow);
-    setColorRow(SpreadCentreRow, Qt::yellow);
+    SpreadTable &table = m_calcState.table;
+    for (auto &column : table.cells)
+        column.fill(QString());
+    markCentre();
 
-    const int mode = m_calcState.CalcMode;
-    if (mode < 0 || mode >= static_cast<int>(Placeholders.size()))
-        return;
+    const Placeholder &placeholder = Placeholders[ItemOf(table.mode)];
     for (int col = 0; col < SpreadColumns; ++col)
         grdLS->setColWidths(col, PlaceholderColWidth);
-    const Placeholder &table = Placeholders[mode];
-    grdLS->setCells(0, 0, QLatin1String(table.corner));
+    table.setCell(0, 0, QLatin1String(placeholder.corner));
     for (int row = 1; row < SpreadRows; ++row)
-        grdLS->setCells(0, row, QLatin1String(table.rowHeadings[row - 1]));
+        table.setCell(0, row, QLatin1String(placeholder.rowHeadings[row - 1]));
     for (int col = 1; col < SpreadColumns; ++col)
-        grdLS->setCells(col, 0, QLatin1String(table.columnHeadings[col - 1]));
+        table.setCell(col, 0, QLatin1String(placeholder.columnHeadings[col - 1]));
+    showTable();
 }
 
 void TfrmMain::grdLSMouseMove()
 {
-    const int mode = m_calcState.CalcMode;
-    if (mode >= 0 && mode < static_cast<int>(GridHints.size()))
-        grdLS->setHint(QLatin1String(GridHints[mode]));
+    showGridHint();
+}
+
+void TfrmMain::showGridHint()
+{
+    grdLS->setHint(QLatin1String(GridHints[ItemOf(m_calcState.table.mode)]));
 }
 
 int TfrmMain::calculateIndex() const
@@ -203,22 +213,3 @@ int TfrmMain::paymentIncrementIndex() const
     return rgPayments->ItemIndex();
 }
 
-void TfrmMain::setCell(int column, int row, const QString &text)
-{
-    grdLS->setCells(column, row, text);
-}
-
-void TfrmMain::setSelection(int column, int row)
-{
-    grdLS->selectCell(column, row);
-}
-
-void TfrmMain::setColorCol(int column, Qt::GlobalColor color)
-{
-    grdLS->setColorCol(column, color);
-}
-
-void TfrmMain::setColorRow(int row, Qt::GlobalColor color)
-{
-    grdLS->setColorRow(row, color);
-}

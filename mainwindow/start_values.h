@@ -5,3 +5,7 @@ inline constexpr double StartLoan = 100000;
 inline constexpr double StartInterest = 8.75;
 inline constexpr double StartTerm = 360;
 inline constexpr double StartPayment = 786.7;
+
+// The whole months the term box accepts.
+inline constexpr int MinTermMonths = 1;
+inline constexpr int MaxTermMonths = 999;

@@ -6,7 +6,7 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -121,8 +121,8 @@ Decimal decimalOf(long double magnitude)
         return d;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.20Le", magnitude);
-    const QByteArray text(buffer);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 20);
+    const QByteArray text(buffer, result.ptr - buffer);
     const qsizetype e = text.indexOf('e');
     d.digits = text.left(e).replace('.', "");
     d.exponent = text.mid(e + 1).toInt();
@@ -203,9 +203,13 @@ Split scientificSplit(long double magnitude, const Picture &p)
     return s;
 }
 
-QString render(const Picture &p, Split s)
+QString render(const QLocale &locale, const Picture &p, Split s)
 {
-    const QLocale locale;
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
+    auto digit = [zero](QChar ascii) {
+        const char32_t c = zero + char32_t(ascii.unicode() - u'0');
+        return QString::fromUcs4(&c, 1);
+    };
     while (s.fraction.size() > p.minDec && s.fraction.endsWith(u'0'))
         s.fraction.chop(1);
     if (!p.scientific && s.integer.size() < p.minInt)
@@ -216,7 +220,7 @@ QString render(const Picture &p, Split s)
     QString out;
     auto emitIntegerDigits = [&](int from, int to) {
         for (int k = std::max(from, 0); k < to; ++k) {
-            out += s.integer.at(k);
+            out += digit(s.integer.at(k));
             const int remaining = digitCount - 1 - k;
             if (p.grouping && !p.scientific && remaining > 0 && remaining % 3 == 0)
                 out += locale.groupSeparator();
@@ -248,7 +252,7 @@ QString render(const Picture &p, Split s)
             break;
         case Token::DecDigit:
             if (decIndex < s.fraction.size())
-                out += s.fraction.at(decIndex);
+                out += digit(s.fraction.at(decIndex));
             ++decIndex;
             break;
         case Token::Exponent:
@@ -261,8 +265,8 @@ QString render(const Picture &p, Split s)
                 out += u'-';
             else if (t.alwaysSign)
                 out += u'+';
-            out += QStringLiteral("%1").arg(std::abs(s.exponent), p.exponentDigits, 10,
-                                            QLatin1Char('0'));
+            for (QChar c : QStringLiteral("%1").arg(std::abs(s.exponent), p.exponentDigits, 10, QLatin1Char('0')))
+                out += digit(c);
             break;
         }
     }
@@ -278,10 +282,10 @@ Split splitFor(long double magnitude, const Picture &p)
 
 } // namespace
 
-QString FormatFloat(const QString &picture, long double v)
+QString FormatFloat(const QLocale &locale, const QString &picture, long double v)
 {
     if (std::isnan(v) || std::isinf(v) || picture.isEmpty())
-        return FormatGeneral(double(v), 15);
+        return FormatGeneral(locale, double(v), GeneralDigits);
 
     const QList<QString> sections = splitSections(picture);
     const bool negative = v < 0;
@@ -292,11 +296,11 @@ QString FormatFloat(const QString &picture, long double v)
     if (split.zero) {
         if (!sections.at(2).isEmpty()) {
             const Picture zero = parse(sections.at(2));
-            return render(zero, splitFor(0, zero));
+            return render(locale, zero, splitFor(0, zero));
         }
         const Picture positive = parse(sections.at(0));
-        return render(positive, splitFor(0, positive));
+        return render(locale, positive, splitFor(0, positive));
     }
-    const QString text = render(chosen, split);
-    return negative && !ownNegative ? u'-' + text : text;
+    const QString text = render(locale, chosen, split);
+    return negative && !ownNegative ? locale.negativeSign() + text : text;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
-// v written by a picture in the common format-float language, with the default QLocale's
+// v written by a picture in the common format-float language, with the locale's digits and
 // separators:
 //   "0" a digit always shown, "#" a digit shown when significant, "." the decimal separator,
 //   "," (in the integer part) thousands grouping, "E+" / "E-" / "e+" / "e-" then "0"s
@@ -13,4 +14,4 @@
 // the positive section gets a leading "-". Digits are rounded half away from zero to the places
 // shown, and a value that rounds to zero counts as zero. An empty picture gives the general
 // number form of 15 significant digits.
-QString FormatFloat(const QString &picture, long double v);
+QString FormatFloat(const QLocale &locale, const QString &picture, long double v);

@@ -4,10 +4,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
-#include <cmath>
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Decimal
             if (c != '.')
                 d.digits += c;
         }
-        d.exponent = std::stoi(text.substr(e + 1));
+        std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), d.exponent);
         d.trim();
         return d;
     }
@@ -89,13 +90,6 @@ private:
     }
 };
 
-QString localised(const std::string &plain, bool negative)
-{
-    QString text = QString::fromStdString(plain);
-    text.replace(u'.', QLocale().decimalPoint());
-    return negative ? u'-' + text : text;
-}
-
 QString nonFinite(double v)
 {
     if (std::isnan(v))
@@ -103,79 +97,137 @@ QString nonFinite(double v)
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
 
-// The value rounded for the fixed and currency forms, or nothing when it has more than p
-// integer digits and falls back to the general form.
+QString withSign(const QLocale &locale, const std::string &plain, bool negative)
+{
+    return LocaliseNumber(locale, negative ? '-' + plain : plain);
+}
+
+// The value rounded for the fixed and currency forms, once, at whichever limit comes first; or
+// nothing when it has more than p integer digits and falls back to the general form.
 std::optional<Decimal> roundedFixed(double v, int p, int d)
 {
-    Decimal decimal = Decimal::of(std::fabs(v));
-    decimal.roundToSignificant(p);
-    if (!decimal.isZero() && decimal.exponent >= p)
+    const Decimal exact = Decimal::of(std::fabs(v));
+    Decimal toPrecision = exact;
+    toPrecision.roundToSignificant(p);
+    if (!toPrecision.isZero() && toPrecision.exponent >= p)
         return std::nullopt;
-    decimal.roundToDecimals(d);
-    return decimal;
+    Decimal rounded = exact;
+    rounded.roundToSignificant(std::min(p, exact.exponent + 1 + d));
+    return rounded;
+}
+
+// Direction marks that right-to-left locales put around numbers and signs.
+bool isDirectionMark(char32_t c)
+{
+    return c == 0x200E || c == 0x200F || c == 0x061C;
 }
 
 } // namespace
 
-QString FormatGeneral(double v, int p)
+QString LocaliseNumber(const QLocale &locale, std::string_view ascii)
+{
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
+    QString text;
+    for (const char c : ascii) {
+        if (c >= '0' && c <= '9') {
+            const char32_t digit = zero + char32_t(c - '0');
+            text.append(QString::fromUcs4(&digit, 1));
+        } else if (c == '.') {
+            text += locale.decimalPoint();
+        } else if (c == '-') {
+            text += locale.negativeSign();
+        } else if (c == '+') {
+            text += locale.positiveSign();
+        } else {
+            text += QLatin1Char(c);
+        }
+    }
+    return text;
+}
+
+QString FormatGeneral(const QLocale &locale, double v, int p)
 {
     if (!std::isfinite(v))
         return nonFinite(v);
     Decimal decimal = Decimal::of(std::fabs(v));
     decimal.roundToSignificant(p);
     if (decimal.isZero())
-        return QStringLiteral("0");
+        return LocaliseNumber(locale, "0");
     const bool negative = v < 0;
     if (decimal.exponent >= p || decimal.exponent < -5) {
         std::string mantissa = decimal.digits.substr(0, 1);
         if (decimal.digits.size() > 1)
             mantissa += '.' + decimal.digits.substr(1);
-        const QString exponent = QStringLiteral("E%1%2")
-                                     .arg(QChar(decimal.exponent < 0 ? u'-' : u'+'))
-                                     .arg(std::abs(decimal.exponent), 2, 10, QLatin1Char('0'));
-        return localised(mantissa, negative) + exponent;
+        const int magnitude = std::abs(decimal.exponent);
+        char digits[8];
+        const char *end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+        std::string exponent = decimal.exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10)
+            exponent += '0';
+        exponent.append(digits, static_cast<std::size_t>(end - digits));
+        return withSign(locale, mantissa + exponent, negative);
     }
-    return localised(decimal.plain(decimal.decimalsNeeded()), negative);
+    return withSign(locale, decimal.plain(decimal.decimalsNeeded()), negative);
 }
 
-QString FormatFixed(double v, int p, int d)
+QString FormatFixed(const QLocale &locale, double v, int p, int d)
 {
     if (!std::isfinite(v))
         return nonFinite(v);
     const auto decimal = roundedFixed(v, p, d);
     if (!decimal)
-        return FormatGeneral(v, p);
-    return localised(decimal->plain(d), v < 0 && !decimal->isZero());
+        return FormatGeneral(locale, v, p);
+    return withSign(locale, decimal->plain(d), v < 0 && !decimal->isZero());
 }
 
-QString FormatCurrency(double v, int p, int d)
+QString FormatCurrency(const QLocale &locale, double v, int p, int d)
 {
     if (!std::isfinite(v))
         return nonFinite(v);
     const auto decimal = roundedFixed(v, p, d);
     if (!decimal)
-        return FormatGeneral(v, p);
+        return FormatGeneral(locale, v, p);
     // The rounded decimal survives the trip through double: Qt then writes it exactly.
-    // from_chars, unlike strtod, ignores the C library's locale.
     const std::string plain = decimal->plain(d);
     double rounded = 0;
     std::from_chars(plain.data(), plain.data() + plain.size(), rounded);
     if (v < 0 && !decimal->isZero())
         rounded = -rounded;
-    return QLocale().toCurrencyString(rounded, QString(), d);
+    return locale.toCurrencyString(rounded, QString(), d);
 }
 
-double StrToFloat(const QString &text)
+double StrToFloat(const QLocale &locale, const QString &text)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    const auto refuse = [&text] {
+        return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    };
+    const QString point = locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    std::string ascii;
+    for (const char32_t c : text.trimmed().toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (const int digit = QChar::digitValue(c); digit >= 0)
+            ascii += char('0' + digit);
+        else if (character == point)
+            ascii += '.';
+        else if (c == U'-' || c == U'\u2212' || character == minus)
+            ascii += '-';
+        else if (c == U'+' || c == U'e' || c == U'E')
+            ascii += char(c);
+        else if (!isDirectionMark(c))
+            throw refuse();
+    }
+    // from_chars takes no plus sign in front of the number.
+    const char *begin = ascii.data();
+    const char *end = begin + ascii.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (begin == end || error != std::errc() || stop != end)
+        throw refuse();
     return value;
 }
-
 int StrToInt(const QString &text)
 {
     bool ok = false;

@@ -1,24 +1,37 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
-// Number texts in the user's regional settings: every call reads the default QLocale, so a
-// change of locale takes effect at the next text.
+#include <string_view>
+
+// Number texts in a locale's form: its digits, decimal separator, signs and currency patterns.
+// The locale is handed in; nothing here reads the C library's locale.
+
+// The significant digits of the general form wherever a value is written "in full".
+inline constexpr int GeneralDigits = 15;
 
 // The shortest text of v rounded to at most p significant digits; scientific notation once v
 // has more than p integer digits or is below 0.00001 in size.
-QString FormatGeneral(double v, int p);
+QString FormatGeneral(const QLocale &locale, double v, int p);
 
-// v rounded to at most p significant digits and d decimals, written with exactly d decimals;
-// falls back to FormatGeneral(v, p) when v has more than p integer digits.
-QString FormatFixed(double v, int p, int d);
+// v rounded once, to p significant digits or d decimals, whichever limit comes first, and
+// written with exactly d decimals; falls back to FormatGeneral(v, p) when v has more than p
+// integer digits.
+QString FormatFixed(const QLocale &locale, double v, int p, int d);
 
 // As FormatFixed, with thousands separators and the currency symbol and patterns of the locale.
-QString FormatCurrency(double v, int p, int d);
+QString FormatCurrency(const QLocale &locale, double v, int p, int d);
 
-// A decimal number with the locale's decimal separator (no thousands separators); surrounding
-// blanks are allowed. Throws EConvertError for a text that is no number.
-double StrToFloat(const QString &text);
+// A number written with ASCII digits, '.', '-', '+' and 'E' in the locale's digits, decimal
+// separator and signs.
+QString LocaliseNumber(const QLocale &locale, std::string_view ascii);
 
-// A signed 32-bit whole number. Throws EConvertError otherwise.
+// A decimal number in the locale's form, also with ASCII digits as most keyboards type them:
+// digits, the locale's decimal separator (no thousands separators), a leading minus, an
+// exponent; surrounding blanks and direction marks are allowed. Throws EConvertError for a text
+// that is no number or lies beyond the range of a double.
+double StrToFloat(const QLocale &locale, const QString &text);
+
+// A signed 32-bit whole number in ASCII digits. Throws EConvertError otherwise.
 int StrToInt(const QString &text);

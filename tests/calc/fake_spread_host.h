@@ -4,29 +4,30 @@
 #include "calc/spread.h"
 #include "platform/number_text.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 // A main window reduced to what a spread sees: the four inputs at their start values, the three
-// increment groups on their fourth item, and a table whose every cell starts as a sentinel.
-// Every read and write is logged in the order it happens.
-class FakeSpreadHost : public SpreadHost
+// increment groups on their fourth item, and a table whose every cell and text starts as a
+// sentinel. Every read is logged in the order it happens.
+class FakeSpreadHost : public SpreadInputs
 {
 public:
     static inline const QString Untouched = QStringLiteral("untouched");
 
     FakeSpreadHost()
     {
-        for (auto &column : cells)
+        for (auto &column : state.table.cells)
             column.fill(Untouched);
-        state.CalcMode = -1;
-        state.LoanIncrementText = state.RateIncrementText = state.PaymentIncrementText = Untouched;
+        state.table.mode = CalcMode::Terms;
+        state.table.LoanIncrementText = state.table.RateIncrementText = state.table.PaymentIncrementText =
+            Untouched;
         state.LastLoan = state.LastInterest = state.LastTerm = state.LastPayment = -1;
     }
 
-    CalcState &calcState() override { return state; }
     int calculateIndex() const override { return mode; }
 
     double loanValue() override
@@ -38,12 +39,12 @@ public:
     double interestValue() override
     {
         reads += u'I';
-        return StrToFloat(interestText);
+        return StrToFloat(locale, interestText);
     }
     double termValue() override
     {
         reads += u'T';
-        return StrToFloat(termText);
+        return StrToFloat(locale, termText);
     }
     double paymentValue() override
     {
@@ -55,26 +56,20 @@ public:
     int rateIncrementIndex() const override { return rateIndex; }
     int paymentIncrementIndex() const override { return paymentIndex; }
 
-    void setCell(int column, int row, const QString &text) override
-    {
-        cells.at(column).at(row) = text;
-        log << QStringLiteral("cell %1,%2").arg(column).arg(row);
-    }
-    void setSelection(int column, int row) override
-    {
-        log << QStringLiteral("selection %1,%2").arg(column).arg(row);
-    }
-    void setColorCol(int column, Qt::GlobalColor color) override
-    {
-        log << QStringLiteral("colorCol %1 %2").arg(column).arg(colorName(color));
-    }
-    void setColorRow(int row, Qt::GlobalColor color) override
-    {
-        log << QStringLiteral("colorRow %1 %2").arg(row).arg(colorName(color));
-    }
-    void AllowPrinting() override { log << QStringLiteral("AllowPrinting"); }
+    const QString &cell(int column, int row) const { return state.table.cell(column, row); }
 
-    const QString &cell(int column, int row) const { return cells.at(column).at(row); }
+    // The cells written, in column order, each as "column,row".
+    QStringList written() const
+    {
+        QStringList cells;
+        for (int column = 0; column < SpreadColumns; ++column) {
+            for (int row = 0; row < SpreadRows; ++row) {
+                if (cell(column, row) != Untouched)
+                    cells << QStringLiteral("%1,%2").arg(column).arg(row);
+            }
+        }
+        return cells;
+    }
 
     int mode = 0;
     double loan = 100000;
@@ -85,15 +80,8 @@ public:
     int rateIndex = DefaultIncrementIndex;
     int paymentIndex = DefaultIncrementIndex;
 
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
+
     CalcState state;
-    QString reads;   // L, I, T, P for each input read
-    QStringList log; // cell writes, selection, colours and AllowPrinting
-
-private:
-    static QString colorName(Qt::GlobalColor color)
-    {
-        return color == Qt::yellow ? QStringLiteral("yellow") : QString::number(color);
-    }
-
-    std::array<std::array<QString, SpreadRows>, SpreadColumns> cells;
+    QString reads; // L, I, T, P for each input read
 };

@@ -10,42 +10,32 @@
 
 namespace {
 
-using Spread = void (*)(SpreadHost &);
+using Spread = void (*)(SpreadInputs &, CalcState &, const QLocale &);
 constexpr std::array<Spread, 4> Spreads{PaymentSpread, LoanSpread, RateSpread, TermSpread};
 
 void run(FakeSpreadHost &host, int mode)
 {
     host.mode = mode;
-    Spreads.at(mode)(host);
+    Spreads.at(mode)(host, host.state, host.locale);
 }
 
 const QString &U = FakeSpreadHost::Untouched;
 
-// The writes of the headings, in the order a spread makes them.
-QStringList headingWrites(bool corner)
+// The cells a spread has written, in column order, when it stops before the result cell
+// (stopColumn, stopRow): every heading (the corner where the mode writes it) and the results
+// before that cell in column order.
+QStringList writtenBefore(bool corner, int stopColumn = SpreadColumns, int stopRow = 1)
 {
-    QStringList writes;
-    if (corner)
-        writes << QStringLiteral("cell 0,0");
-    for (int column = 1; column < SpreadColumns; ++column)
-        writes << QStringLiteral("cell %1,0").arg(column);
-    for (int row = 1; row < SpreadRows; ++row)
-        writes << QStringLiteral("cell 0,%1").arg(row);
-    return writes;
-}
-
-// The result writes in column order, up to but not including the cell (stopColumn, stopRow).
-QStringList resultWrites(int stopColumn = SpreadColumns, int stopRow = 1)
-{
-    QStringList writes;
-    for (int column = 1; column < SpreadColumns; ++column) {
-        for (int row = 1; row < SpreadRows; ++row) {
-            if (column == stopColumn && row == stopRow)
-                return writes;
-            writes << QStringLiteral("cell %1,%2").arg(column).arg(row);
+    QStringList cells;
+    for (int column = 0; column < SpreadColumns; ++column) {
+        for (int row = 0; row < SpreadRows; ++row) {
+            const bool heading = column == 0 || row == 0;
+            const bool reached = column > stopColumn || (column == stopColumn && row >= stopRow);
+            if (column == 0 && row == 0 ? corner : heading || !reached)
+                cells << QStringLiteral("%1,%2").arg(column).arg(row);
         }
     }
-    return writes;
+    return cells;
 }
 
 QString mathErrorKind(const EMathError &error)
@@ -66,7 +56,6 @@ class tst_Spreads : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void headings_data();
     void headings();
     void startValues_data();
@@ -85,11 +74,6 @@ private slots:
     void edgeCases_data();
     void edgeCases();
 };
-
-void tst_Spreads::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 void tst_Spreads::headings_data()
 {
@@ -219,10 +203,8 @@ void tst_Spreads::stepsInOrder()
     run(host, mode);
 
     QCOMPARE(host.reads, reads);
-    const QStringList expected = headingWrites(mode == 0) + resultWrites()
-                                 + QStringList{"selection 4,6", "colorCol 4 yellow", "colorRow 6 yellow", "AllowPrinting"};
-    QCOMPARE(host.log, expected);
-    QCOMPARE(host.state.CalcMode, mode);
+    QCOMPARE(host.written(), writtenBefore(mode == 0));
+    QCOMPARE(host.state.table.mode, CalcMode(mode));
     QCOMPARE(host.state.LastLoan, 100000.0);
     QCOMPARE(host.state.LastInterest, 8.75);
     QCOMPARE(host.state.LastTerm, 360.0);
@@ -285,12 +267,11 @@ void tst_Spreads::incrementTexts()
     host.paymentIndex = paymentIndex;
     run(host, mode);
 
-    QCOMPARE(host.state.LoanIncrementText, loanText);
-    QCOMPARE(host.state.RateIncrementText, rateText);
-    QCOMPARE(host.state.PaymentIncrementText, paymentText);
+    QCOMPARE(host.state.table.LoanIncrementText, loanText);
+    QCOMPARE(host.state.table.RateIncrementText, rateText);
+    QCOMPARE(host.state.table.PaymentIncrementText, paymentText);
     QCOMPARE(host.cell(1, 0), firstColumnHeading);
     QCOMPARE(host.cell(0, 1), firstRowHeading);
-    QCOMPARE(host.log.last(), QStringLiteral("AllowPrinting"));
 }
 
 void tst_Spreads::conversionErrorChangesNoCell_data()
@@ -330,15 +311,15 @@ void tst_Spreads::conversionErrorChangesNoCell()
     QVERIFY_THROWS_EXCEPTION(EConvertError, run(host, mode));
 
     QCOMPARE(host.reads, reads);
-    QCOMPARE(host.state.CalcMode, mode);
+    QCOMPARE(host.state.table.mode, CalcMode(mode));
     QCOMPARE(host.state.LastLoan, 100000.0);
     QCOMPARE(host.state.LastInterest, lastInterest);
     QCOMPARE(host.state.LastTerm, lastTerm);
     QCOMPARE(host.state.LastPayment, lastPayment);
-    QCOMPARE(host.state.LoanIncrementText, U);
-    QCOMPARE(host.state.RateIncrementText, U);
-    QCOMPARE(host.state.PaymentIncrementText, U);
-    QCOMPARE(host.log, QStringList());
+    QCOMPARE(host.state.table.LoanIncrementText, U);
+    QCOMPARE(host.state.table.RateIncrementText, U);
+    QCOMPARE(host.state.table.PaymentIncrementText, U);
+    QCOMPARE(host.written(), QStringList());
 }
 
 void tst_Spreads::termModeIgnoresFractionalTerm()
@@ -349,7 +330,6 @@ void tst_Spreads::termModeIgnoresFractionalTerm()
 
     QCOMPARE(host.state.LastTerm, 360.5);
     QCOMPARE(host.cell(4, 6), QStringLiteral(" 360.00"));
-    QCOMPARE(host.log.last(), QStringLiteral("AllowPrinting"));
 }
 
 void tst_Spreads::arithmeticErrorKeepsCellsWritten_data()
@@ -405,14 +385,14 @@ void tst_Spreads::arithmeticErrorKeepsCellsWritten()
     }
     QCOMPARE(caught, error);
 
-    // Headings and the results before the failing cell stay; no centre mark, no printing.
-    QCOMPARE(host.log, headingWrites(mode == 0) + resultWrites(failColumn, failRow));
+    // Headings and the results before the failing cell stay.
+    QCOMPARE(host.written(), writtenBefore(mode == 0, failColumn, failRow));
     QCOMPARE(host.cell(failColumn, failRow), U);
     if (failRow > 1)
         QVERIFY(host.cell(failColumn, failRow - 1) != U);
     // The increment texts were written before the results: two of the three, whatever the mode.
-    const QStringList texts{host.state.LoanIncrementText, host.state.RateIncrementText,
-                            host.state.PaymentIncrementText};
+    const QStringList texts{host.state.table.LoanIncrementText, host.state.table.RateIncrementText,
+                            host.state.table.PaymentIncrementText};
     QCOMPARE(texts.count(U), 1);
 }
 
@@ -459,7 +439,6 @@ void tst_Spreads::edgeCases()
     run(host, mode);
 
     QCOMPARE(host.cell(column, row), text);
-    QCOMPARE(host.log.last(), QStringLiteral("AllowPrinting"));
 }
 
 QTEST_GUILESS_MAIN(tst_Spreads)

@@ -1,4 +1,5 @@
 #include "platform/format_float.h"
+#include "tests/support/system_locale.h"
 
 #include <QLocale>
 #include <QTest>
@@ -8,8 +9,6 @@ class TestFormatFloat : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-
     void pictures_data()
     {
         QTest::addColumn<QString>("picture");
@@ -45,13 +44,32 @@ private slots:
     {
         QFETCH(QString, picture);
         QFETCH(double, value);
-        QTEST(FormatFloat(picture, value), "text");
+        QTEST(FormatFloat(QLocale(QLocale::English, QLocale::UnitedStates), picture, value), "text");
     }
 
-    void germanSeparators()
+    // The C library's locale of a German desktop has a decimal comma; nothing here may follow it.
+    void followsTheLocaleHandedInOnly_data()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(FormatFloat(QStringLiteral("#,##0.00"), 1234567.891L), QStringLiteral("1.234.567,89"));
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("en_US rate") << "en_US" << "0.000" << 8.75 << "8.750";
+        QTest::newRow("en_US term") << "en_US" << "0" << 360.0 << "360";
+        QTest::newRow("de_DE grouping") << "de_DE" << "#,##0.00" << 1234567.891 << "1.234.567,89";
+        QTest::newRow("de_DE term") << "de_DE" << "0" << 360.0 << "360";
+        QTest::newRow("ar_EG digits") << "ar_EG" << "0.000" << 8.75 << QString::fromUtf8("٨٫٧٥٠");
+        QTest::newRow("scientific") << "de_DE" << "0.00E+00" << 12345.0 << "1,23E+04";
+    }
+
+    void followsTheLocaleHandedInOnly()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, picture);
+        QFETCH(double, value);
+        MRT_USE_SYSTEM_LOCALE("de_DE.UTF-8");
+        QTEST(FormatFloat(QLocale(locale), picture, value), "text");
     }
 };
 

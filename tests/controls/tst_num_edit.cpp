@@ -207,16 +207,18 @@ private slots:
         // The separator and the minus each raise the limit by one as they are typed.
         typeScript(&edit, QStringLiteral(".5-6"));
         QCOMPARE(edit.text(), QStringLiteral("1234.-"));
-        // Pasting through the menu keys is held to the limit too; Ctrl+V does nothing.
+        // A paste with more digits than the box holds is refused whole, never cut; thousands
+        // separators count as grouping, not as digits.
         edit.selectAll();
-        QGuiApplication::clipboard()->setText(QStringLiteral("9876543\n1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("98765\n1"));
         QTest::keyClick(&edit, 'v', Qt::ControlModifier);
         QCOMPARE(edit.text(), QStringLiteral("1234.-"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("9,876\n1"));
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(edit.text(), QStringLiteral("987654"));
+        QCOMPARE(edit.text(), QStringLiteral("9,876"));
         w.leave();
         QCOMPARE(edit.TypingLimit(), 0);
-        QCOMPARE(double(edit.Value()), 987654.0);
+        QCOMPARE(double(edit.Value()), 9876.0);
     }
 
     void inputMethodTakesTheKeyFilter()
@@ -225,10 +227,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.edit->setDigits(3);
         w.enter();
+        // A composed text comes in at once, as a paste does: whole or not at all.
+        w.edit->selectAll();
+        QInputMethodEvent tooLong;
+        tooLong.setCommitString(QStringLiteral("1x2.34"));
+        QApplication::sendEvent(w.edit, &tooLong);
+        QCOMPARE(w.edit->text(), QStringLiteral("0.00"));
         QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("1x2.34"));
+        commit.setCommitString(QStringLiteral("1x2.3"));
         QApplication::sendEvent(w.edit, &commit);
-        QCOMPARE(w.edit->text(), QStringLiteral("12.3"));
+        QCOMPARE(w.edit->text(), QStringLiteral("1x2.3"));
+        // One composed character is typed, through the key filter.
+        QInputMethodEvent letter;
+        letter.setCommitString(QStringLiteral("y"));
+        QApplication::sendEvent(w.edit, &letter);
+        QCOMPARE(w.edit->text(), QStringLiteral("1x2.3"));
+        w.leave();
+        QCOMPARE(double(w.edit->Value()), 12.3);
     }
 
     void longTextOnEntryStaysWhole()
@@ -369,10 +384,12 @@ private slots:
             });
         w.events.clear();
         w.enter();
-        // Only pasting brings in a second separator.
+        // A lone minus is no number; a paste that would make none is refused.
         QGuiApplication::clipboard()->setText(QStringLiteral("1.2.3"));
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(edit.text(), QStringLiteral("1.2.3"));
+        QCOMPARE(edit.text(), QStringLiteral("42.00"));
+        QTest::keyClick(&edit, Qt::Key_Minus);
+        QCOMPARE(edit.text(), QStringLiteral("-"));
         w.leave();
 
         QCOMPARE(errors.size(), 1);

@@ -2,7 +2,7 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/radio_group.h"
+#include "controls/radio_group.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/string_align_grid.h"
@@ -118,6 +118,7 @@ private:
 
 void tst_MainWindow::initTestCase()
 {
+    // The boxes outside the window, as the message boxes, follow the default.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -127,7 +128,7 @@ void tst_MainWindow::init()
     QCursor::setPos(0, 0);
     TApplication::instance()->setHint(QString());
     boxes = std::make_unique<MessageBox::Recorder>();
-    w = std::make_unique<TfrmMain>();
+    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
@@ -245,14 +246,14 @@ void tst_MainWindow::startUp()
     QCOMPARE(w->grdLS->Cells(4, 6), QStringLiteral(" $786.70"));
     QCOMPARE(w->grdLS->Cells(0, 0), QStringLiteral(" Loan / Rate"));
     const CalcState &state = w->calcState();
-    QCOMPARE(state.CalcMode, 0);
+    QCOMPARE(state.table.mode, CalcMode::Payments);
     QCOMPARE(state.LastLoan, 100000.0);
     QCOMPARE(state.LastInterest, 8.75);
     QCOMPARE(state.LastTerm, 360.0);
     QCOMPARE(state.LastPayment, 786.7);
-    QCOMPARE(state.LoanIncrementText, QStringLiteral("$1000"));
-    QCOMPARE(state.RateIncrementText, QStringLiteral("1/2%"));
-    QCOMPARE(state.PaymentIncrementText, QStringLiteral(" "));
+    QCOMPARE(state.table.LoanIncrementText, QStringLiteral("$1000"));
+    QCOMPARE(state.table.RateIncrementText, QStringLiteral("1/2%"));
+    QCOMPARE(state.table.PaymentIncrementText, QStringLiteral(" "));
     checkPrinting(true);
     QCOMPARE(w->StatusBar1->currentMessage(), WelcomeText);
     QCOMPARE(focusName(), QStringLiteral("edtLoan"));
@@ -362,7 +363,7 @@ void tst_MainWindow::modeArrangement()
         switchMode(mode);
     const int mode = switches.last();
     const Arrangement &expected = Arrangements[mode];
-    QCOMPARE(w->calcState().CalcMode, mode);
+    QCOMPARE(w->calcState().table.mode, CalcMode(mode));
 
     const std::array<int, 3> tops{21, 46, 71};
     for (int i = 0; i < 3; ++i) {
@@ -430,7 +431,7 @@ void tst_MainWindow::termRange()
     }
     // Recalculated with the months as entered.
     QCOMPARE(w->calcState().LastTerm, double(months));
-    QCOMPARE(w->grdLS->Cells(4, 6), u' ' + FormatCurrency(CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
+    QCOMPARE(w->grdLS->Cells(4, 6), u' ' + FormatCurrency(w->locale(), CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
     checkPrinting(true);
 }
 
@@ -487,9 +488,9 @@ void tst_MainWindow::cornerOfLoanPaymentModes()
     QVERIFY(w->grdLS->Cells(0, 6) != loanHeading);
 
     clickItem(w->rgPayments, 0);
-    QCOMPARE(w->calcState().PaymentIncrementText, QStringLiteral("$10"));
+    QCOMPARE(w->calcState().table.PaymentIncrementText, QStringLiteral("$10"));
     clickItem(w->rgLoan, 8);
-    QCOMPARE(w->calcState().LoanIncrementText, QStringLiteral("$5000"));
+    QCOMPARE(w->calcState().table.LoanIncrementText, QStringLiteral("$5000"));
     clickCell(5, 5);
     QCOMPARE(w->grdLS->Cells(0, 0), corner);
     QVERIFY(boxes->requests.isEmpty());

@@ -9,11 +9,12 @@ class tst_NumberText : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void formats_data();
     void formats();
-    void followsLocaleAtEveryCall();
+    void roundsOnce_data();
+    void roundsOnce();
+    void nativeDigits_data();
+    void nativeDigits();
     void strToFloat_data();
     void strToFloat();
     void strToInt_data();
@@ -91,20 +92,71 @@ void tst_NumberText::formats()
     QFETCH(int, decimals);
     QFETCH(QString, expected);
 
-    QLocale::setDefault(QLocale(locale));
+    const QLocale l(locale);
     switch (form) {
-    case Form::General: QCOMPARE(FormatGeneral(value, precision), expected); break;
-    case Form::Fixed: QCOMPARE(FormatFixed(value, precision, decimals), expected); break;
-    case Form::Currency: QCOMPARE(FormatCurrency(value, precision, decimals), expected); break;
+    case Form::General: QCOMPARE(FormatGeneral(l, value, precision), expected); break;
+    case Form::Fixed: QCOMPARE(FormatFixed(l, value, precision, decimals), expected); break;
+    case Form::Currency: QCOMPARE(FormatCurrency(l, value, precision, decimals), expected); break;
     }
 }
 
-void tst_NumberText::followsLocaleAtEveryCall()
+// Values that sit just below a half after the shown digit, but reach a half when they are first
+// rounded to p significant digits: a second rounding would carry them one too high.
+void tst_NumberText::roundsOnce_data()
 {
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    QCOMPARE(FormatCurrency(1234.5, 10, 2), QStringLiteral("$1,234.50"));
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    QCOMPARE(FormatCurrency(1234.5, 10, 2), QStringLiteral("1.234,50\u00A0€"));
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<QString>("currency");
+
+    QTest::newRow("rate of $98,000 at $561.70") << 5.58547 << 5 << 3 << "5.585" << "$5.585";
+    QTest::newRow("rate below 1%") << 0.123449 << 5 << 3 << "0.123" << "$0.123";
+    QTest::newRow("term below 100 months") << 98.7649 << 5 << 2 << "98.76" << "$98.76";
+    QTest::newRow("just below a half in cents") << 12.3449 << 5 << 2 << "12.34" << "$12.34";
+    QTest::newRow("precision is the first limit") << 123456.78 << 7 << 2 << "123456.80" << "$123,456.80";
+    QTest::newRow("a real half still goes up") << 5.5855 << 5 << 3 << "5.586" << "$5.586";
+}
+
+void tst_NumberText::roundsOnce()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(int, decimals);
+    QFETCH(QString, fixed);
+    QFETCH(QString, currency);
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(FormatFixed(us, value, precision, decimals), fixed);
+    QCOMPARE(FormatCurrency(us, value, precision, decimals), currency);
+}
+
+// Locales with digits of their own write them, and read them back as well as ASCII digits.
+void tst_NumberText::nativeDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("general");
+    QTest::addColumn<QString>("fixed");
+
+    QTest::newRow("ar_EG") << "ar_EG" << QString::fromUtf8("٨٫٧٥") << QString::fromUtf8("٣٦٠٫٠٠");
+    QTest::newRow("fa_IR") << "fa_IR" << QString::fromUtf8("۸٫۷۵") << QString::fromUtf8("۳۶۰٫۰۰");
+    QTest::newRow("bn_BD") << "bn_BD" << QString::fromUtf8("৮.৭৫") << QString::fromUtf8("৩৬০.০০");
+    QTest::newRow("mr_IN") << "mr_IN" << QString::fromUtf8("८.७५") << QString::fromUtf8("३६०.००");
+}
+
+void tst_NumberText::nativeDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, general);
+    QFETCH(QString, fixed);
+
+    const QLocale l(locale);
+    QCOMPARE(FormatGeneral(l, 8.75, 15), general);
+    QCOMPARE(FormatFixed(l, 360, 5, 2), fixed);
+    QCOMPARE(StrToFloat(l, general), 8.75);
+    QCOMPARE(StrToFloat(l, fixed), 360.0);
+    QCOMPARE(StrToFloat(l, QStringLiteral("8") + l.decimalPoint() + QStringLiteral("75")), 8.75);
+    QCOMPARE(StrToFloat(l, FormatGeneral(l, -1.5, 15)), -1.5);
 }
 
 void tst_NumberText::strToFloat_data()
@@ -123,6 +175,10 @@ void tst_NumberText::strToFloat_data()
     QTest::newRow("empty") << "en_US" << "" << false << 0.0;
     QTest::newRow("de decimal comma") << "de_DE" << "8,75" << true << 8.75;
     QTest::newRow("de point is no decimal separator") << "de_DE" << "8.75" << false << 0.0;
+    QTest::newRow("minus sign") << "en_US" << "\u2212" "2.5" << true << -2.5;
+    QTest::newRow("beyond a double") << "en_US" << "1" + QString(400, u'0') << false << 0.0;
+    QTest::newRow("lone minus") << "en_US" << "-" << false << 0.0;
+    QTest::newRow("infinity is no number") << "en_US" << "inf" << false << 0.0;
 }
 
 void tst_NumberText::strToFloat()
@@ -132,11 +188,11 @@ void tst_NumberText::strToFloat()
     QFETCH(bool, valid);
     QFETCH(double, expected);
 
-    QLocale::setDefault(QLocale(locale));
+    const QLocale l(locale);
     if (valid)
-        QCOMPARE(StrToFloat(text), expected);
+        QCOMPARE(StrToFloat(l, text), expected);
     else
-        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(text));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(l, text));
 }
 
 void tst_NumberText::strToInt_data()

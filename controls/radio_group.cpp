@@ -1,4 +1,4 @@
-#include "mainwindow/radio_group.h"
+#include "controls/radio_group.h"
 
 #include "platform/event_guard.h"
 
