@@ -93,7 +93,12 @@ double CalcRate(int months, double principal, double payment)
             return logExpm1(x) - std::log(-std::expm1(-n * x));
         return std::log(-std::expm1(x)) - logExpm1(-n * x);
     };
-    auto slope = [n](double x) { return 1 / -std::expm1(-x) - n / std::expm1(n * x); };
+    auto slope = [n](double x) {
+        // Near 0 the two terms are both about 1/x and cancel: use the series there.
+        if (std::fabs(n * x) < 1e-4)
+            return (n + 1) / 2 + (1 - n * n) * x / 12;
+        return 1 / -std::expm1(-x) - n / std::expm1(n * x);
+    };
 
     double x = target < 0 ? target / n : target;
     for (int pass = 0; pass < MaxRatePasses; ++pass) {

@@ -191,10 +191,11 @@ void TFnpNumericEdit::pasteText(const QString &clip)
     const int caretBefore = cursorPosition();
     {
         const QScopedValueRollback pasting(m_pasting, true);
+        m_pasteRefused = false;
         DeleteSelection();
         for (QChar c : line)
             keyPress(c);
-        if (!holdsNumber(text())) {
+        if (m_pasteRefused || !holdsNumber(text())) {
             setEditText(before, caretBefore);
             QApplication::beep();
             return;
@@ -206,6 +207,12 @@ void TFnpNumericEdit::pasteText(const QString &clip)
 
 bool TFnpNumericEdit::holdsNumber(const QString &candidate) const
 {
+    if (m_maxIntegerDigits > 0) {
+        const qsizetype point = candidate.indexOf(NumberSymbols(locale()).point());
+        const qsizetype integer = (point < 0 ? candidate.size() : point) - (candidate.startsWith(u'-') ? 1 : 0);
+        if (integer > m_maxIntegerDigits)
+            return false;
+    }
     try {
         StrToFloat(locale(), candidate);
         return true;
@@ -291,9 +298,12 @@ void TFnpNumericEdit::keyPress(QChar typed)
         result = QString(t).insert(p, key);
         resultCaret = p + 1;
     }
-    // A digit that would take the number beyond a double is refused like any other key.
+    // A digit that would take the number beyond what the box holds is refused like any other
+    // key; in a paste it refuses the whole text.
     if (holdsNumber(result))
         setEditText(result, resultCaret);
+    else if (m_pasting)
+        m_pasteRefused = true;
 }
 
 void TFnpNumericEdit::keyPressEvent(QKeyEvent *event)

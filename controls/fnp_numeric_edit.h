@@ -12,8 +12,8 @@
 // before the separator are inserted, after it they overwrite; deleting a decimal digit leaves
 // a zero at the end; deleting the last integer digit leaves "0"). Cut, paste, the context menu
 // and input methods go through the same rules; drops are refused. A paste is one change,
-// refused whole with a beep when it leaves no number a double holds; a digit that would do so
-// is refused like any other key. Digits and separators are those of the widget's locale(). Enter and Escape go on to
+// refused whole with a beep when it would leave no number the box holds (within a double and
+// MaxIntegerDigits); a digit that would do so is refused like any other key. Digits and separators are those of the widget's locale(). Enter and Escape go on to
 // the window (default and cancel buttons) and never into the text.
 //
 // On leaving, a number outside [MinValue, MaxValue] fires OnInvalidEntry (no test when the two
@@ -45,6 +45,11 @@ public:
     // QLineEdit::setAlignment for this box (default taRightJustify).
     TAlignment Alignment() const { return m_alignment; }
     void setAlignment(TAlignment alignment);
+
+    // At most this many digits before the decimal separator (0, the default: as many as a
+    // double holds). Longer texts are refused, typed or pasted.
+    int MaxIntegerDigits() const { return m_maxIntegerDigits; }
+    void setMaxIntegerDigits(int digits) { m_maxIntegerDigits = digits; }
 
     // Select the whole text when the focus arrives other than by a left click (default true).
     bool AutoSelect() const { return m_autoSelect; }
@@ -95,7 +100,9 @@ private:
     QString m_displayFormat;
     bool m_autoSelect = true;
     int m_changeDetached = 0;
+    int m_maxIntegerDigits = 0;
     bool m_pasting = false;
+    bool m_pasteRefused = false;
     FocusVisit m_visit;
     BoxInput m_input;
 };

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -226,6 +227,8 @@ void TfrmMain::createEdits()
     edtTerm = makeNumber("edtTerm", "Enter the term of the loan in months", {50, 46, 105, 21}, 0);
     edtTerm->setMinValue(MinTermMonths);
     edtTerm->setMaxValue(MaxTermMonths);
+    // The spreads take whole months as a 32-bit number; longer terms could only fail there.
+    edtTerm->setMaxIntegerDigits(std::numeric_limits<int>::digits10);
     edtTerm->OnInvalidEntry = [this](QObject *) { edtTermInvalidEntry(); };
     edtInterest = makeNumber("edtInterest", " Enter the interest rate", {50, 71, 105, 21}, 3);
     edtPayment = makeAmount("edtPayment", " Enter the monthly payment amount", {31, 56, 105, 21});
@@ -379,6 +382,15 @@ void TfrmMain::FormActivate()
 void TfrmMain::mnuFileExitClick()
 {
     close();
+}
+
+bool TfrmMain::firstMessageOfAction()
+{
+    const quint64 action = TApplication::instance()->UserActions();
+    if (m_messageAction == action)
+        return false;
+    m_messageAction = action;
+    return true;
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent *event)

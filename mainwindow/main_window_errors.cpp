@@ -3,7 +3,6 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
-#include "controls/radio_group.h"
 #include "mainwindow/start_values.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
@@ -22,8 +21,10 @@ const QString UnidentifiedErrorText = QStringLiteral("An unidentified error has 
 
 void TfrmMain::AppOnException(QObject *, const std::exception &error)
 {
+    const bool tell = firstMessageOfAction();
     if (dynamic_cast<const EMathError *>(&error)) {
-        MessageBox::information(InvalidResultsText);
+        if (tell)
+            MessageBox::information(InvalidResultsText);
         // The start values come back in the three boxes the mode shows; the box of the
         // quantity it calculates keeps its value. The focus goes to the top box.
         if (const auto mode = CalcModeOfItem(rgCalculate->ItemIndex())) {
@@ -34,7 +35,7 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
         }
         CleanGrid();
         ChooseMirelton();
-    } else {
+    } else if (tell) {
         MessageBox::information(UnidentifiedErrorText);
     }
     // Also after the recalculation above, which allowed printing again.
@@ -67,8 +68,10 @@ void TfrmMain::DisallowPrinting()
 
 void TfrmMain::edtTermInvalidEntry()
 {
-    MessageBox::information(QStringLiteral("The number of months must be between %1 and %2.")
-                                .arg(MinTermMonths)
-                                .arg(MaxTermMonths));
+    if (firstMessageOfAction()) {
+        MessageBox::information(QStringLiteral("The number of months must be between %1 and %2.")
+                                    .arg(MinTermMonths)
+                                    .arg(MaxTermMonths));
+    }
     edtTerm->setFocus();
 }

@@ -117,9 +117,18 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         // The application's hint replaces Qt's delivery of status tips to a main window's
         // status bar.
-        if (event->type() == QEvent::StatusTip) {
+        switch (event->type()) {
+        case QEvent::StatusTip:
             setHint(static_cast<QStatusTipEvent *>(event)->tip());
             return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (receiver->isWidgetType() && !activeModalWidget())
+                ++m_userActions;
+            break;
+        default:
+            break;
         }
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

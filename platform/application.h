@@ -43,6 +43,11 @@ public:
     // Returns the handler it replaces.
     HintHandler setOnHint(HintHandler handler);
 
+    // The number of user actions so far: each key or mouse button pressed outside a modal
+    // window starts one. What the action sets off, its releases included, belongs to it; the
+    // keys and clicks that answer a modal window do not count.
+    quint64 UserActions() const { return m_userActions; }
+
     // The delay in milliseconds before a tooltip shows.
     int HintPause() const;
     void setHintPause(int milliseconds);
@@ -55,4 +60,5 @@ private:
     ExceptionHandler m_onException;
     HintHandler m_onHint;
     QString m_hint;
+    quint64 m_userActions = 0;
 };

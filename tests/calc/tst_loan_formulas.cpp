@@ -181,6 +181,11 @@ void tst_LoanFormulas::rateIsTheTrueRoot_data()
     QTest::newRow("two months") << 2 << 1000.0 << 600.0;
     QTest::newRow("mode 2 top left") << 360 << 95000.0 << 561.7;
     QTest::newRow("mode 2 bottom right") << 360 << 105000.0 << 1011.7;
+    // Cents that do not add up exactly in binary: a rate a hair from 0, where the slope's two
+    // terms cancel and Newton's step once blew up.
+    QTest::newRow("a hair above no interest, 5 months") << 5 << 1.0 << 0.20000000000000062;
+    QTest::newRow("a hair below no interest, 4 months") << 4 << 1.0 << 0.24999999999999928;
+    QTest::newRow("thirds of cents") << 3 << 99.99 << 33.33;
 }
 
 void tst_LoanFormulas::rateIsTheTrueRoot()

@@ -442,6 +442,28 @@ private slots:
         QCOMPARE(w.edit->DisplayAlignment(), taRightJustify);
     }
 
+    // Qt can enter a second box before it ends the first box's visit; each keeps its own limit.
+    void typingLimitIsEachBoxsOwn()
+    {
+        Window w;
+        auto *second = new TNumEdit(&w.window);
+        w.window.layout()->addWidget(second);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setTypingLimit(5);
+        w.enter();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        second->setFocus();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(second->hasFocus());
+        QCOMPARE(w.edit->TypingLimit(), 5);
+        w.leave();
+        QCOMPARE(second->TypingLimit(), 0);
+    }
+
     void moreIntegerDigitsThanDigitsSurviveAVisit()
     {
         Window w;
