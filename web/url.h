@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The kind of a link's address; it chooses the scheme put in front of the address.
-enum TURLType { utFile, utFtp, utGopher, utHttp, utHttps, utMailto, utNews, utTelnet, utWais };
+// The kind of a link's address; it chooses the scheme put in front of the address. Its fixed
+// base type keeps a value outside the list a well-defined one, which gets no scheme.
+enum TURLType : int { utFile, utFtp, utGopher, utHttp, utHttps, utMailto, utNews, utTelnet, utWais };
 
 // The scheme of each kind, "" for a value outside the enumeration.
 QString URLPrefix(TURLType type);
