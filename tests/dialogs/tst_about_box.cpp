@@ -6,7 +6,6 @@
 #include "web/url_label.h"
 
 #include <QFrame>
-#include <QScreen>
 
 namespace {
 

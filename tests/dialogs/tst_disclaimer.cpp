@@ -4,7 +4,6 @@
 #include "tests/support/test_main.h"
 
 #include <QFrame>
-#include <QScreen>
 
 class tst_Disclaimer : public QObject
 {

@@ -3,7 +3,6 @@
 #include "tests/support/test_main.h"
 
 #include <QFrame>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
