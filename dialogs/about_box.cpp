@@ -1,0 +1,93 @@
+#include "dialogs/about_box.h"
+
+#include "dialogs/fit_label.h"
+#include "dialogs/pictures.h"
+#include "dialogs/window_parts.h"
+#include "platform/application.h"
+#include "platform/event_guard.h"
+#include "program_info.h"
+#include "web/maker_site.h"
+#include "web/url_label.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ClientWidth = 332;
+constexpr int ClientHeight = 306;
+
+const QString CommentsText = QStringLiteral(
+    "Brannoway Software creates award-winning financial calculators for consumers, professionals and "
+    "corporations in the banking, real estate, mortgage and financial services industries.");
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About " MRT_PRODUCT_NAME " " MRT_VERSION));
+    setFixedSize(ClientWidth, ClientHeight);
+    SetPixelFont(*this, 11);
+
+    Panel1 = MakeBevelledPanel("Panel1", QRect(5, 5, 323, 269), this);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setPixmap(ProductArtwork());
+    ProgramIcon->setGeometry(11, 11, 300, 162);
+
+    Comments = MakeLabel("Comments", CommentsText, QRect(28, 179, 259, 52), Qt::AlignHCenter, true, Panel1);
+    Label1 = MakeLabel("Label1", QStringLiteral("Visit Brannoway' website at:"), QRect(32, 245, 138, 13),
+                       Qt::AlignRight, false, Panel1);
+
+    const MakerSite site = DefaultMakerSite();
+    UrlLabel1 = new TURLLabel(Panel1);
+    UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
+    UrlLabel1->setText(site.host);
+    UrlLabel1->setURL(QStringLiteral("http://") + site.host);
+    UrlLabel1->setFontColor(Qt::blue);
+    UrlLabel1->setFontStyle(fsUnderline);
+    UrlLabel1->setMouseOverColor(Qt::red);
+    UrlLabel1->setMouseOverFont(fsUnderline);
+    const QString linkHint = QStringLiteral(" Click to visit Brannoway Software's website ...");
+    UrlLabel1->setStatusTip(linkHint);
+    UrlLabel1->setToolTip(GetShortHint(linkHint));
+    UrlLabel1->setGeometry(180, 245, 107, 13);
+
+    // The texts keep to the panel inside its bevel; the link may run on to its right edge.
+    const QRect inside = Panel1->contentsRect();
+    FitLabel(*Comments, QRect(inside.left(), Comments->y(), inside.width(), Comments->height()));
+    FitLabel(*Label1, QRect(inside.left(), Label1->y(), UrlLabel1->x() - inside.left(), Label1->height()));
+    FitLabel(*UrlLabel1, QRect(UrlLabel1->x(), UrlLabel1->y(), inside.right() + 1 - UrlLabel1->x(), UrlLabel1->height()));
+
+    btnClose = MakeFlatButton("btnClose", QStringLiteral(" &OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QRect(109, 278, 115, 25), this);
+    const QString closeHint = QStringLiteral(" Close About ...");
+    btnClose->setStatusTip(closeHint);
+    btnClose->setToolTip(GetShortHint(closeHint));
+    connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { BtnCloseClick(); }); });
+    btnClose->setFocus();
+
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+void TAboutBox::BtnCloseClick()
+{
+    accept();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the window's one button, so Enter is OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btnClose->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,57 @@
+#include "dialogs/window_parts.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+
+QFrame *MakeBevelledPanel(const char *name, const QRect &geometry, QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    // A sunken box of one-pixel lines is the lowered outer and raised inner bevel.
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(0);
+    panel->setGeometry(geometry);
+    QPalette colors = panel->palette();
+    colors.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(colors);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QLabel *MakeLabel(const char *name, const QString &text, const QRect &geometry, Qt::Alignment alignment,
+                  bool wordWrap, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QToolButton *MakeFlatButton(const char *name, const QString &caption, const QIcon &icon, const QRect &geometry,
+                            QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 16));
+    button->setText(caption);
+    button->setGeometry(geometry);
+    return button;
+}
+
+void SetPixelFont(QWidget &widget, int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    widget.setFont(font);
+}

@@ -1,0 +1,190 @@
+#include "dialogs/farewell.h"
+#include "platform/application.h"
+#include "platform/modal.h"
+#include "platform/shell.h"
+#include "tests/dialogs/window_checks.h"
+#include "tests/support/test_main.h"
+#include "web/url.h"
+
+#include <QFrame>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Stands in for the main window: its status line shows the application's hint. It keeps to
+// the screen's corner, clear of the farewell window in the middle, because the offscreen
+// platform hands the mouse to the first window under it, whichever is on top.
+class StandIn : public QMainWindow
+{
+public:
+    StandIn()
+    {
+        setGeometry(0, 0, 300, 80);
+        statusBar();
+        m_previous = TApplication::instance()->setOnHint(
+            [this] { statusBar()->showMessage(GetLongHint(TApplication::instance()->Hint())); });
+    }
+    ~StandIn() override { TApplication::instance()->setOnHint(std::move(m_previous)); }
+
+private:
+    TApplication::HintHandler m_previous;
+};
+
+} // namespace
+
+class tst_Farewell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QCursor::setPos(0, 0);
+        TApplication::instance()->setHint(QString());
+        main = std::make_unique<StandIn>();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    }
+
+    void cleanup()
+    {
+        main.reset();
+        FarewellAnswer = 0;
+    }
+
+    void windowFrameAndFace()
+    {
+        const TfrmClose window(suggest);
+        QCOMPARE(window.objectName(), QStringLiteral("frmClose"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Thanks from Brannoway Software!"));
+        QCOMPARE(window.size(), QSize(373, 209));
+        CheckDialogFrame(window);
+        CheckFace(window, 11);
+        QCOMPARE(window.Panel1->geometry(), QRect(7, 7, 360, 168));
+        QCOMPARE(window.Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(window.Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(window.Image1->geometry(), QRect(212, 10, 144, 155));
+        QCOMPARE(window.Image1->pixmap().size(), QSize(144, 155));
+    }
+
+    void invitation()
+    {
+        const TfrmClose window(suggest);
+        CheckLabel(window.Label1,
+                   QStringLiteral("We appreciate and value the information we receive from people who use our products "
+                                  "and then take time to share their thoughts about them.  We invite you to offer your "
+                                  "opinions ... both positive and negative ... about this product."),
+                   QRect(14, 18, 264, 96), false);
+        QVERIFY(window.Label1->wordWrap());
+        CheckFace(*window.Label1, 13);
+        CheckNoTextOverlaps(window);
+    }
+
+    void buttons()
+    {
+        const TfrmClose window(suggest);
+        CheckFlatButton(window.BtnReturn, QStringLiteral("  Return"), QRect(42, 181, 123, 25));
+        CheckFlatButton(window.BtnExit, QStringLiteral("  Quit"), QRect(207, 181, 123, 25));
+        QCOMPARE(window.BtnReturn->statusTip(), QStringLiteral(" Return to Mirelton Pro"));
+        QCOMPARE(window.BtnExit->statusTip(), QStringLiteral(" Exit Mirelton Pro"));
+        QCOMPARE(window.btnSuggestions->text(), QStringLiteral("Visit Online Suggestion Box"));
+        QCOMPARE(window.btnSuggestions->geometry(), QRect(13, 128, 175, 26));
+        QVERIFY(!window.btnSuggestions->icon().isNull());
+        QVERIFY(window.btnSuggestions->sizeHint().width() <= 175);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+
+        QTest::newRow("quit") << 0 << "quit" << -1;
+        QTest::newRow("return") << 0 << "return" << 0;
+        QTest::newRow("return after a quit") << -1 << "return" << 0;
+        QTest::newRow("escape leaves the last answer") << -1 << "escape" << -1;
+        QTest::newRow("close box leaves the last answer") << -1 << "close" << -1;
+        QTest::newRow("escape leaves return") << 0 << "escape" << 0;
+    }
+
+    void answers()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+
+        FarewellAnswer = before;
+        bool closed = false;
+        show([&](TfrmClose &window) {
+            if (way == "quit")
+                QTest::mouseClick(window.BtnExit, Qt::LeftButton);
+            else if (way == "return")
+                QTest::mouseClick(window.BtnReturn, Qt::LeftButton);
+            else if (way == "escape")
+                QTest::keyClick(&window, Qt::Key_Escape);
+            else
+                window.close();
+            closed = !window.isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(FarewellAnswer, answer);
+    }
+
+    void suggestionBoxOpensAndTheWindowWaits()
+    {
+        Shell::Recorder shell;
+        shell.answers = {false};
+        show([&](TfrmClose &window) {
+            QTest::mouseClick(window.btnSuggestions, Qt::LeftButton);
+            QCOMPARE(shell.calls.size(), 1);
+            QVERIFY(window.isVisible());
+            QTest::mouseClick(window.btnSuggestions, Qt::LeftButton);
+            QVERIFY(window.isVisible());
+            QTest::mouseClick(window.BtnExit, Qt::LeftButton);
+        });
+        QCOMPARE(shell.calls.size(), 2);
+        QCOMPARE(shell.calls.first().address.toString(), QStringLiteral("http://www.brannoway.example/suggest.htm"));
+        QCOMPARE(FarewellAnswer, -1);
+    }
+
+    void hintsReachTheStatusLineWithoutTooltips()
+    {
+        show([&](TfrmClose &window) {
+            QTest::mouseMove(window.BtnExit);
+            QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Exit Mirelton Pro"));
+            QTest::mouseMove(window.BtnReturn);
+            QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Return to Mirelton Pro"));
+            QTest::qWait(TApplication::instance()->HintPause() + 200);
+            QVERIFY(!QToolTip::isVisible());
+            QVERIFY(window.BtnReturn->toolTip().isEmpty());
+            QVERIFY(window.BtnExit->toolTip().isEmpty());
+            QTest::mouseMove(window.Label1);
+            QCOMPARE(main->statusBar()->currentMessage(), QString());
+            QTest::mouseClick(window.BtnReturn, Qt::LeftButton);
+        });
+    }
+
+private:
+    // Shows a fresh farewell window as the close query does and hands it to `step`.
+    void show(const std::function<void(TfrmClose &)> &step)
+    {
+        ModalDriver driver;
+        driver.steps = {[&](QDialog &dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            step(static_cast<TfrmClose &>(dialog));
+        }};
+        ShowModalNew<TfrmClose>(suggest);
+        QCOMPARE(driver.shown, QStringList{QStringLiteral("frmClose")});
+    }
+
+    const TURL suggest{utHttp, QStringLiteral("www.brannoway.example/suggest.htm")};
+    std::unique_ptr<StandIn> main;
+};
+
+MRT_TEST_MAIN(tst_Farewell)
+#include "tst_farewell.moc"
