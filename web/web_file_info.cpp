@@ -144,6 +144,9 @@ void TWebFileInfo::ExceptionFilter(QObject *sender, const std::exception &error)
     if (m_http) {
         m_http->setRcvdStream(nullptr);
         m_http->Abort();
+        // Its request-done event is already queued; taking it now leaves the client idle for
+        // the next operation.
+        QCoreApplication::sendPostedEvents(m_http, QEvent::MetaCall);
     }
     m_rcvdStream.reset();
     RemoveFilter();

@@ -6,8 +6,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+// A loopback port on which nothing listens.
+inline quint16 ClosedLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
 
 // Starts the loopback test server as a separate process, serving files from a temporary
 // folder, and reads what it prints: its port, then a line per request.

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -52,14 +51,6 @@ QByteArray Page(int size)
     for (int i = 0; page.size() < size; ++i)
         page += "line " + QByteArray::number(i) + "\r\n";
     return page.left(size);
-}
-
-// A port on which nothing listens.
-quint16 ClosedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // The process's peak resident memory in kilobytes.
@@ -161,7 +152,7 @@ private slots:
             << "Redirection to an address that is not http or https";
         QTest::newRow("a local file") << "file:///etc/passwd" << "Invalid address";
         QTest::newRow("no scheme") << "127.0.0.1/files/page.htm" << "Invalid address";
-        QTest::newRow("refused port") << QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort())
+        QTest::newRow("refused port") << QStringLiteral("http://127.0.0.1:%1/").arg(ClosedLoopbackPort())
                                       << "Connection refused";
         QTest::newRow("closed mid-body") << m_server->url(QStringLiteral("/close-mid-body"))
                                          << "Connection closed by the server";
