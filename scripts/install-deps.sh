@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libsodium-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
