@@ -55,3 +55,10 @@ class EConvertError : public Exception
 public:
     using Exception::Exception;
 };
+
+// A failure of the HTTP client itself, such as a request while one is under way.
+class EHttpException : public Exception
+{
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "web/maker_site.h"
+#include "web/wfi_tags.h"
+
+class TWebFileInfo;
+
+// The tag names of the maker's version information page.
+TWfiTags ProgramInfoTags();
+
+// Sets up the program's one version information component: the running version, the maker's
+// product page on `site`'s host, its tags and the usual options.
+void ConfigureWebFileInfo(TWebFileInfo &info, const MakerSite &site = DefaultMakerSite());

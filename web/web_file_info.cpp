@@ -1,0 +1,272 @@
+#include "web/web_file_info.h"
+
+#include "platform/exceptions.h"
+#include "platform/http_client.h"
+#include "platform/message_box.h"
+#include "web/info_page.h"
+#include "web/wait_window.h"
+#include "web/web_address.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QWidget>
+
+namespace {
+
+const QString kMissingHomeUrl =
+    QStringLiteral("Can not retrieve version information\rbecause no home url was provided.");
+const QString kMissingTags =
+    QStringLiteral("Can not retrieve version information\rbecause no tag information was provided.");
+const QString kExceptionText = QStringLiteral("Error retrieving update information.\rException: %1.");
+const QString kCheckingText = QStringLiteral("Checking For Update...");
+const QString kBusyText = QStringLiteral("HTTP component is busy");
+
+bool HasWebScheme(const QString &url)
+{
+    const QString scheme = url.left(8).toLower();
+    return (url.size() > 6 && scheme.startsWith(QLatin1String("http://")))
+        || (url.size() > 7 && scheme.startsWith(QLatin1String("https://")));
+}
+
+void ShowException(const QString &message)
+{
+    MessageBox::show({QStringLiteral("Exception"), kExceptionText.arg(message), MessageBox::Icon::Warning,
+                      MessageBox::Buttons::Ok});
+}
+
+} // namespace
+
+TWebFileInfo::TWebFileInfo(QObject *owner)
+    : QObject(owner)
+{
+}
+
+TWebFileInfo::~TWebFileInfo()
+{
+    // The filter refers to this component; the handler behind it takes its place again.
+    RemoveFilter();
+}
+
+void TWebFileInfo::setActive(bool active)
+{
+    if (!active)
+        m_active = false;
+}
+
+void TWebFileInfo::setHomeURL(const QString &url)
+{
+    if (!HasWebScheme(url))
+        return;
+    m_active = false;
+    m_homeURL = url;
+}
+
+QFont TWebFileInfo::UIFont()
+{
+    if (m_uiOwnerFont) {
+        if (auto *form = qobject_cast<QWidget *>(parent()); form && form->isWindow())
+            m_uiFont = form->font();
+    }
+    return m_uiFont;
+}
+
+void TWebFileInfo::setUIFont(const QFont &font)
+{
+    m_uiFont = font;
+    m_uiOwnerFont = false;
+}
+
+bool TWebFileInfo::IsNewerVersion() const
+{
+    return VersionIsNewer(m_currentVersion, m_productVersion, m_versionFormat);
+}
+
+std::array<QString *, 13> TWebFileInfo::TaggedItems()
+{
+    return {&m_productName, &m_productReadMe,     &m_productReadMeExt, &m_productVersion, &m_productDateStr,
+            &m_productAuthor, &m_productAuthorEMail, &m_downloadURL,   &m_redirectURL,    &m_runParams,
+            &m_productSize, &m_productSha256,     &m_productSignature};
+}
+
+void TWebFileInfo::ClearItems()
+{
+    for (QString *item : TaggedItems())
+        item->clear();
+    m_productDate = QDate();
+}
+
+void TWebFileInfo::ReadPage(const QString &page)
+{
+    const QStringList values = ReadInfoPage(page, m_infoTags.MatchOrder());
+    const std::array<QString *, 13> items = TaggedItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        *items[i] = values.at(qsizetype(i));
+}
+
+void TWebFileInfo::InstallFilter()
+{
+    TApplication *app = TApplication::instance();
+    if (m_filterInstalled || !app)
+        return;
+    // The filter only forwards to a member, so that nothing of it is touched once it has
+    // removed itself.
+    m_savedHandler = app->setOnException(
+        [this](QObject *sender, const std::exception &error) { ExceptionFilter(sender, error); });
+    m_filterInstalled = true;
+}
+
+void TWebFileInfo::RemoveFilter()
+{
+    if (!m_filterInstalled)
+        return;
+    m_filterInstalled = false;
+    if (TApplication *app = TApplication::instance())
+        app->setOnException(std::move(m_savedHandler));
+    m_savedHandler = nullptr;
+}
+
+void TWebFileInfo::ExceptionFilter(QObject *sender, const std::exception &error)
+{
+    const auto *httpError = dynamic_cast<const EHttpException *>(&error);
+    if (!httpError) {
+        if (m_savedHandler)
+            m_savedHandler(sender, error);
+        return;
+    }
+    // The operation under way ends here: its window closes, its request stops and its stream
+    // goes.
+    const QString message = httpError->message();
+    m_lastError = message;
+    m_awaiting = false;
+    if (m_waitWindow)
+        m_waitWindow->done(QDialog::Rejected);
+    if (m_http) {
+        m_http->setRcvdStream(nullptr);
+        m_http->Abort();
+        // Its request-done event is already queued; taking it now leaves the client idle for
+        // the next operation.
+        QCoreApplication::sendPostedEvents(m_http, QEvent::MetaCall);
+    }
+    m_rcvdStream.reset();
+    RemoveFilter();
+    ShowException(message);
+}
+
+void TWebFileInfo::RequestDone(int error)
+{
+    if (!m_awaiting)
+        return;
+    m_awaiting = false;
+    if (error != 0)
+        m_lastError = m_http->ReasonPhrase();
+    else
+        m_lastError.clear();
+    if (m_waitWindow)
+        m_waitWindow->done(QDialog::Accepted);
+}
+
+bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline)
+{
+    if (m_proxyHost.isEmpty()) {
+        m_http->setProxy(QString());
+        m_http->setProxyPort(QStringLiteral("80"));
+    } else {
+        m_http->setProxy(m_proxyHost);
+        m_http->setProxyPort(QString::number(m_proxyPort));
+    }
+    m_rcvdStream = std::make_unique<QBuffer>();
+    m_rcvdStream->open(QIODevice::ReadWrite);
+    m_http->setRcvdStream(m_rcvdStream.get());
+    m_lastError.clear();
+
+    m_http->setURL(address);
+    m_http->setDeadline(deadline);
+    m_http->setMaxBodySize(m_maxPageSize);
+    m_http->GetASync();
+    m_awaiting = true;
+
+    // A check that follows the page's redirect tag keeps its window.
+    if (!m_waitWindow)
+        m_waitWindow = std::make_unique<TWaitWindow>(UIFont(), kCheckingText);
+    return m_waitWindow->exec() == QDialog::Accepted;
+}
+
+bool TWebFileInfo::GetInfo()
+{
+    if (m_active)
+        return true;
+    // Refused before anything is touched: the running check keeps its window and its stream.
+    if (m_checking) {
+        ShowException(kBusyText);
+        return false;
+    }
+    if (m_homeURL.isEmpty()) {
+        MessageBox::show({QStringLiteral("Missing Home URL"), kMissingHomeUrl, MessageBox::Icon::Warning,
+                          MessageBox::Buttons::Ok});
+        return false;
+    }
+    if (m_infoTags.AllEmpty()) {
+        MessageBox::show({QStringLiteral("Missing Tag Information"), kMissingTags, MessageBox::Icon::Warning,
+                          MessageBox::Buttons::Ok});
+        return false;
+    }
+    InstallFilter();
+    if (!m_http) {
+        m_http = new THttpCli(this);
+        connect(m_http, &THttpCli::OnRequestDone, this, &TWebFileInfo::RequestDone);
+    }
+
+    m_checking = true;
+    const auto ending = qScopeGuard([this] {
+        m_checking = false;
+        m_waitWindow.reset();
+        if (m_http)
+            m_http->setRcvdStream(nullptr);
+        m_rcvdStream.reset();
+    });
+    const QDeadlineTimer deadline(m_checkTimeout);
+    QStringList visited;
+    QString address = m_redirectURL.isEmpty() ? m_homeURL : m_redirectURL;
+    for (;;) {
+        if (!Fetch(address, deadline))
+            return false;
+        if (m_http->StatusCode() > 200) {
+            m_lastError = m_http->ReasonPhrase();
+            MessageBox::show({QCoreApplication::applicationName(), QString::number(m_http->StatusCode()),
+                              MessageBox::Icon::None, MessageBox::Buttons::Ok});
+        }
+        ClearItems();
+        bool succeeded = false;
+        if (m_lastError.isEmpty()) {
+            const QString page = QString::fromUtf8(m_rcvdStream->data());
+            m_http->setRcvdStream(nullptr);
+            m_rcvdStream.reset();
+            ReadPage(page);
+            if (!m_productDateStr.isEmpty() && m_dateFormat == TWfiDateFormat::wfidMonthDayYear)
+                m_productDate = ConvertMonthDayYear(m_productDateStr);
+            m_defaultFileName = m_downloadURL.mid(m_downloadURL.lastIndexOf(u'/') + 1);
+            succeeded = true;
+        }
+        if (m_redirectURL.isEmpty()) {
+            m_active = succeeded;
+            return succeeded;
+        }
+
+        // The page's own redirect tag: bounded, loop-checked and only to web addresses.
+        visited.append(address);
+        QString refusal;
+        if (!IsWebAddress(m_redirectURL))
+            refusal = QStringLiteral("Redirection to an address that is not http or https");
+        else if (visited.contains(m_redirectURL))
+            refusal = QStringLiteral("Redirection loop");
+        else if (visited.size() > m_maxRedirects)
+            refusal = QStringLiteral("Too many redirections");
+        if (!refusal.isEmpty()) {
+            ClearItems();
+            m_lastError = refusal;
+            return false;
+        }
+        address = m_redirectURL;
+    }
+}

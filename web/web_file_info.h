@@ -1,0 +1,162 @@
+#pragma once
+
+#include "platform/application.h"
+#include "web/info_date.h"
+#include "web/version_compare.h"
+#include "web/wfi_tags.h"
+
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QFlags>
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QBuffer;
+class THttpCli;
+class TWaitWindow;
+
+enum TWfiOption {
+    wfioAlwaysOverwrite = 0x01,
+    wfioDisplayUI = 0x02, // always present
+    wfioDisplayReadMe = 0x04,
+    wfioRunUpdate = 0x08,
+    wfioExitDuringUpdate = 0x10,
+};
+Q_DECLARE_FLAGS(TWfiOptions, TWfiOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
+
+// Learns over HTTP which version of the product is the newest, from the META HTTP-EQUIV tags
+// of a version information page. A check waits for its request in a modal "Please Wait"
+// window; while the component works, its exception filter stands in front of the
+// application's handler.
+class TWebFileInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TWebFileInfo(QObject *owner = nullptr);
+    ~TWebFileInfo() override;
+
+    // True once the page has been fetched and read. Setting false makes the next operation
+    // fetch again; setting true is ignored.
+    bool Active() const { return m_active; }
+    void setActive(bool active);
+
+    const QString &CurrentVersion() const { return m_currentVersion; }
+    void setCurrentVersion(const QString &version) { m_currentVersion = version; }
+    TWfiDateFormat DateFormat() const { return m_dateFormat; }
+    void setDateFormat(TWfiDateFormat format) { m_dateFormat = format; }
+    // Taken only when it begins with "http://" or "https://" in any case; makes the component
+    // inactive. Any other value is ignored.
+    const QString &HomeURL() const { return m_homeURL; }
+    void setHomeURL(const QString &url);
+    const TWfiTags &InfoTags() const { return m_infoTags; }
+    void setInfoTags(const TWfiTags &tags) { m_infoTags = tags; }
+    // The reason of the last failed request; empty after a successful one.
+    const QString &LastError() const { return m_lastError; }
+    // Always holds wfioDisplayUI.
+    TWfiOptions Options() const { return m_options; }
+    void setOptions(TWfiOptions options) { m_options = options | wfioDisplayUI; }
+    const QString &ProxyHost() const { return m_proxyHost; }
+    void setProxyHost(const QString &host) { m_proxyHost = host; }
+    int ProxyPort() const { return m_proxyPort; }
+    void setProxyPort(int port) { m_proxyPort = port; }
+    // Follows the owner window's font while UIOwnerFont holds; setting it ends that.
+    QFont UIFont();
+    void setUIFont(const QFont &font);
+    bool UIOwnerFont() const { return m_uiOwnerFont; }
+    void setUIOwnerFont(bool ownerFont) { m_uiOwnerFont = ownerFont; }
+    TWfiVersionFormat VersionFormat() const { return m_versionFormat; }
+    void setVersionFormat(TWfiVersionFormat format) { m_versionFormat = format; }
+
+    // Bounds of a check: its whole time, the redirections the page's own redirect tag may make,
+    // and the page's length.
+    int CheckTimeout() const { return m_checkTimeout; }
+    void setCheckTimeout(int milliseconds) { m_checkTimeout = milliseconds; }
+    int MaxRedirects() const { return m_maxRedirects; }
+    void setMaxRedirects(int count) { m_maxRedirects = count; }
+    qint64 MaxPageSize() const { return m_maxPageSize; }
+    void setMaxPageSize(qint64 bytes) { m_maxPageSize = bytes; }
+
+    // The items of the page read last.
+    const QString &DownloadURL() const { return m_downloadURL; }
+    const QString &ProductName() const { return m_productName; }
+    const QString &ProductAuthor() const { return m_productAuthor; }
+    const QString &ProductAuthorEMail() const { return m_productAuthorEMail; }
+    // Null when the page gave no date or the format is wfidNone.
+    QDate ProductDate() const { return m_productDate; }
+    const QString &ProductDateStr() const { return m_productDateStr; }
+    const QString &ProductReadMe() const { return m_productReadMe; }
+    const QString &ProductReadMeExt() const { return m_productReadMeExt; }
+    const QString &ProductVersion() const { return m_productVersion; }
+    const QString &RunParams() const { return m_runParams; }
+    const QString &ProductSize() const { return m_productSize; }
+    const QString &ProductSha256() const { return m_productSha256; }
+    const QString &ProductSignature() const { return m_productSignature; }
+    // The last segment of DownloadURL, offered as the name of a download.
+    const QString &DefaultFileName() const { return m_defaultFileName; }
+
+    // Fetches and reads the page unless the component is active; true on success. A failing
+    // date text is not caught here: it goes on to the application's handler.
+    bool GetInfo();
+    // Whether ProductVersion is newer than CurrentVersion by VersionFormat.
+    bool IsNewerVersion() const;
+
+private:
+    void InstallFilter();
+    void RemoveFilter();
+    void ExceptionFilter(QObject *sender, const std::exception &error);
+    void RequestDone(int error);
+    // One GET of a check, waited for in the wait window; false when the filter ended it.
+    bool Fetch(const QString &address, const QDeadlineTimer &deadline);
+    // The items the tags fill, in the order of TWfiTags::MatchOrder.
+    std::array<QString *, 13> TaggedItems();
+    void ClearItems();
+    void ReadPage(const QString &page);
+
+    bool m_active = false;
+    QString m_currentVersion;
+    TWfiDateFormat m_dateFormat = TWfiDateFormat::wfidMonthDayYear;
+    QString m_homeURL;
+    TWfiTags m_infoTags;
+    QString m_lastError;
+    TWfiOptions m_options = wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate;
+    QString m_proxyHost;
+    int m_proxyPort = 80;
+    QFont m_uiFont;
+    bool m_uiOwnerFont = true;
+    TWfiVersionFormat m_versionFormat = TWfiVersionFormat::wfivBuildNumber;
+    int m_checkTimeout = 30000;
+    int m_maxRedirects = 10;
+    qint64 m_maxPageSize = 1024 * 1024;
+
+    QString m_downloadURL;
+    QString m_productName;
+    QString m_productAuthor;
+    QString m_productAuthorEMail;
+    QDate m_productDate;
+    QString m_productDateStr;
+    QString m_productReadMe;
+    QString m_productReadMeExt;
+    QString m_productVersion;
+    QString m_redirectURL;
+    QString m_runParams;
+    QString m_productSize;
+    QString m_productSha256;
+    QString m_productSignature;
+    QString m_defaultFileName;
+
+    THttpCli *m_http = nullptr;
+    std::unique_ptr<QBuffer> m_rcvdStream;
+    std::unique_ptr<TWaitWindow> m_waitWindow;
+    bool m_filterInstalled = false;
+    TApplication::ExceptionHandler m_savedHandler;
+    // A request of this component is under way and its end not yet handled.
+    bool m_awaiting = false;
+    // A check is running; a second one is refused.
+    bool m_checking = false;
+};
