@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int ToolPanelHeight = 30;
+constexpr int SavePdfWidth = 100;
 // The topic of the preview in the program's help file.
 constexpr int HelpContext = 35;
 
@@ -108,7 +109,7 @@ void TfrmPreview::createToolPanel()
     bbZoomIn = makeButton("bbZoomIn", " Zoom &In", "Fits width of page into window",
                           Picture("zoom-fit-width", ":/preview/zoom-in.png"), 411, 84);
     bbSavePdf = makeButton("bbSavePdf", " Save as P&DF...", "Save the document as a PDF file",
-                           Picture("document-save-as", ":/preview/pdf.png"), 0, 100);
+                           Picture("document-save-as", ":/preview/pdf.png"), 0, SavePdfWidth);
     bbPrint = makeButton("bbPrint", " &Print", "Print the document", Picture("document-print", ":/preview/print.png"), 0, 66);
     bbClose = makeButton("bbClose", " &Close", "Close Print Preview", Picture("window-close", ":/preview/close.png"), 0, 66);
     bbPrev->setEnabled(false);
@@ -178,7 +179,16 @@ void TfrmPreview::placeRightButtons()
 {
     bbClose->move(width() - 76, bbClose->y());
     bbPrint->move(width() - 144, bbPrint->y());
-    bbSavePdf->move(bbPrint->x() - 2 - bbSavePdf->width(), bbSavePdf->y());
+    // In a narrow window the extra button gives up its caption, and then its place, before it
+    // covers the zoom buttons: the gap between the paging and the zoom buttons holds its picture.
+    const int zoomEnd = bbZoomIn->geometry().right() + 4;
+    const int pictureWidth = 39;
+    const bool roomForCaption = bbPrint->x() - 2 - SavePdfWidth > zoomEnd;
+    const bool roomForPicture = bbPrint->x() - 2 - pictureWidth > zoomEnd;
+    bbSavePdf->setToolButtonStyle(roomForCaption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    const int width = roomForCaption ? SavePdfWidth : pictureWidth;
+    const int x = roomForPicture ? bbPrint->x() - 2 - width : bbNext->geometry().right() + 4;
+    bbSavePdf->setGeometry(x, bbSavePdf->y(), width, bbSavePdf->height());
 }
 
 void TfrmPreview::updatePageLabel()
@@ -207,26 +217,27 @@ void TfrmPreview::FormActivate()
 {
     const QRect screen = m_screen->screenGeometry();
     const std::optional<QRect> bar = m_screen->taskBar();
-    if (!bar) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        const QRect work = m_screen->availableGeometry();
-        // Relative to the screen's origin. The panel's strip starts on the screen's edge; a
-        // panel along the top or the left edge pushes the window below it or beside it.
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    // Relative to the screen's origin. The panel's strip starts on the screen's edge; a panel
+    // along the top or the left edge pushes the window below it or beside it.
+    QPoint topLeft(0, 0);
+    if (bar) {
         const QRect relative = bar->translated(-screen.topLeft());
-        QPoint topLeft(0, 0);
         if (relative.top() <= 0 && relative.left() <= 0) {
             if (relative.bottom() < relative.right())
                 topLeft.setY(relative.bottom() + 1);
             else
                 topLeft.setX(relative.right() + 1);
         }
-        // The work area's size is the whole window, its frame included.
-        const QSize frame = frameGeometry().size() - size();
-        resize(work.size() - frame);
-        move(screen.topLeft() + topLeft);
     }
+    // The work area's size is the whole window, its frame included.
+    const QSize frame = frameGeometry().size() - size();
+    resize(m_screen->availableGeometry().size() - frame);
+    move(screen.topLeft() + topLeft);
+    // Without a panel the window is maximised; filling the work area first covers a desktop
+    // whose window manager ignores the request.
+    if (!bar)
+        setWindowState(windowState() | Qt::WindowMaximized);
     placeRightButtons();
 }
 

@@ -354,6 +354,27 @@ private slots:
         QVERIFY(preview.bbSavePdf->geometry().right() < preview.bbPrint->x());
     }
 
+    void narrowWindowsKeepTheButtonsApart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1280;
+        QTest::newRow("no room for the caption") << 700;
+        QTest::newRow("no room at the right end") << 660;
+    }
+
+    void narrowWindowsKeepTheButtonsApart()
+    {
+        QFETCH(int, width);
+        PreviewFixture fixture(1, QRect(0, 0, width, 480));
+        QVERIFY(fixture.open());
+        const QList<QToolButton *> buttons = fixture.preview.pnlTools->findChildren<QToolButton *>();
+        for (QToolButton *button : buttons)
+            for (QToolButton *other : buttons)
+                if (button != other)
+                    QVERIFY2(!button->geometry().intersects(other->geometry()),
+                             qPrintable(button->objectName() + u'/' + other->objectName()));
+    }
+
     void taskBarOfAScreen_data()
     {
         QTest::addColumn<QRect>("work");
