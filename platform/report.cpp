@@ -51,6 +51,17 @@ double LinePerEm()
     return ratio;
 }
 
+// The Qt font for a report font on a device of the given resolution: sizes count in layout units
+// once the painter is scaled to the device's units.
+QFont ReportQFont(const ReportFont &font, int deviceDpi)
+{
+    QFont result = BaseFont(font.bold);
+    // A point size resolves against the device's resolution; the painter's scale to the device
+    // then makes it the height in layout units.
+    result.setPointSizeF(font.height / LinePerEm() * 72.0 / deviceDpi);
+    return result;
+}
+
 Qt::Alignment HorizontalFlag(ReportAlignment alignment)
 {
     switch (alignment) {
@@ -152,15 +163,6 @@ QString ReportDateTimeText(const QLocale &locale, const QDateTime &when)
     if (when.time() != QTime(0, 0))
         text += u' ' + locale.toString(when.time(), WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
     return text;
-}
-
-QFont ReportQFont(const ReportFont &font, int deviceDpi)
-{
-    QFont result = BaseFont(font.bold);
-    // A point size resolves against the device's resolution; the painter's scale to the device
-    // then makes it the height in layout units.
-    result.setPointSizeF(font.height / LinePerEm() * 72.0 / deviceDpi);
-    return result;
 }
 
 double ReportTextWidth(const QString &text, const ReportFont &font)

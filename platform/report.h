@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QFont>
 #include <QList>
 #include <QLocale>
 #include <QPageLayout>
@@ -106,10 +105,6 @@ struct ReportPage
 // "Printed at " with the locale's short date and long time, the time left out at exactly
 // midnight. The time is written without the time-zone name that Qt's long format adds.
 QString ReportDateTimeText(const QLocale &locale, const QDateTime &when);
-
-// The Qt font for a report font on a device of the given resolution: sizes count in layout units
-// once the painter is scaled to the device's units.
-QFont ReportQFont(const ReportFont &font, int deviceDpi);
 
 // The width of a text in layout units.
 double ReportTextWidth(const QString &text, const ReportFont &font);
