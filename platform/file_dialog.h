@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The program's file dialogs. A test installs a FileDialog::Recorder, which records each
+// request and answers it, so no window appears.
+class FileDialog
+{
+public:
+    struct Request
+    {
+        QString caption;
+        QString suggestedName; // a full path
+        QString filter;
+        QString defaultSuffix;
+    };
+
+    // The chosen file name, or an empty text when the user cancelled.
+    static QString getSaveFileName(QWidget *parent, const Request &request);
+
+    // Recorders nest: the innermost one records. An empty answer, or none left, is a cancel.
+    class Recorder
+    {
+    public:
+        Recorder();
+        ~Recorder();
+        Recorder(const Recorder &) = delete;
+        Recorder &operator=(const Recorder &) = delete;
+
+        QList<Request> requests;
+        QList<QString> answers;
+
+    private:
+        Recorder *m_outer;
+    };
+
+private:
+    static Recorder *s_recorder;
+};

@@ -1,0 +1,52 @@
+#include "platform/report_progress.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+#include <utility>
+
+ReportProgress::Recorder *ReportProgress::s_recorder = nullptr;
+
+ReportProgress::Recorder::Recorder()
+    : m_outer(std::exchange(s_recorder, this))
+{
+}
+
+ReportProgress::Recorder::~Recorder()
+{
+    s_recorder = m_outer;
+}
+
+ReportProgress::ReportProgress(const QString &caption, const QString &text)
+{
+    if (s_recorder) {
+        m_recorder = s_recorder;
+        m_recorder->windows.append({caption, text, 0, false});
+        m_recorded = m_recorder->windows.size() - 1;
+        return;
+    }
+    m_dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow());
+    m_dialog->setWindowTitle(caption);
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setMinimumDuration(0);
+    m_dialog->setAutoReset(false);
+    m_dialog->setAutoClose(false);
+    m_dialog->show();
+    QCoreApplication::processEvents();
+}
+
+ReportProgress::~ReportProgress() = default;
+
+bool ReportProgress::step()
+{
+    if (m_recorder) {
+        Window &window = m_recorder->windows[m_recorded];
+        ++window.steps;
+        if (m_recorder->cancelAtStep > 0 && window.steps >= m_recorder->cancelAtStep)
+            window.cancelled = true;
+        return !window.cancelled;
+    }
+    // Lets the Cancel button and the window's painting through between steps.
+    QCoreApplication::processEvents();
+    return !m_dialog->wasCanceled();
+}

@@ -1,0 +1,363 @@
+#include "print/preview_window.h"
+
+#include "platform/application.h"
+#include "platform/event_guard.h"
+#include "platform/exceptions.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/report.h"
+#include "platform/report_preview.h"
+#include "platform/task_bar.h"
+#include "program_info.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ToolPanelHeight = 30;
+constexpr int SavePdfWidth = 100;
+// The topic of the preview in the program's help file.
+constexpr int HelpContext = 35;
+
+QIcon Picture(const char *themeName, const char *resource)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), QIcon(QLatin1String(resource)));
+}
+
+} // namespace
+
+TfrmPreview::TfrmPreview(TQuickRep &report, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_report(report)
+    , m_screen(std::make_unique<QtScreenProvider>(this))
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(QStringLiteral("Print Preview - " MRT_PRODUCT_NAME " " MRT_VERSION));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    createToolPanel();
+
+    QRPreview1 = new TQRPreview(this);
+    QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
+    QRPreview1->setProperty("HelpContext", HelpContext);
+    // Nothing in the window takes the focus, so every key reaches the window's own handler.
+    QRPreview1->setFocusPolicy(Qt::NoFocus);
+    QRPreview1->setReport(&m_report);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnlTools);
+    layout->addWidget(QRPreview1, 1);
+    resize(800, 600);
+}
+
+TfrmPreview::~TfrmPreview() = default;
+
+void TfrmPreview::createToolPanel()
+{
+    pnlTools = new QWidget(this);
+    pnlTools->setObjectName(QStringLiteral("pnlTools"));
+    pnlTools->setFixedHeight(ToolPanelHeight);
+    pnlTools->setProperty("HelpContext", HelpContext);
+
+    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), pnlTools);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+    Label1->move(15, 8);
+    Label1->adjustSize();
+
+    auto makeButton = [this](const char *name, const char *caption, const char *hint, const QIcon &picture, int x,
+                             int width) {
+        auto *button = new QToolButton(pnlTools);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIcon(picture);
+        button->setIconSize(QSize(16, 16));
+        button->setText(QLatin1String(caption));
+        button->setToolButtonStyle(*caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        button->setToolTip(GetShortHint(QLatin1String(hint)));
+        button->setStatusTip(QLatin1String(hint));
+        button->setGeometry(x, (ToolPanelHeight - 24) / 2, width, 24);
+        return button;
+    };
+    bbPrev = makeButton("bbPrev", "", "Display previous page", Picture("go-previous", ":/preview/previous.png"), 115, 39);
+    bbNext = makeButton("bbNext", "", "Display next page", Picture("go-next", ":/preview/next.png"), 155, 39);
+    bbZoomOut = makeButton("bbZoomOut", " Zoom &Out", "Displays full page in window",
+                           Picture("zoom-fit-best", ":/preview/zoom-out.png"), 241, 84);
+    bbZoom100 = makeButton("bbZoom100", " &100%", "Displays page at actual size",
+                           Picture("zoom-original", ":/preview/zoom-100.png"), 326, 84);
+    bbZoomIn = makeButton("bbZoomIn", " Zoom &In", "Fits width of page into window",
+                          Picture("zoom-fit-width", ":/preview/zoom-in.png"), 411, 84);
+    bbSavePdf = makeButton("bbSavePdf", " Save as P&DF...", "Save the document as a PDF file",
+                           Picture("document-save-as", ":/preview/pdf.png"), 0, SavePdfWidth);
+    bbPrint = makeButton("bbPrint", " &Print", "Print the document", Picture("document-print", ":/preview/print.png"), 0, 66);
+    bbClose = makeButton("bbClose", " &Close", "Close Print Preview", Picture("window-close", ":/preview/close.png"), 0, 66);
+    bbPrev->setEnabled(false);
+
+    connect(bbPrev, &QToolButton::clicked, this, [this] { RunGuarded(bbPrev, [this] { bbPrevClick(); }); });
+    connect(bbNext, &QToolButton::clicked, this, [this] { RunGuarded(bbNext, [this] { bbNextClick(); }); });
+    connect(bbZoomOut, &QToolButton::clicked, this, [this] {
+        RunGuarded(bbZoomOut, [this] {
+            QRPreview1->ZoomToFit();
+            zoomed(bbZoomOut);
+        });
+    });
+    connect(bbZoom100, &QToolButton::clicked, this, [this] {
+        RunGuarded(bbZoom100, [this] {
+            QRPreview1->setZoom(100);
+            zoomed(bbZoom100);
+        });
+    });
+    connect(bbZoomIn, &QToolButton::clicked, this, [this] {
+        RunGuarded(bbZoomIn, [this] {
+            QRPreview1->ZoomToWidth();
+            zoomed(bbZoomIn);
+        });
+    });
+    connect(bbSavePdf, &QToolButton::clicked, this, [this] { RunGuarded(bbSavePdf, [this] { bbSavePdfClick(); }); });
+    connect(bbPrint, &QToolButton::clicked, this, [this] { RunGuarded(bbPrint, [this] { bbPrintClick(); }); });
+    connect(bbClose, &QToolButton::clicked, this, [this] { close(); });
+}
+
+void TfrmPreview::setScreenProvider(std::unique_ptr<ScreenProvider> screen)
+{
+    m_screen = std::move(screen);
+}
+
+void TfrmPreview::ShowModal()
+{
+    exec();
+}
+
+bool TfrmPreview::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TfrmPreview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placeRightButtons();
+}
+
+void TfrmPreview::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmPreview::placeRightButtons()
+{
+    bbClose->move(width() - 76, bbClose->y());
+    bbPrint->move(width() - 144, bbPrint->y());
+    // In a narrow window the extra button gives up its caption, and then its place, before it
+    // covers the zoom buttons: the gap between the paging and the zoom buttons holds its picture.
+    const int zoomEnd = bbZoomIn->geometry().right() + 4;
+    const int pictureWidth = 39;
+    const bool roomForCaption = bbPrint->x() - 2 - SavePdfWidth > zoomEnd;
+    const bool roomForPicture = bbPrint->x() - 2 - pictureWidth > zoomEnd;
+    bbSavePdf->setToolButtonStyle(roomForCaption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    const int width = roomForCaption ? SavePdfWidth : pictureWidth;
+    const int x = roomForPicture ? bbPrint->x() - 2 - width : bbNext->geometry().right() + 4;
+    bbSavePdf->setGeometry(x, bbSavePdf->y(), width, bbSavePdf->height());
+}
+
+void TfrmPreview::updatePageLabel()
+{
+    Label1->setText(QStringLiteral("Page ") + QString::number(QRPreview1->PageNumber()) + QStringLiteral(" of ")
+                    + QString::number(QRPreview1->PageCount()));
+    Label1->adjustSize();
+}
+
+void TfrmPreview::zoomed(QToolButton *pressed)
+{
+    for (QToolButton *button : {bbZoomOut, bbZoom100, bbZoomIn})
+        button->setEnabled(button != pressed);
+}
+
+void TfrmPreview::FormShow()
+{
+    QRPreview1->setReport(&m_report);
+    QRPreview1->setZoom(100);
+    updatePageLabel();
+    bbNext->setEnabled(QRPreview1->PageCount() > 1);
+    zoomed(bbZoom100);
+}
+
+void TfrmPreview::FormActivate()
+{
+    const QRect screen = m_screen->screenGeometry();
+    const std::optional<QRect> bar = m_screen->taskBar();
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    // Relative to the screen's origin. The panel's strip starts on the screen's edge; a panel
+    // along the top or the left edge pushes the window below it or beside it.
+    QPoint topLeft(0, 0);
+    if (bar) {
+        const QRect relative = bar->translated(-screen.topLeft());
+        if (relative.top() <= 0 && relative.left() <= 0) {
+            if (relative.bottom() < relative.right())
+                topLeft.setY(relative.bottom() + 1);
+            else
+                topLeft.setX(relative.right() + 1);
+        }
+    }
+    // The work area's size is the whole window, its frame included.
+    const QSize frame = frameGeometry().size() - size();
+    resize(m_screen->availableGeometry().size() - frame);
+    move(screen.topLeft() + topLeft);
+    // Without a panel the window is maximised; filling the work area first covers a desktop
+    // whose window manager ignores the request.
+    if (!bar)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    placeRightButtons();
+}
+
+void TfrmPreview::FormClose()
+{
+    QRPreview1->setPageNumber(1);
+    bbPrev->setEnabled(false);
+    QRPreview1->setHorzScrollPos(0);
+    QRPreview1->setVertScrollPos(0);
+}
+
+void TfrmPreview::bbPrevClick()
+{
+    QRPreview1->setPageNumber(QRPreview1->PageNumber() - 1);
+    updatePageLabel();
+    bbNext->setEnabled(true);
+    bbPrev->setEnabled(QRPreview1->PageNumber() > 1);
+}
+
+void TfrmPreview::bbNextClick()
+{
+    QRPreview1->setPageNumber(QRPreview1->PageNumber() + 1);
+    updatePageLabel();
+    bbPrev->setEnabled(true);
+    bbNext->setEnabled(QRPreview1->PageNumber() < QRPreview1->PageCount());
+}
+
+void TfrmPreview::goToFirstPage()
+{
+    QRPreview1->setPageNumber(1);
+    updatePageLabel();
+    bbPrev->setEnabled(false);
+    bbNext->setEnabled(true);
+}
+
+void TfrmPreview::goToLastPage()
+{
+    QRPreview1->setPageNumber(QRPreview1->PageCount());
+    updatePageLabel();
+    bbPrev->setEnabled(true);
+    bbNext->setEnabled(false);
+}
+
+void TfrmPreview::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool ctrlAlone = modifiers == Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left: QRPreview1->setHorzScrollPos(QRPreview1->HorzScrollPos() - 50); return;
+    case Qt::Key_Right: QRPreview1->setHorzScrollPos(QRPreview1->HorzScrollPos() + 50); return;
+    case Qt::Key_Up: QRPreview1->setVertScrollPos(QRPreview1->VertScrollPos() - 50); return;
+    case Qt::Key_Down: QRPreview1->setVertScrollPos(QRPreview1->VertScrollPos() + 50); return;
+    case Qt::Key_End:
+        if (bbNext->isEnabled())
+            goToLastPage();
+        return;
+    case Qt::Key_Home:
+        if (bbPrev->isEnabled())
+            goToFirstPage();
+        return;
+    case Qt::Key_PageDown:
+        if (ctrlAlone && bbNext->isEnabled())
+            goToLastPage();
+        else if (!ctrlAlone && bbNext->isEnabled())
+            bbNextClick();
+        return;
+    case Qt::Key_PageUp:
+        if (ctrlAlone && bbPrev->isEnabled())
+            goToFirstPage();
+        else if (!ctrlAlone && bbPrev->isEnabled())
+            bbPrevClick();
+        return;
+    default: break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmPreview::bbPrintClick()
+{
+    bool printed = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        printed = m_report.Print(CurrentPrinter());
+    }
+    if (printed)
+        close();
+}
+
+void TfrmPreview::bbSavePdfClick()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = FileDialog::getSaveFileName(
+        this, {QStringLiteral("Save as PDF"), QDir(folder).filePath(QStringLiteral("Payment Chart.pdf")),
+               QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+    if (name.isEmpty())
+        return;
+
+    auto warn = [&](const QString &reason) {
+        MessageBox::show({QStringLiteral("Save as PDF"),
+                          QStringLiteral("The chart could not be saved as \"") + QDir::toNativeSeparators(name)
+                              + QStringLiteral("\":\n") + reason,
+                          MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
+    };
+    // Written beside the target and renamed over it when complete, so a failure leaves any
+    // earlier file of that name as it was.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        warn(file.errorString());
+        return;
+    }
+    try {
+        m_report.WritePdf(file, QPageLayout(LocalePaper(m_report.Locale), QPageLayout::Portrait, QMarginsF()),
+                          QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION));
+    } catch (const Exception &error) {
+        file.cancelWriting();
+        warn(error.message());
+        return;
+    }
+    if (!file.commit())
+        warn(file.errorString());
+}

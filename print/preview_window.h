@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+class ScreenProvider;
+class TQRPreview;
+class TQuickRep;
+
+// The print preview: the generated report's pages with paging, zoom, keyboard scrolling, Print
+// and Save as PDF. It lives for the whole run and is shown modally for each preview; opening
+// and closing set the page, zoom and scroll positions back.
+class TfrmPreview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmPreview(TQuickRep &report, QWidget *parent = nullptr);
+    ~TfrmPreview() override;
+
+    // The screen and task bar the window fills on activation.
+    void setScreenProvider(std::unique_ptr<ScreenProvider> screen);
+
+    // Shows the window modally and returns when it closes.
+    void ShowModal();
+
+    QWidget *pnlTools;
+    QLabel *Label1;
+    QToolButton *bbPrev;
+    QToolButton *bbNext;
+    QToolButton *bbZoomOut;
+    QToolButton *bbZoom100;
+    QToolButton *bbZoomIn;
+    QToolButton *bbSavePdf;
+    QToolButton *bbPrint;
+    QToolButton *bbClose;
+    TQRPreview *QRPreview1;
+
+    void done(int result) override;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createToolPanel();
+    void placeRightButtons();
+    void updatePageLabel();
+    void zoomed(QToolButton *pressed);
+
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void bbPrevClick();
+    void bbNextClick();
+    void goToFirstPage();
+    void goToLastPage();
+    void bbPrintClick();
+    void bbSavePdfClick();
+
+    TQuickRep &m_report;
+    std::unique_ptr<ScreenProvider> m_screen;
+};

@@ -1,0 +1,19 @@
+#include "print/print_command.h"
+
+#include "platform/printer.h"
+#include "print/preview_window.h"
+
+#include <QPrinter>
+
+void PrintPaymentChart(TQRPaymentChart &chart, const PaymentChartData &data, const QLocale &locale)
+{
+    chart.setData(data, locale);
+    chart.Rep.PageLayout = CurrentPrinter().pageLayout();
+    chart.Rep.ProgressCaption = QStringLiteral("Preparing Page");
+    chart.Rep.Preview();
+}
+
+void InstallPreview(TQRPaymentChart &chart, TfrmPreview &preview)
+{
+    chart.Rep.OnPreview = [&preview] { preview.ShowModal(); };
+}

@@ -1,0 +1,119 @@
+#include "platform/report_progress.h"
+#include "print/preview_window.h"
+#include "print/print_command.h"
+#include "tests/print/chart_sample.h"
+#include "tests/support/test_main.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
+
+// The chart with a preview request that notes what the preview would show; the real preview is
+// modal and is installed by the main window.
+struct CommandFixture
+{
+    CommandFixture()
+    {
+        chart.Rep.OnPreview = [this] {
+            ++previews;
+            pageCount = chart.Rep.PageCount();
+            title = chart.lblTitle->text;
+            corner = chart.Rep.page(0).items.isEmpty() ? QString() : cornerText();
+        };
+    }
+
+    QString cornerText() const
+    {
+        for (const ReportItem &item : chart.Rep.page(0).items)
+            if (item.kind == ReportItem::Kind::Text && item.rect.left() < 100 && item.rect.top() > 200)
+                return item.text;
+        return QString();
+    }
+
+    TQRPaymentChart chart;
+    int previews = 0;
+    int pageCount = 0;
+    QString title;
+    QString corner;
+};
+
+} // namespace
+
+class tst_PrintCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(UnitedStates);
+    }
+
+    void generatesThenPreviews()
+    {
+        CommandFixture fixture;
+        ReportProgress::Recorder progress;
+        PrintPaymentChart(fixture.chart, SampleChartData(CalcMode::Payments), UnitedStates);
+        QCOMPARE(fixture.previews, 1);
+        QCOMPARE(fixture.pageCount, 1);
+        QCOMPARE(fixture.title, QStringLiteral("Chart of Monthly Payments"));
+        QCOMPARE(fixture.corner, QStringLiteral("Rate/Loan"));
+        QCOMPARE(progress.windows.size(), 1);
+        QCOMPARE(progress.windows[0].caption, QStringLiteral("Preparing Page"));
+        QCOMPARE(progress.windows[0].text, QStringLiteral("Preparing report of Results"));
+    }
+
+    // Each command generates anew from the data it is given.
+    void eachCommandShowsTheCurrentTable()
+    {
+        CommandFixture fixture;
+        ReportProgress::Recorder progress;
+        PrintPaymentChart(fixture.chart, SampleChartData(CalcMode::Payments), UnitedStates);
+        PaymentChartData changed = SampleChartData(CalcMode::Terms);
+        changed.table.setCell(0, 0, QStringLiteral("Rate/Pmt"));
+        PrintPaymentChart(fixture.chart, changed, UnitedStates);
+        QCOMPARE(fixture.previews, 2);
+        QCOMPARE(fixture.pageCount, 1);
+        QCOMPARE(fixture.title, QStringLiteral("Chart of Terms in Months"));
+        QCOMPARE(fixture.corner, QStringLiteral("Rate/Pmt"));
+    }
+
+    void cancelInTheProgressWindowGivesNoPreview()
+    {
+        CommandFixture fixture;
+        ReportProgress::Recorder progress;
+        progress.cancelAtStep = 5;
+        PrintPaymentChart(fixture.chart, SampleChartData(CalcMode::Payments), UnitedStates);
+        QCOMPARE(fixture.previews, 0);
+        QVERIFY(progress.windows.first().cancelled);
+    }
+
+    // The preview window shows the generated chart: one page, both paging buttons off.
+    void previewWindowShowsTheChart()
+    {
+        TQRPaymentChart chart;
+        TfrmPreview preview(chart.Rep);
+        QString label;
+        bool prevEnabled = true;
+        bool nextEnabled = true;
+        chart.Rep.OnPreview = [&] {
+            preview.show();
+            label = preview.Label1->text();
+            prevEnabled = preview.bbPrev->isEnabled();
+            nextEnabled = preview.bbNext->isEnabled();
+            preview.close();
+        };
+        ReportProgress::Recorder progress;
+        PrintPaymentChart(chart, SampleChartData(CalcMode::Rates), UnitedStates);
+        QCOMPARE(label, QStringLiteral("Page 1 of 1"));
+        QVERIFY(!prevEnabled);
+        QVERIFY(!nextEnabled);
+    }
+};
+
+MRT_TEST_MAIN(tst_PrintCommand)
+#include "tst_print_command.moc"
