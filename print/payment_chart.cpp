@@ -189,10 +189,10 @@ bool TQRPaymentChart::RepNeedData()
 // in the general form of up to 15 digits.
 QString TQRPaymentChart::money(double value) const
 {
-    return FormatCurrency(value, 10, 2);
+    return FormatCurrency(Rep.Locale, value, 10, 2);
 }
 
 QString TQRPaymentChart::general(double value) const
 {
-    return FormatGeneral(value, 15);
+    return FormatGeneral(Rep.Locale, value, GeneralDigits);
 }
