@@ -7,6 +7,9 @@
 #include "mainwindow/start_values.h"
 #include "platform/event_guard.h"
 #include "platform/string_align_grid.h"
+#include "print/payment_chart.h"
+#include "print/preview_window.h"
+#include "print/print_command.h"
 #include "program_info.h"
 
 #include <QAction>
@@ -120,6 +123,7 @@ TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
     createGrid(client);
     createStatusBar(client);
     createMenus();
+    createPrinting();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
@@ -130,6 +134,8 @@ TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // The preview refers to the chart's report.
+    delete frmPreview;
     // The handlers go before the controls they reach.
     TApplication *app = TApplication::instance();
     app->setOnException(std::move(m_previousOnException));
@@ -327,6 +333,23 @@ void TfrmMain::createMenus()
     mnuPopExit = mnuFileExit;
     mnuPop->addAction(mnuPopExit);
     attachPopup(this);
+}
+
+void TfrmMain::createPrinting()
+{
+    QRPaymentChart = std::make_unique<TQRPaymentChart>();
+    frmPreview = new TfrmPreview(QRPaymentChart->Rep, this);
+    InstallPreview(*QRPaymentChart, *frmPreview);
+    for (QAction *print : {mnuFilePrint, mnuPopPrint})
+        connect(print, &QAction::triggered, this, [this, print] { RunGuarded(print, [this] { mnuFilePrintClick(); }); });
+}
+
+void TfrmMain::mnuFilePrintClick()
+{
+    PrintPaymentChart(*QRPaymentChart,
+                      {m_calcState.table, double(edtLoan->Value()), edtInterest->Value(), edtTerm->Value(),
+                       double(edtPayment->Value())},
+                      m_locale);
 }
 
 void TfrmMain::attachPopup(QWidget *widget)

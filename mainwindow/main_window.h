@@ -9,6 +9,7 @@
 #include <array>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -18,6 +19,8 @@ class QMenuBar;
 class QStatusBar;
 class QToolButton;
 class TFnpNumericEdit;
+class TQRPaymentChart;
+class TfrmPreview;
 class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
@@ -44,6 +47,7 @@ public:
     void DisallowPrinting();
     void DisplayHint();
     void FormActivate();
+    void mnuFilePrintClick();
     void mnuFileExitClick();
 
     void AllowPrinting();
@@ -86,6 +90,10 @@ public:
     TRadioGroup *rgPayments = nullptr;
 
     TStringAlignGrid *grdLS = nullptr;
+
+    // The chart and its preview window live as long as the window.
+    std::unique_ptr<TQRPaymentChart> QRPaymentChart;
+    TfrmPreview *frmPreview = nullptr;
     QStatusBar *StatusBar1 = nullptr;
 
     QMenuBar *MainMenu1 = nullptr;
@@ -120,6 +128,7 @@ private:
     void createGrid(QWidget *client);
     void createStatusBar(QWidget *client);
     void createMenus();
+    void createPrinting();
     void attachPopup(QWidget *widget);
     void FormCreate();
 

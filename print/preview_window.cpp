@@ -1,5 +1,7 @@
 #include "print/preview_window.h"
 
+#include "platform/modal.h"
+
 #include "platform/application.h"
 #include "platform/event_guard.h"
 #include "platform/exceptions.h"
@@ -146,7 +148,7 @@ void TfrmPreview::setScreenProvider(std::unique_ptr<ScreenProvider> screen)
 
 void TfrmPreview::ShowModal()
 {
-    exec();
+    ::ShowModal(*this);
 }
 
 bool TfrmPreview::event(QEvent *event)

@@ -1,0 +1,106 @@
+#include "controls/radio_group.h"
+#include "mainwindow/main_window.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/report_progress.h"
+#include "platform/string_align_grid.h"
+#include "print/payment_chart.h"
+#include "print/preview_window.h"
+#include "tests/support/test_main.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+// The three print commands of the main window, end to end: each generates the chart from the
+// table on screen and opens the preview; a generation cancelled opens nothing.
+class tst_PrintCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commands_data();
+    void commands();
+    void cancelGivesNoPreview();
+
+private:
+    std::unique_ptr<MessageBox::Recorder> boxes;
+    std::unique_ptr<TfrmMain> w;
+};
+
+using Command = std::function<void(TfrmMain &)>;
+Q_DECLARE_METATYPE(Command)
+
+void tst_PrintCommands::init()
+{
+    boxes = std::make_unique<MessageBox::Recorder>();
+    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_PrintCommands::cleanup()
+{
+    w.reset();
+    boxes.reset();
+}
+
+void tst_PrintCommands::commands_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("print button, payments")
+        << Command([](TfrmMain &w) { QTest::mouseClick(w.btnPrint, Qt::LeftButton); }) << 0
+        << "Chart of Monthly Payments";
+    QTest::newRow("File Print, rates") << Command([](TfrmMain &w) { w.mnuFilePrint->trigger(); }) << 2
+                                       << "Chart of Interest Rates";
+    QTest::newRow("pop-up Print Preview, terms") << Command([](TfrmMain &w) { w.mnuPopPrint->trigger(); }) << 3
+                                                 << "Chart of Terms in Months";
+}
+
+void tst_PrintCommands::commands()
+{
+    QFETCH(Command, command);
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+
+    w->rgCalculate->setItemIndex(mode);
+    QString pageLabel;
+    ModalDriver preview;
+    preview.steps << [&](QDialog &dialog) {
+        pageLabel = qobject_cast<TfrmPreview *>(&dialog)->Label1->text();
+        dialog.reject();
+    };
+    ReportProgress::Recorder progress;
+    command(*w);
+
+    QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
+    QCOMPARE(pageLabel, QStringLiteral("Page 1 of 1"));
+    QCOMPARE(progress.windows.value(0).caption, QStringLiteral("Preparing Page"));
+    QCOMPARE(w->QRPaymentChart->lblTitle->text, title);
+    // The last detail line is the grid's last row, as on screen.
+    for (int column = 0; column < SpreadColumns; ++column)
+        QCOMPARE(w->QRPaymentChart->lblColumn[column]->text, w->grdLS->Cells(column, SpreadRows - 1));
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_PrintCommands::cancelGivesNoPreview()
+{
+    ModalDriver preview;
+    ReportProgress::Recorder progress;
+    progress.cancelAtStep = 1;
+    w->mnuFilePrint->trigger();
+    QVERIFY(preview.shown.isEmpty());
+    QCOMPARE(progress.windows.size(), 1);
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+MRT_TEST_MAIN(tst_PrintCommands)
+#include "tst_print_commands.moc"
