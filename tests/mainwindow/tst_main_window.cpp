@@ -330,8 +330,9 @@ void tst_MainWindow::tooltipsOnlyOnToolBarAndGrid()
 {
     moveMouseTo(w->grdLS->viewport());
     const QList<QWidget *> withTips{w->btnPrint, w->findChild<QWidget *>("btnExit"), w->grdLS};
+    // The windows it owns, as the preview, have tips of their own.
     for (QWidget *widget : w->findChildren<QWidget *>()) {
-        if (!withTips.contains(widget))
+        if (widget->window() == w.get() && !withTips.contains(widget))
             QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
     }
     QCOMPARE(w->btnPrint->toolTip(), QStringLiteral(" Print ..."));
