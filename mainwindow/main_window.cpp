@@ -10,13 +10,16 @@
 #include "print/payment_chart.h"
 #include "print/preview_window.h"
 #include "print/print_command.h"
+#include "web/url.h"
 #include "program_info.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -91,9 +94,21 @@ void styleEdit(QWidget *edit, const char *name, const char *hint, QRect geometry
     edit->setPalette(colors);
 }
 
-QIcon toolIcon(const char *resource)
+// The desktop's own picture where its theme has one, else ours in both sizes, so that it stays
+// sharp on screens that double the pixels.
+QIcon toolIcon(const char *name, const char *themeName)
 {
-    return QIcon(QLatin1String(resource));
+    QIcon ours;
+    for (int size : {16, 32})
+        ours.addFile(QStringLiteral(":/icons/toolbar/%1-%2.png").arg(QLatin1String(name)).arg(size), QSize(size, size));
+    return QIcon::fromTheme(QLatin1String(themeName), ours);
+}
+
+// The hint shows as tooltip on a tool bar button and on the status line.
+void setHint(QAction *action, const char *hint)
+{
+    action->setToolTip(GetShortHint(QLatin1String(hint)));
+    action->setStatusTip(QLatin1String(hint));
 }
 
 } // namespace
@@ -144,20 +159,61 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::createActions()
 {
-    mnuFilePrint = new QAction(QStringLiteral("&Print"), this);
-    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
-    mnuFilePrint->setIcon(toolIcon(":/icons/print.png"));
-    mnuFilePrint->setToolTip(GetShortHint(QStringLiteral(" Print ...")));
-    mnuFilePrint->setStatusTip(QStringLiteral(" Print ..."));
+    // The links come first: commands open them.
+    createLinks();
+
+    // Its handler comes with the preview, in createPrinting.
+    mnuFilePrint = makeCommand("mnuFilePrint", QStringLiteral("&Print"), nullptr);
+    mnuFilePrint->setIcon(toolIcon("print", "document-print"));
+    setHint(mnuFilePrint, " Print ...");
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // Disabled in the design; the first calculation enables it.
     mnuFilePrint->setEnabled(false);
 
-    mnuFileExit = new QAction(QStringLiteral("E&xit"), this);
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    mnuFileExit->setIcon(toolIcon(":/icons/exit.png"));
-    mnuFileExit->setToolTip(GetShortHint(QStringLiteral(" Exit")));
-    mnuFileExit->setStatusTip(QStringLiteral(" Exit"));
-    connect(mnuFileExit, &QAction::triggered, this, [this] { RunGuarded(mnuFileExit, [this] { mnuFileExitClick(); }); });
+    mnuFilePrinterSetup = makeCommand("mnuFilePrinterSetup", QStringLiteral("Prin&t Setup..."),
+                                      &TfrmMain::mnuFilePrinterSetupClick);
+    mnuFilePrinterSetup->setIcon(toolIcon("printer-setup", "document-page-setup"));
+    setHint(mnuFilePrinterSetup, " Printer Setup ...");
+
+    // Not the platform's Quit key, which some desktops leave empty.
+    mnuFileExit = makeCommand("mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::mnuFileExitClick);
+    mnuFileExit->setIcon(toolIcon("exit", "application-exit"));
+    setHint(mnuFileExit, " Exit");
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    actDisclaim = makeCommand("actDisclaim", QStringLiteral("&Disclaimer..."), &TfrmMain::ShowDisclaim);
+    actDisclaim->setIcon(toolIcon("disclaimer", "dialog-warning"));
+    setHint(actDisclaim, " Disclaimer ...");
+
+    mnuInternetWebHome = makeCommand("mnuInternetWebHome", QStringLiteral("&Home Page"),
+                                     &TfrmMain::mnuInternetWebHomeClick);
+    mnuInternetWebApplication = makeCommand("mnuInternetWebApplication", QStringLiteral("&Mirelton Pro Page"),
+                                            &TfrmMain::mnuInternetWebApplicationClick);
+    mnuInternetWebFreeware = makeCommand("mnuInternetWebFreeware", QStringLiteral("Brannoway' Freeware Page"),
+                                         &TfrmMain::mnuInternetWebFreewareClick);
+    mnuInternetWebSuggest = makeCommand("mnuInternetWebSuggest", QStringLiteral("&Suggestion Box"),
+                                        &TfrmMain::mnuInternetWebSuggestClick);
+    mnuInternetEmailSuggest = makeCommand("mnuInternetEmailSuggest", QStringLiteral("&Send Suggestions"),
+                                          &TfrmMain::mnuInternetEmailSuggestClick);
+    mnuInternetEmailSupport = makeCommand("mnuInternetEmailSupport", QStringLiteral("Contact &Tech Support"),
+                                          &TfrmMain::mnuInternetEmailSupportClick);
+    // An address may hold "&", which would otherwise mark an access key.
+    QString supportAddress = UrlEmailSupport->URL();
+    mnuHelpEmailSupport = makeCommand("mnuHelpEmailSupport", supportAddress.replace(u'&', QLatin1String("&&")),
+                                      &TfrmMain::mnuInternetEmailSupportClick);
+
+    mnuHelpAbout = makeCommand("mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+}
+
+QAction *TfrmMain::makeCommand(const char *name, const QString &caption, void (TfrmMain::*handler)())
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    // The window holds every command, so its shortcut works wherever the focus is in it.
+    addAction(action);
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
+    return action;
 }
 
 void TfrmMain::createToolBar(QWidget *client)
@@ -181,6 +237,8 @@ void TfrmMain::createToolBar(QWidget *client)
         return button;
     };
     btnPrint = makeButton("btnPrint", mnuFilePrint, 10);
+    btnPrinterSetup = makeButton("btnPrinterSetup", mnuFilePrinterSetup, 42);
+    btnDisclaim = makeButton("btnDisclaim", actDisclaim, 74);
     btnExit = makeButton("btnExit", mnuFileExit, 579);
 }
 
@@ -318,17 +376,42 @@ void TfrmMain::createMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    mnuFile = MainMenu1->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    auto addMenu = [](auto *parent, const char *name, const char *caption) {
+        QMenu *menu = parent->addMenu(QLatin1String(caption));
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+
+    mnuFile = addMenu(MainMenu1, "mnuFile", "&File");
+    mnuFile->addAction(mnuFilePrinterSetup);
     mnuFile->addAction(mnuFilePrint);
     mnuFile->addSeparator();
     mnuFile->addAction(mnuFileExit);
+
+    mnuInternet = addMenu(MainMenu1, "mnuInternet", "&Internet");
+    mnuInternetWeb = addMenu(mnuInternet, "mnuInternetWeb", "&Brannoway on the Web");
+    mnuInternetWeb->addAction(mnuInternetWebHome);
+    mnuInternetWeb->addAction(mnuInternetWebApplication);
+    mnuInternetWeb->addAction(mnuInternetWebFreeware);
+    mnuInternetWeb->addSeparator();
+    mnuInternetWeb->addAction(mnuInternetWebSuggest);
+    mnuInternetEmail = addMenu(mnuInternet, "mnuInternetEmail", "Contact Brannoway by &Email");
+    mnuInternetEmail->addAction(mnuInternetEmailSuggest);
+    mnuInternetEmail->addAction(mnuInternetEmailSupport);
+
+    mnuHelp = addMenu(MainMenu1, "mnuHelp", "&Help");
+    mnuHelpEmail = addMenu(mnuHelp, "mnuHelpEmail", "Contact Tech Support by &Email");
+    mnuHelpEmail->addAction(mnuHelpEmailSupport);
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(mnuHelpAbout);
 
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
     mnuPopPrint = mnuPop->addAction(QStringLiteral("&Print Preview"));
     mnuPopPrint->setObjectName(QStringLiteral("mnuPopPrint"));
     mnuPopPrint->setEnabled(false);
+    mnuPopAbout = mnuHelpAbout;
+    mnuPop->addAction(mnuPopAbout);
     mnuPop->addSeparator();
     mnuPopExit = mnuFileExit;
     mnuPop->addAction(mnuPopExit);
@@ -355,7 +438,11 @@ void TfrmMain::mnuFilePrintClick()
 void TfrmMain::attachPopup(QWidget *widget)
 {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(widget, &QWidget::customContextMenuRequested, this, [this] { mnuPop->popup(QCursor::pos()); });
+    // A scroll area reports the place in its viewport; from the keyboard it is not the mouse's.
+    auto *area = qobject_cast<QAbstractScrollArea *>(widget);
+    QWidget *origin = area ? area->viewport() : widget;
+    connect(widget, &QWidget::customContextMenuRequested, this,
+            [this, origin](QPoint pos) { mnuPop->popup(origin->mapToGlobal(pos)); });
 }
 
 void TfrmMain::FormCreate()

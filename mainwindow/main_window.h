@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -24,6 +25,7 @@ class TfrmPreview;
 class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
+class TURL;
 
 // The main window: the loan inputs, the choice of what to calculate and the increments above
 // the spread table, which every input change recalculates. The spreads read their inputs from
@@ -49,6 +51,15 @@ public:
     void FormActivate();
     void mnuFilePrintClick();
     void mnuFileExitClick();
+    void mnuFilePrinterSetupClick();
+    void ShowAbout();
+    void ShowDisclaim();
+    void mnuInternetWebHomeClick();
+    void mnuInternetWebApplicationClick();
+    void mnuInternetWebFreewareClick();
+    void mnuInternetWebSuggestClick();
+    void mnuInternetEmailSuggestClick();
+    void mnuInternetEmailSupportClick();
 
     void AllowPrinting();
 
@@ -70,6 +81,8 @@ public:
     QWidget *pnlToolBar = nullptr;
     QToolButton *btnPrint = nullptr;
     QToolButton *btnExit = nullptr;
+    QToolButton *btnPrinterSetup = nullptr;
+    QToolButton *btnDisclaim = nullptr;
 
     // Input panel
     QWidget *Panel1 = nullptr;
@@ -104,6 +117,30 @@ public:
     QMenu *mnuPop = nullptr;
     QAction *mnuPopPrint = nullptr; // a caption of its own, switched with mnuFilePrint
     QAction *mnuPopExit = nullptr;
+    QAction *mnuFilePrinterSetup = nullptr; // also btnPrinterSetup
+    QAction *actDisclaim = nullptr;         // btnDisclaim alone
+    QMenu *mnuInternet = nullptr;
+    QMenu *mnuInternetWeb = nullptr;
+    QAction *mnuInternetWebHome = nullptr;
+    QAction *mnuInternetWebApplication = nullptr;
+    QAction *mnuInternetWebFreeware = nullptr;
+    QAction *mnuInternetWebSuggest = nullptr;
+    QMenu *mnuInternetEmail = nullptr;
+    QAction *mnuInternetEmailSuggest = nullptr;
+    QAction *mnuInternetEmailSupport = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QMenu *mnuHelpEmail = nullptr;
+    QAction *mnuHelpEmailSupport = nullptr; // the support address as its caption
+    QAction *mnuHelpAbout = nullptr;        // also mnuPopAbout
+    QAction *mnuPopAbout = nullptr;
+
+    // The maker's pages and mail addresses that the commands open.
+    TURL *UrlBrannoway = nullptr;
+    TURL *UrlApplication = nullptr;
+    TURL *UrlFreeware = nullptr;
+    TURL *UrlSuggest = nullptr;
+    TURL *UrlEmailSuggest = nullptr;
+    TURL *UrlEmailSupport = nullptr;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -130,6 +167,15 @@ private:
     void createMenus();
     void createPrinting();
     void attachPopup(QWidget *widget);
+    void createLinks();
+    // A command's action: its handler runs guarded, as every event handler does.
+    QAction *makeCommand(const char *name, const QString &caption, void (TfrmMain::*handler)());
+    // Shows a fresh dialog modally and destroys it. An error inside it closes it and reaches the
+    // error handler once it has gone.
+    template <typename Dialog, typename... Args>
+    void showDialog(Args &&...args);
+    // True when the error belongs to a dialog that showDialog has open; it then closes.
+    bool deferToDialog();
     void FormCreate();
 
     Arrangement arrangement(CalcMode mode) const;
@@ -152,4 +198,6 @@ private:
     bool m_activated = false;
     TApplication::ExceptionHandler m_previousOnException;
     TApplication::HintHandler m_previousOnHint;
+    QDialog *m_dialog = nullptr;
+    std::exception_ptr m_dialogFailure;
 };

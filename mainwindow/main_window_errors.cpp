@@ -21,6 +21,9 @@ const QString UnidentifiedErrorText = QStringLiteral("An unidentified error has 
 
 void TfrmMain::AppOnException(QObject *, const std::exception &error)
 {
+    // An error inside a dialog closes it and comes back here once it has gone.
+    if (deferToDialog())
+        return;
     const bool tell = firstMessageOfAction();
     if (dynamic_cast<const EMathError *>(&error)) {
         if (tell)

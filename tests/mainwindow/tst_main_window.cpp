@@ -329,7 +329,11 @@ void tst_MainWindow::gridSettings()
 void tst_MainWindow::tooltipsOnlyOnToolBarAndGrid()
 {
     moveMouseTo(w->grdLS->viewport());
-    const QList<QWidget *> withTips{w->btnPrint, w->findChild<QWidget *>("btnExit"), w->grdLS};
+    QList<QWidget *> withTips{w->grdLS};
+    for (QToolButton *button : w->pnlToolBar->findChildren<QToolButton *>())
+        withTips << button;
+    QVERIFY(withTips.contains(w->btnPrint));
+    QVERIFY(withTips.contains(w->findChild<QWidget *>("btnExit")));
     // The windows it owns, as the preview, have tips of their own.
     for (QWidget *widget : w->findChildren<QWidget *>()) {
         if (widget->window() == w.get() && !withTips.contains(widget))

@@ -1,0 +1,105 @@
+#include "mainwindow/main_window.h"
+
+#include "dialogs/about_box.h"
+#include "dialogs/disclaimer.h"
+#include "platform/modal.h"
+#include "platform/printer_setup.h"
+#include "web/maker_site.h"
+#include "web/url.h"
+
+#include <QDialog>
+#include <QScopeGuard>
+
+#include <memory>
+#include <utility>
+
+void TfrmMain::createLinks()
+{
+    const MakerSite site = DefaultMakerSite();
+    auto link = [this](const char *name, TURLType type, const QString &url) {
+        auto *item = new TURL(type, url, this);
+        item->setObjectName(QLatin1String(name));
+        return item;
+    };
+    UrlBrannoway = link("UrlBrannoway", utHttp, site.host);
+    UrlApplication = link("UrlApplication", utHttp, site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
+    UrlFreeware = link("UrlFreeware", utHttp, site.host + QStringLiteral("/freeware.htm"));
+    UrlSuggest = link("UrlSuggest", utHttp, site.host + QStringLiteral("/suggest.htm"));
+    UrlEmailSuggest = link("UrlEmailSuggest", utMailto, site.suggestMail);
+    UrlEmailSupport = link("UrlEmailSupport", utMailto, site.supportMail);
+}
+
+void TfrmMain::mnuFilePrinterSetupClick()
+{
+    // Whether the user chose or cancelled, the printer is as the dialog left it.
+    PrinterSetup::execute(this);
+    FormActivate();
+}
+
+template <typename Dialog, typename... Args>
+void TfrmMain::showDialog(Args &&...args)
+{
+    // Fully drawn under the dialog, not half way through a repaint.
+    repaint();
+    {
+        const auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+        QDialog *outer = std::exchange(m_dialog, dialog.get());
+        const auto restore = qScopeGuard([this, outer] { m_dialog = outer; });
+        ShowModal(*dialog);
+    }
+    FormActivate();
+    if (m_dialogFailure && !m_dialog)
+        std::rethrow_exception(std::exchange(m_dialogFailure, nullptr));
+}
+
+bool TfrmMain::deferToDialog()
+{
+    // Only an error being handled can be kept; one handed over otherwise is answered at once.
+    std::exception_ptr failure = std::current_exception();
+    if (!m_dialog || !failure)
+        return false;
+    if (!m_dialogFailure)
+        m_dialogFailure = std::move(failure);
+    m_dialog->reject();
+    return true;
+}
+
+void TfrmMain::ShowAbout()
+{
+    showDialog<TAboutBox>();
+}
+
+void TfrmMain::ShowDisclaim()
+{
+    showDialog<TfrmDisclaim>();
+}
+
+void TfrmMain::mnuInternetWebHomeClick()
+{
+    UrlBrannoway->Execute();
+}
+
+void TfrmMain::mnuInternetWebApplicationClick()
+{
+    UrlApplication->Execute();
+}
+
+void TfrmMain::mnuInternetWebFreewareClick()
+{
+    UrlFreeware->Execute();
+}
+
+void TfrmMain::mnuInternetWebSuggestClick()
+{
+    UrlSuggest->Execute();
+}
+
+void TfrmMain::mnuInternetEmailSuggestClick()
+{
+    UrlEmailSuggest->Execute();
+}
+
+void TfrmMain::mnuInternetEmailSupportClick()
+{
+    UrlEmailSupport->Execute();
+}

@@ -1,0 +1,46 @@
+#include "platform/printer_setup.h"
+
+#include "platform/modal.h"
+#include "platform/printer.h"
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <utility>
+
+PrinterSetup::Recorder *PrinterSetup::s_recorder = nullptr;
+
+PrinterSetup::Recorder::Recorder()
+    : m_outer(std::exchange(s_recorder, this))
+{
+}
+
+PrinterSetup::Recorder::~Recorder()
+{
+    s_recorder = m_outer;
+}
+
+bool PrinterSetup::execute(QWidget *parent)
+{
+    if (s_recorder) {
+        ++s_recorder->shown;
+        const Choice choice = s_recorder->answers.isEmpty() ? Choice() : s_recorder->answers.takeFirst();
+        if (!choice)
+            return false;
+        choice(CurrentPrinter());
+        return true;
+    }
+
+    // Qt's print dialog writes its settings to the printer only when accepted.
+    QPrintDialog dialog(&CurrentPrinter(), parent);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    // Choosing here prints nothing: no page range, and the button that confirms says so.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    return ShowModal(dialog) == QDialog::Accepted;
+}
