@@ -7,25 +7,11 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
-#include <utility>
-
-PrinterSetup::Recorder *PrinterSetup::s_recorder = nullptr;
-
-PrinterSetup::Recorder::Recorder()
-    : m_outer(std::exchange(s_recorder, this))
-{
-}
-
-PrinterSetup::Recorder::~Recorder()
-{
-    s_recorder = m_outer;
-}
-
 bool PrinterSetup::execute(QWidget *parent)
 {
-    if (s_recorder) {
-        ++s_recorder->shown;
-        const Choice choice = s_recorder->answers.isEmpty() ? Choice() : s_recorder->answers.takeFirst();
+    if (Recorder *recorder = Recorder::current()) {
+        ++recorder->shown;
+        const Choice choice = recorder->answers.isEmpty() ? Choice() : recorder->answers.takeFirst();
         if (!choice)
             return false;
         choice(CurrentPrinter());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/test_seam.h"
+
 #include <QList>
 
 #include <functional>
@@ -20,21 +22,10 @@ public:
     static bool execute(QWidget *parent);
 
     // Recorders nest: the innermost one answers. An empty choice, or none left, is a Cancel.
-    class Recorder
+    class Recorder : public SeamStandIn<Recorder>
     {
     public:
-        Recorder();
-        ~Recorder();
-        Recorder(const Recorder &) = delete;
-        Recorder &operator=(const Recorder &) = delete;
-
         int shown = 0;
         QList<Choice> answers;
-
-    private:
-        Recorder *m_outer;
     };
-
-private:
-    static Recorder *s_recorder;
 };
