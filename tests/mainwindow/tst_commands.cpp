@@ -1,0 +1,650 @@
+#include "controls/fnp_numeric_edit.h"
+#include "controls/num_edit.h"
+#include "controls/radio_group.h"
+#include "dialogs/about_box.h"
+#include "mainwindow/main_window.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/printer.h"
+#include "platform/printer_setup.h"
+#include "platform/report_progress.h"
+#include "platform/shell.h"
+#include "platform/string_align_grid.h"
+#include "print/preview_window.h"
+#include "tests/support/test_main.h"
+#include "web/maker_site.h"
+
+#include <QAbstractPrintDialog>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const MakerSite Site = DefaultMakerSite();
+
+QString web(const QString &path)
+{
+    return QStringLiteral("open http://") + Site.host + path;
+}
+
+QString mail(const QString &address)
+{
+    return QStringLiteral("open mailto:") + address;
+}
+
+// A dialog that fails in one of its event handlers.
+class FailingFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("failed inside the dialog");
+        return false;
+    }
+};
+
+// The menus as a list of lines: items with their shortcuts, submenus indented, "-" a separator.
+void describeMenu(const QMenu *menu, const QString &indent, QStringList &lines)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            lines << indent + QStringLiteral("-");
+            continue;
+        }
+        QString line = indent + action->text();
+        if (!action->shortcut().isEmpty())
+            line += QStringLiteral("\t") + action->shortcut().toString();
+        lines << line;
+        if (action->menu())
+            describeMenu(action->menu(), indent + QStringLiteral("  "), lines);
+    }
+}
+
+QString pdfPageSize(const QString &file)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    pdfinfo.waitForFinished(30000);
+    for (const QString &line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(QLatin1String("Page size:")))
+            return line.mid(10).trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+// Every command of the main window as a user reaches it: menus, access keys, shortcuts, the
+// pop-up menu and the tool bar, with what each one does.
+class tst_Commands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuStructure();
+    void commands_data();
+    void commands();
+    void toolBarHints_data();
+    void toolBarHints();
+    void toolBarIcons();
+    void accessKeys_data();
+    void accessKeys();
+    void shortcuts_data();
+    void shortcuts();
+    void shortcutsReachOneAction();
+    void disabledPrintHasNoShortcut();
+    void popupOnEachControl_data();
+    void popupOnEachControl();
+    void supportMailFromBothMenus();
+    void twoAboutWindows();
+    void failureInsideDialogAfterItHasGone();
+    void focusAfterDialog_data();
+    void focusAfterDialog();
+    void printerSetupChoiceIsThePrinterUsed();
+    void printerSetupCancelChangesNothing();
+    void printerSetupDialogOnTheCurrentPrinter();
+
+private:
+    // What the commands did since the test began, one line each.
+    QStringList effects() const;
+    void clickMenuPath(const QStringList &path);
+    void openPopup(QWidget *widget);
+
+    QTemporaryDir m_folder;
+    QString m_printFile;
+    std::unique_ptr<MessageBox::Recorder> boxes;
+    std::unique_ptr<Shell::Recorder> shell;
+    std::unique_ptr<ModalDriver> modal;
+    std::unique_ptr<PrinterSetup::Recorder> setup;
+    std::unique_ptr<ReportProgress::Recorder> progress;
+    std::unique_ptr<TfrmMain> w;
+};
+
+void tst_Commands::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_folder.isValid());
+    m_printFile = m_folder.filePath(QStringLiteral("printed.pdf"));
+}
+
+void tst_Commands::init()
+{
+    // Whatever a test prints lands in a file that no command may write without the preview.
+    CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+    CurrentPrinter().setOutputFileName(m_printFile);
+    CurrentPrinter().setPageOrientation(QPageLayout::Portrait);
+    CurrentPrinter().setPageSize(QPageSize(QPageSize::Letter));
+    QFile::remove(m_printFile);
+
+    boxes = std::make_unique<MessageBox::Recorder>();
+    shell = std::make_unique<Shell::Recorder>();
+    modal = std::make_unique<ModalDriver>();
+    setup = std::make_unique<PrinterSetup::Recorder>();
+    progress = std::make_unique<ReportProgress::Recorder>();
+    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_Commands::cleanup()
+{
+    w.reset();
+    progress.reset();
+    setup.reset();
+    modal.reset();
+    shell.reset();
+    boxes.reset();
+    QVERIFY(!QFile::exists(m_printFile) || QTest::currentTestFunction()
+                                               == QLatin1String("printerSetupChoiceIsThePrinterUsed"));
+}
+
+QStringList tst_Commands::effects() const
+{
+    QStringList lines;
+    for (const Shell::Call &call : shell->calls)
+        lines << QStringLiteral("open ") + call.address.toString();
+    for (const QString &dialog : modal->shown)
+        lines << QStringLiteral("dialog ") + dialog;
+    for (int i = 0; i < setup->shown; ++i)
+        lines << QStringLiteral("printer setup");
+    if (!w->isVisible())
+        lines << QStringLiteral("closed");
+    for (const MessageBox::Request &box : boxes->requests)
+        lines << QStringLiteral("message ") + box.text;
+    return lines;
+}
+
+void tst_Commands::clickMenuPath(const QStringList &path)
+{
+    auto find = [](const QList<QAction *> &actions, const QString &text) -> QAction * {
+        for (QAction *action : actions) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    };
+
+    QMenu *menu = nullptr;
+    if (path.first() == QLatin1String("pop-up")) {
+        openPopup(w->Panel1);
+        menu = w->mnuPop;
+    } else {
+        QAction *top = find(w->MainMenu1->actions(), path.first());
+        QVERIFY2(top, qPrintable(path.first()));
+        QTest::mouseClick(w->MainMenu1, Qt::LeftButton, {}, w->MainMenu1->actionGeometry(top).center());
+        menu = top->menu();
+        QTRY_VERIFY(menu->isVisible());
+    }
+    for (const QString &caption : path.mid(1)) {
+        QAction *item = find(menu->actions(), caption);
+        QVERIFY2(item, qPrintable(caption));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        if (item->menu()) {
+            menu = item->menu();
+            QTRY_VERIFY(menu->isVisible());
+        }
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_Commands::openPopup(QWidget *widget)
+{
+    const QPoint pos = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+}
+
+void tst_Commands::menuStructure()
+{
+    QStringList lines;
+    for (QAction *top : w->MainMenu1->actions()) {
+        lines << top->text();
+        describeMenu(top->menu(), QStringLiteral("  "), lines);
+    }
+    lines << QStringLiteral("pop-up");
+    describeMenu(w->mnuPop, QStringLiteral("  "), lines);
+
+    const QStringList expected{
+        "&File",
+        "  Prin&t Setup...",
+        "  &Print\tCtrl+P",
+        "  -",
+        "  E&xit\tCtrl+Q",
+        "&Internet",
+        "  &Brannoway on the Web",
+        "    &Home Page",
+        "    &Mirelton Pro Page",
+        "    Brannoway' Freeware Page",
+        "    -",
+        "    &Suggestion Box",
+        "  Contact Brannoway by &Email",
+        "    &Send Suggestions",
+        "    Contact &Tech Support",
+        "&Help",
+        "  Contact Tech Support by &Email",
+        "    " + Site.supportMail,
+        "  -",
+        "  &About...",
+        "pop-up",
+        "  &Print Preview",
+        "  &About...",
+        "  -",
+        "  E&xit\tCtrl+Q",
+    };
+    QCOMPARE(lines, expected);
+}
+
+void tst_Commands::commands_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString preview = QStringLiteral("dialog frmPreview");
+    const QString closed = QStringLiteral("closed");
+    QTest::newRow("File Printer Setup") << QStringList{"&File", "Prin&t Setup..."} << " Printer Setup ..."
+                                        << QStringList{"printer setup"};
+    QTest::newRow("File Print opens the preview") << QStringList{"&File", "&Print"} << " Print ..."
+                                                  << QStringList{preview};
+    QTest::newRow("File Exit closes") << QStringList{"&File", "E&xit"} << " Exit" << QStringList{closed};
+    QTest::newRow("home page") << QStringList{"&Internet", "&Brannoway on the Web", "&Home Page"} << ""
+                               << QStringList{web("")};
+    QTest::newRow("product page") << QStringList{"&Internet", "&Brannoway on the Web", "&Mirelton Pro Page"} << ""
+                                  << QStringList{web("/MrtPro/MrtPro.htm")};
+    QTest::newRow("freeware page") << QStringList{"&Internet", "&Brannoway on the Web", "Brannoway' Freeware Page"}
+                                   << "" << QStringList{web("/freeware.htm")};
+    QTest::newRow("suggestion box") << QStringList{"&Internet", "&Brannoway on the Web", "&Suggestion Box"} << ""
+                                    << QStringList{web("/suggest.htm")};
+    QTest::newRow("suggestion mail") << QStringList{"&Internet", "Contact Brannoway by &Email", "&Send Suggestions"}
+                                     << "" << QStringList{mail(Site.suggestMail)};
+    QTest::newRow("support mail from Internet")
+        << QStringList{"&Internet", "Contact Brannoway by &Email", "Contact &Tech Support"} << ""
+        << QStringList{mail(Site.supportMail)};
+    QTest::newRow("support mail from Help") << QStringList{"&Help", "Contact Tech Support by &Email", Site.supportMail}
+                                            << "" << QStringList{mail(Site.supportMail)};
+    QTest::newRow("Help About") << QStringList{"&Help", "&About..."} << "" << QStringList{"dialog AboutBox"};
+    QTest::newRow("pop-up Print Preview") << QStringList{"pop-up", "&Print Preview"} << ""
+                                          << QStringList{preview};
+    QTest::newRow("pop-up About") << QStringList{"pop-up", "&About..."} << "" << QStringList{"dialog AboutBox"};
+    QTest::newRow("pop-up Exit closes") << QStringList{"pop-up", "E&xit"} << " Exit" << QStringList{closed};
+    QTest::newRow("Print button opens the preview") << QStringList{"tool bar", "btnPrint"} << " Print ..."
+                                                    << QStringList{preview};
+    QTest::newRow("Printer Setup button") << QStringList{"tool bar", "btnPrinterSetup"} << " Printer Setup ..."
+                                          << QStringList{"printer setup"};
+    QTest::newRow("Disclaimer button") << QStringList{"tool bar", "btnDisclaim"} << " Disclaimer ..."
+                                       << QStringList{"dialog frmDisclaim"};
+    QTest::newRow("Exit button closes") << QStringList{"tool bar", "btnExit"} << " Exit" << QStringList{closed};
+}
+
+void tst_Commands::commands()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, hint);
+    QFETCH(QStringList, expected);
+
+    QAction *action = nullptr;
+    if (path.first() == QLatin1String("tool bar")) {
+        auto *button = w->findChild<QToolButton *>(path.at(1));
+        QVERIFY(button);
+        action = button->defaultAction();
+        QCOMPARE(button->toolTip(), hint);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        for (QAction *candidate : w->findChildren<QAction *>()) {
+            QObject::connect(candidate, &QAction::triggered, this, [&action, candidate] { action = candidate; });
+        }
+        clickMenuPath(path);
+        QVERIFY(action);
+    }
+    QCOMPARE(action->statusTip(), hint);
+    QCOMPARE(effects(), expected);
+    // No command prints: only the preview's Print button does.
+    QVERIFY(!QFile::exists(m_printFile));
+}
+
+void tst_Commands::toolBarHints_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("print") << "btnPrint" << 10 << " Print ...";
+    QTest::newRow("printer setup") << "btnPrinterSetup" << 42 << " Printer Setup ...";
+    QTest::newRow("disclaimer") << "btnDisclaim" << 74 << " Disclaimer ...";
+    QTest::newRow("exit at the right end") << "btnExit" << 579 << " Exit";
+}
+
+void tst_Commands::toolBarHints()
+{
+    QFETCH(QString, button);
+    QFETCH(int, left);
+    QFETCH(QString, hint);
+    auto *tool = w->pnlToolBar->findChild<QToolButton *>(button);
+    QVERIFY(tool);
+    QCOMPARE(tool->geometry(), QRect(left, 4, 24, 24));
+    QCOMPARE(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QVERIFY(tool->autoRaise());
+    QTest::mouseMove(tool);
+    QCOMPARE(w->StatusBar1->currentMessage(), hint);
+    QCOMPARE(tool->toolTip(), hint);
+}
+
+void tst_Commands::toolBarIcons()
+{
+    // Sharp on a screen that doubles the pixels: a picture drawn at 32 pixels, not 16 scaled up.
+    for (QToolButton *tool : w->pnlToolBar->findChildren<QToolButton *>()) {
+        const QIcon icon = tool->icon();
+        QVERIFY2(!icon.isNull(), qPrintable(tool->objectName()));
+        const QPixmap doubled = icon.pixmap(QSize(16, 16), 2.0);
+        QCOMPARE(doubled.deviceIndependentSize(), QSizeF(16, 16));
+        QCOMPARE(doubled.size(), QSize(32, 32));
+        if (QIcon::themeName().isEmpty())
+            QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    }
+}
+
+void tst_Commands::accessKeys_data()
+{
+    QTest::addColumn<QString>("keys"); // menu bar key with Alt, then the keys in the menus
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Alt+F T printer setup") << "ft" << QStringList{"printer setup"};
+    QTest::newRow("Alt+F P print preview") << "fp" << QStringList{"dialog frmPreview"};
+    QTest::newRow("Alt+F X exit") << "fx" << QStringList{"closed"};
+    QTest::newRow("Alt+I B H home page") << "ibh" << QStringList{web("")};
+    QTest::newRow("Alt+I B M product page") << "ibm" << QStringList{web("/MrtPro/MrtPro.htm")};
+    QTest::newRow("Alt+I B S suggestion box") << "ibs" << QStringList{web("/suggest.htm")};
+    QTest::newRow("Alt+I E S suggestion mail") << "ies" << QStringList{mail(Site.suggestMail)};
+    QTest::newRow("Alt+I E T support mail") << "iet" << QStringList{mail(Site.supportMail)};
+    QTest::newRow("Alt+H A about") << "ha" << QStringList{"dialog AboutBox"};
+}
+
+void tst_Commands::accessKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, expected);
+    w->edtTerm->setFocus();
+    QTest::keyClick(w.get(), keys.at(0).toLatin1(), Qt::AltModifier);
+    for (QChar key : keys.mid(1)) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), key.toLatin1());
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(effects(), expected);
+}
+
+void tst_Commands::shortcuts_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Ctrl+P in the loan box") << QKeySequence(Qt::CTRL | Qt::Key_P) << "edtLoan"
+                                            << QStringList{"dialog frmPreview"};
+    QTest::newRow("Ctrl+P in the grid") << QKeySequence(Qt::CTRL | Qt::Key_P) << "grdLS"
+                                        << QStringList{"dialog frmPreview"};
+    QTest::newRow("Ctrl+Q in the term box") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "edtTerm"
+                                            << QStringList{"closed"};
+    QTest::newRow("Ctrl+Q on a radio button") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "rgLoan"
+                                              << QStringList{"closed"};
+}
+
+void tst_Commands::shortcuts()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, expected);
+    QWidget *target = w->findChild<QWidget *>(focus);
+    if (auto *group = qobject_cast<TRadioGroup *>(target))
+        target = group->Buttons().at(group->ItemIndex());
+    target->setFocus();
+    QTest::keySequence(target, key);
+    QCOMPARE(effects(), expected);
+}
+
+void tst_Commands::shortcutsReachOneAction()
+{
+    QMap<QKeySequence, QStringList> owners;
+    for (QAction *action : w->findChildren<QAction *>()) {
+        for (const QKeySequence &key : action->shortcuts())
+            owners[key] << action->objectName();
+    }
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.key().toString() + ": " + it.value().join(u' ')));
+    QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::Key_P)), QStringList{"mnuFilePrint"});
+    QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::Key_Q)), QStringList{"mnuFileExit"});
+}
+
+void tst_Commands::disabledPrintHasNoShortcut()
+{
+    w->DisallowPrinting();
+    QVERIFY(!w->btnPrint->isEnabled());
+    QTest::keySequence(w->edtLoan, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+    QVERIFY(effects().isEmpty());
+    // The next calculation allows printing, and the shortcut works again.
+    QTest::mouseClick(w->rgLoan->Buttons().at(1), Qt::LeftButton);
+    QVERIFY(w->mnuFilePrint->isEnabled());
+    QTest::keySequence(w->edtLoan, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(effects(), QStringList{"dialog frmPreview"});
+}
+
+void tst_Commands::popupOnEachControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("mode"); // one that shows the control
+    QTest::newRow("window") << "client" << 0;
+    QTest::newRow("tool bar panel") << "pnlToolBar" << 0;
+    QTest::newRow("input panel") << "Panel1" << 0;
+    QTest::newRow("grid") << "grdLS" << 0;
+    QTest::newRow("calculate group") << "rgCalculate" << 0;
+    QTest::newRow("loan increments") << "rgLoan" << 0;
+    QTest::newRow("rate increments") << "rgInterest" << 0;
+    QTest::newRow("payment increments, loans mode") << "rgPayments" << 1;
+}
+
+void tst_Commands::popupOnEachControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, mode);
+    QTest::mouseClick(w->rgCalculate->Buttons().at(mode), Qt::LeftButton);
+    QWidget *widget = w->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (auto *group = qobject_cast<TRadioGroup *>(widget))
+        widget = group->Buttons().at(0); // a click on a button inside the group
+    else if (auto *grid = qobject_cast<QAbstractScrollArea *>(widget))
+        widget = grid->viewport();
+    QVERIFY(widget->isVisible());
+    openPopup(widget);
+    QTRY_VERIFY(w->mnuPop->isVisible());
+    QCOMPARE(w->mnuPop->pos(), widget->mapToGlobal(widget->rect().center()));
+    w->mnuPop->close();
+    QVERIFY(effects().isEmpty());
+}
+
+void tst_Commands::supportMailFromBothMenus()
+{
+    w->mnuInternetEmailSupport->trigger();
+    w->mnuHelpEmailSupport->trigger();
+    QCOMPARE(shell->calls.size(), 2);
+    QCOMPARE(shell->calls.at(0), shell->calls.at(1));
+    QCOMPARE(shell->calls.at(0).address, QUrl(QStringLiteral("mailto:") + Site.supportMail));
+    QCOMPARE(w->mnuHelpEmailSupport->text(), Site.supportMail);
+}
+
+void tst_Commands::twoAboutWindows()
+{
+    QPointer<QDialog> first;
+    QPointer<QDialog> second;
+    bool firstGoneWhenSecondShown = false;
+    bool secondStartsAfresh = false;
+    modal->steps << [&](QDialog &dialog) {
+        first = &dialog;
+        dialog.setProperty("visited", true);
+        QTest::mouseClick(qobject_cast<TAboutBox *>(&dialog)->btnClose, Qt::LeftButton);
+    };
+    modal->steps << [&](QDialog &dialog) {
+        second = &dialog;
+        firstGoneWhenSecondShown = first.isNull();
+        secondStartsAfresh = !dialog.property("visited").isValid();
+        QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
+    };
+    clickMenuPath({"&Help", "&About..."});
+    clickMenuPath({"pop-up", "&About..."});
+
+    QCOMPARE(modal->shown, QStringList({"AboutBox", "AboutBox"}));
+    QVERIFY(firstGoneWhenSecondShown);
+    QVERIFY(secondStartsAfresh);
+    QVERIFY(first.isNull());
+    QVERIFY(second.isNull());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<TAboutBox *>(window), "an about window is left behind");
+}
+
+void tst_Commands::failureInsideDialogAfterItHasGone()
+{
+    QPointer<QDialog> shown;
+    bool reportedWhileOpen = true;
+    modal->steps << [&](QDialog &dialog) {
+        shown = &dialog;
+        dialog.installEventFilter(new FailingFilter(&dialog));
+        QEvent failing(QEvent::User);
+        QApplication::sendEvent(&dialog, &failing);
+        reportedWhileOpen = !boxes->requests.isEmpty();
+        // The failure has closed it.
+        QVERIFY(!dialog.isVisible());
+    };
+    QTest::mouseClick(w->btnDisclaim, Qt::LeftButton);
+
+    QVERIFY(!reportedWhileOpen);
+    QVERIFY(shown.isNull());
+    QCOMPARE(effects(), QStringList({"dialog frmDisclaim", "message An unidentified error has occurred."}));
+    // The error took the general handler's road, which stops printing until the next calculation.
+    QVERIFY(!w->mnuFilePrint->isEnabled());
+    QVERIFY(!w->mnuPopPrint->isEnabled());
+}
+
+void tst_Commands::focusAfterDialog_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("payments, about") << 0 << "mnuHelpAbout" << "edtLoan";
+    QTest::newRow("loans, about") << 1 << "mnuHelpAbout" << "edtPayment";
+    QTest::newRow("loans, disclaimer") << 1 << "actDisclaim" << "edtPayment";
+    QTest::newRow("rates, disclaimer") << 2 << "actDisclaim" << "edtLoan";
+    QTest::newRow("terms, printer setup") << 3 << "mnuFilePrinterSetup" << "edtLoan";
+}
+
+void tst_Commands::focusAfterDialog()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, command);
+    QFETCH(QString, focus);
+    QTest::mouseClick(w->rgCalculate->Buttons().at(mode), Qt::LeftButton);
+    w->edtInterest->setFocus();
+    w->findChild<QAction *>(command)->trigger();
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void tst_Commands::printerSetupChoiceIsThePrinterUsed()
+{
+    const QString chosenFile = m_folder.filePath(QStringLiteral("chosen.pdf"));
+    setup->answers << [&](QPrinter &printer) {
+        printer.setOutputFileName(chosenFile);
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    };
+    QTest::mouseClick(w->btnPrinterSetup, Qt::LeftButton);
+    modal->steps << [](QDialog &dialog) {
+        QTest::mouseClick(qobject_cast<TfrmPreview *>(&dialog)->bbPrint, Qt::LeftButton);
+    };
+    QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+
+    QCOMPARE(effects(), QStringList({"dialog frmPreview", "printer setup"}));
+    QVERIFY(QFileInfo::exists(chosenFile));
+    QVERIFY(!QFile::exists(m_printFile));
+    // A5 across: 595 x 420 points.
+    QVERIFY2(pdfPageSize(chosenFile).startsWith(QLatin1String("595")), qPrintable(pdfPageSize(chosenFile)));
+}
+
+void tst_Commands::printerSetupCancelChangesNothing()
+{
+    setup->answers << PrinterSetup::Choice();
+    QTest::mouseClick(w->btnPrinterSetup, Qt::LeftButton);
+    QCOMPARE(setup->shown, 1);
+    QCOMPARE(CurrentPrinter().outputFileName(), m_printFile);
+    QCOMPARE(CurrentPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(CurrentPrinter().pageLayout().pageSize().id(), QPageSize::Letter);
+}
+
+void tst_Commands::printerSetupDialogOnTheCurrentPrinter()
+{
+    // Qt's own dialog, cancelled as a user would.
+    setup.reset();
+    QString title;
+    QString okCaption;
+    QPrinter *printer = nullptr;
+    modal->steps << [&](QDialog &dialog) {
+        title = dialog.windowTitle();
+        printer = qobject_cast<QAbstractPrintDialog *>(&dialog)->printer();
+        if (auto *buttons = dialog.findChild<QDialogButtonBox *>())
+            okCaption = buttons->button(QDialogButtonBox::Ok)->text();
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    };
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_T);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QCOMPARE(modal->shown, QStringList{"PrinterSetupDialog1"});
+    QCOMPARE(title, QStringLiteral("Print Setup"));
+    QCOMPARE(okCaption, QStringLiteral("OK"));
+    QCOMPARE(printer, &CurrentPrinter());
+    QCOMPARE(CurrentPrinter().outputFileName(), m_printFile);
+    QCOMPARE(CurrentPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+MRT_TEST_MAIN(tst_Commands)
+#include "tst_commands.moc"
