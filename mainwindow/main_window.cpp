@@ -175,10 +175,10 @@ void TfrmMain::createActions()
     mnuFilePrinterSetup->setIcon(toolIcon("printer-setup", "document-page-setup"));
     setHint(mnuFilePrinterSetup, " Printer Setup ...");
 
-    // Not the platform's Quit key, which some desktops leave empty.
     mnuFileExit = makeCommand("mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::mnuFileExitClick);
     mnuFileExit->setIcon(toolIcon("exit", "application-exit"));
     setHint(mnuFileExit, " Exit");
+    // Not the platform's Quit key, which some desktops leave empty.
     mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     actDisclaim = makeCommand("actDisclaim", QStringLiteral("&Disclaimer..."), &TfrmMain::ShowDisclaim);
@@ -211,8 +211,10 @@ QAction *TfrmMain::makeCommand(const char *name, const QString &caption, void (T
     action->setObjectName(QLatin1String(name));
     // The window holds every command, so its shortcut works wherever the focus is in it.
     addAction(action);
-    if (handler)
-        connect(action, &QAction::triggered, this, [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
+    if (handler) {
+        connect(action, &QAction::triggered, this,
+                [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
+    }
     return action;
 }
 
