@@ -32,7 +32,9 @@ int ProgressPercent(qint64 received, qint64 size)
         return 100;
     if (received <= std::numeric_limits<qint64>::max() / 100)
         return int(received * 100 / size);
-    return int(received / (size / 100));
+    // Beyond that the product needs more than 64 bits; the compiler's 128-bit type keeps it exact.
+    __extension__ typedef unsigned __int128 Wide;
+    return int(Wide(received) * 100 / Wide(size));
 }
 
 TWebDlProgress::TWebDlProgress(const QFont &font, const QString &title, std::function<void()> abort)
