@@ -16,9 +16,9 @@
 #include <QStyle>
 #include <QToolButton>
 
-const char *const kCompileDate = "June 27, 1999";
-
 namespace {
+
+const QString kCompileDate = QStringLiteral("June 27, 1999");
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kSilver(0xc0, 0xc0, 0xc0);
@@ -154,7 +154,7 @@ void TfrmUpdate::FormCreate()
 {
     lblCurrentVersion->setText(QStringLiteral(MRT_VERSION));
     lblCurrentVersion->adjustSize();
-    lblCurrentCompileDate->setText(QString::fromLatin1(kCompileDate));
+    lblCurrentCompileDate->setText(kCompileDate);
     lblCurrentCompileDate->adjustSize();
 }
 

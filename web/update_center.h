@@ -51,6 +51,3 @@ private:
     bool m_activated = false;
     bool m_checking = false;
 };
-
-// The program's compile date as the update center shows it.
-extern const char *const kCompileDate;

@@ -413,6 +413,26 @@ private slots:
         QCOMPARE(exits, 1);
     }
 
+    // A file that cannot be made says so and nothing is fetched.
+    void destinationCannotBeCreated()
+    {
+        const Offer offer = GoodOffer("#!/bin/sh\nexit 0\n", "nowhere.sh");
+        int exits = 0;
+        auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
+        QTemporaryDir folder;
+        MessageBox::Recorder boxes;
+        FileDialog::Recorder dialogs;
+        dialogs.answers = {folder.filePath(QStringLiteral("missing/nowhere.sh"))};
+        QVERIFY(info->GetInfo());
+        const qsizetype requests = m_server->requests().size();
+        QVERIFY(!info->GetUpdate());
+        QCOMPARE(boxes.requests.last().title, QStringLiteral("Download Error"));
+        QVERIFY(boxes.requests.last().text.startsWith(
+            QStringLiteral("Error occurred while downloading update.\rError: \"Can not create the file ")));
+        QCOMPARE(m_server->requests().size(), requests);
+        QCOMPARE(Entries(folder.path()), QStringList());
+    }
+
     void installDeclined()
     {
         QTemporaryDir folder;
