@@ -39,6 +39,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
 // of a version information page. A check waits for its request in a modal "Please Wait"
 // window; while the component works, its exception filter stands in front of the
 // application's handler.
+//
+// It also shows the new version's readme, downloads the update with a progress window and
+// starts it; what is started must carry the maker's signature over the page's values.
 class TWebFileInfo : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "web/web_file_info.h"
 
+#include "platform/event_guard.h"
 #include "platform/file_dialog.h"
 #include "platform/http_client.h"
 #include "platform/message_box.h"
@@ -103,8 +104,9 @@ bool TWebFileInfo::DownloadFile(const QString &address, const QString &fileName,
         return false;
     }
     m_downloadHash = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
-    const QMetaObject::Connection progress =
-        connect(m_http, &THttpCli::OnDocData, this, &TWebFileInfo::DownloadProgress);
+    const QMetaObject::Connection progress = connect(m_http, &THttpCli::OnDocData, this, [this](const QByteArray &piece) {
+        RunGuarded(this, [this, &piece] { DownloadProgress(piece); });
+    });
     const auto ending = qScopeGuard([this, progress] {
         disconnect(progress);
         m_http->setRcvdStream(nullptr);
