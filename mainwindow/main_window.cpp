@@ -202,6 +202,10 @@ void TfrmMain::createActions()
     mnuHelpEmailSupport = makeCommand("mnuHelpEmailSupport", supportAddress.replace(u'&', QLatin1String("&&")),
                                       &TfrmMain::mnuInternetEmailSupportClick);
 
+    mnuHelpUpdate = makeCommand("mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
+    mnuHelpUpdate->setIcon(toolIcon("update", "system-software-update"));
+    setHint(mnuHelpUpdate, " Check for Updates ...");
+
     mnuHelpAbout = makeCommand("mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
 }
 
@@ -241,6 +245,7 @@ void TfrmMain::createToolBar(QWidget *client)
     btnPrint = makeButton("btnPrint", mnuFilePrint, 10);
     btnPrinterSetup = makeButton("btnPrinterSetup", mnuFilePrinterSetup, 42);
     btnDisclaim = makeButton("btnDisclaim", actDisclaim, 74);
+    btnUpdate = makeButton("btnUpdate", mnuHelpUpdate, 106);
     btnExit = makeButton("btnExit", mnuFileExit, 579);
 }
 
@@ -404,6 +409,8 @@ void TfrmMain::createMenus()
     mnuHelp = addMenu(MainMenu1, "mnuHelp", "&Help");
     mnuHelpEmail = addMenu(mnuHelp, "mnuHelpEmail", "Contact Tech Support by &Email");
     mnuHelpEmail->addAction(mnuHelpEmailSupport);
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(mnuHelpUpdate);
     mnuHelp->addSeparator();
     mnuHelp->addAction(mnuHelpAbout);
 

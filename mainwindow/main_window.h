@@ -2,6 +2,7 @@
 
 #include "calc/spread.h"
 #include "platform/application.h"
+#include "web/web_file_info.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -54,6 +55,7 @@ public:
     void mnuFilePrinterSetupClick();
     void ShowAbout();
     void ShowDisclaim();
+    void ShowUpdate();
     void mnuInternetWebHomeClick();
     void mnuInternetWebApplicationClick();
     void mnuInternetWebFreewareClick();
@@ -83,6 +85,7 @@ public:
     QToolButton *btnExit = nullptr;
     QToolButton *btnPrinterSetup = nullptr;
     QToolButton *btnDisclaim = nullptr;
+    QToolButton *btnUpdate = nullptr;
 
     // Input panel
     QWidget *Panel1 = nullptr;
@@ -131,6 +134,7 @@ public:
     QMenu *mnuHelp = nullptr;
     QMenu *mnuHelpEmail = nullptr;
     QAction *mnuHelpEmailSupport = nullptr; // the support address as its caption
+    QAction *mnuHelpUpdate = nullptr;       // also btnUpdate
     QAction *mnuHelpAbout = nullptr;        // also mnuPopAbout
     QAction *mnuPopAbout = nullptr;
 
@@ -141,6 +145,9 @@ public:
     TURL *UrlSuggest = nullptr;
     TURL *UrlEmailSuggest = nullptr;
     TURL *UrlEmailSupport = nullptr;
+    // The version check and update that the update center works with; its windows take this
+    // window's font.
+    TWebFileInfo WebFileInfo{this};
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -167,6 +174,7 @@ private:
     void createMenus();
     void createPrinting();
     void attachPopup(QWidget *widget);
+    // The maker's links and the version component, which share the maker's site.
     void createLinks();
     // A command's action: its handler runs guarded, as every event handler does.
     QAction *makeCommand(const char *name, const QString &caption, void (TfrmMain::*handler)());

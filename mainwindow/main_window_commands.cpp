@@ -5,6 +5,8 @@
 #include "platform/modal.h"
 #include "platform/printer_setup.h"
 #include "web/maker_site.h"
+#include "web/program_web_file_info.h"
+#include "web/update_center.h"
 #include "web/url.h"
 
 #include <QDialog>
@@ -27,6 +29,7 @@ void TfrmMain::createLinks()
     UrlSuggest = link("UrlSuggest", utHttp, site.host + QStringLiteral("/suggest.htm"));
     UrlEmailSuggest = link("UrlEmailSuggest", utMailto, site.suggestMail);
     UrlEmailSupport = link("UrlEmailSupport", utMailto, site.supportMail);
+    ConfigureWebFileInfo(WebFileInfo, site);
 }
 
 void TfrmMain::mnuFilePrinterSetupClick()
@@ -72,6 +75,11 @@ void TfrmMain::ShowAbout()
 void TfrmMain::ShowDisclaim()
 {
     showDialog<TfrmDisclaim>();
+}
+
+void TfrmMain::ShowUpdate()
+{
+    showDialog<TfrmUpdate>(WebFileInfo);
 }
 
 void TfrmMain::mnuInternetWebHomeClick()

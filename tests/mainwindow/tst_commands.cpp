@@ -13,6 +13,7 @@
 #include "print/preview_window.h"
 #include "tests/support/test_main.h"
 #include "web/maker_site.h"
+#include "web/update_center.h"
 
 #include <QAbstractPrintDialog>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -120,6 +122,7 @@ private slots:
     void popupOnEachControl();
     void supportMailFromBothMenus();
     void twoAboutWindows();
+    void updateCenterChecksWithTheWindowsComponent();
     void failureInsideDialogAfterItHasGone();
     void focusAfterDialog_data();
     void focusAfterDialog();
@@ -267,6 +270,8 @@ void tst_Commands::menuStructure()
         "  Contact Tech Support by &Email",
         "    " + Site.supportMail,
         "  -",
+        "  Check for &Update ...",
+        "  -",
         "  &About...",
         "pop-up",
         "  &Print Preview",
@@ -305,6 +310,8 @@ void tst_Commands::commands_data()
         << QStringList{mail(Site.supportMail)};
     QTest::newRow("support mail from Help") << QStringList{"&Help", "Contact Tech Support by &Email", Site.supportMail}
                                             << "" << QStringList{mail(Site.supportMail)};
+    QTest::newRow("Help Check for Update") << QStringList{"&Help", "Check for &Update ..."}
+                                           << " Check for Updates ..." << QStringList{"dialog frmUpdate"};
     QTest::newRow("Help About") << QStringList{"&Help", "&About..."} << "" << QStringList{"dialog AboutBox"};
     QTest::newRow("pop-up Print Preview") << QStringList{"pop-up", "&Print Preview"} << ""
                                           << QStringList{preview};
@@ -316,6 +323,8 @@ void tst_Commands::commands_data()
                                           << QStringList{"printer setup"};
     QTest::newRow("Disclaimer button") << QStringList{"tool bar", "btnDisclaim"} << " Disclaimer ..."
                                        << QStringList{"dialog frmDisclaim"};
+    QTest::newRow("Update button") << QStringList{"tool bar", "btnUpdate"} << " Check for Updates ..."
+                                   << QStringList{"dialog frmUpdate"};
     QTest::newRow("Exit button closes") << QStringList{"tool bar", "btnExit"} << " Exit" << QStringList{closed};
 }
 
@@ -353,6 +362,7 @@ void tst_Commands::toolBarHints_data()
     QTest::newRow("print") << "btnPrint" << 10 << " Print ...";
     QTest::newRow("printer setup") << "btnPrinterSetup" << 42 << " Printer Setup ...";
     QTest::newRow("disclaimer") << "btnDisclaim" << 74 << " Disclaimer ...";
+    QTest::newRow("update") << "btnUpdate" << 106 << " Check for Updates ...";
     QTest::newRow("exit at the right end") << "btnExit" << 579 << " Exit";
 }
 
@@ -397,6 +407,7 @@ void tst_Commands::accessKeys_data()
     QTest::newRow("Alt+I B S suggestion box") << "ibs" << QStringList{web("/suggest.htm")};
     QTest::newRow("Alt+I E S suggestion mail") << "ies" << QStringList{mail(Site.suggestMail)};
     QTest::newRow("Alt+I E T support mail") << "iet" << QStringList{mail(Site.supportMail)};
+    QTest::newRow("Alt+H U update center") << "hu" << QStringList{"dialog frmUpdate"};
     QTest::newRow("Alt+H A about") << "ha" << QStringList{"dialog AboutBox"};
 }
 
@@ -541,6 +552,25 @@ void tst_Commands::twoAboutWindows()
         QVERIFY2(!qobject_cast<TAboutBox *>(window), "an about window is left behind");
 }
 
+void tst_Commands::updateCenterChecksWithTheWindowsComponent()
+{
+    QCOMPARE(w->WebFileInfo.CurrentVersion(), QStringLiteral("1.6.11"));
+    QCOMPARE(w->WebFileInfo.HomeURL(), QStringLiteral("http://") + Site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
+    // A port where nothing listens, so the check fails at once.
+    w->WebFileInfo.setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
+    QString shownVersion;
+    modal->steps << [&](QDialog &dialog) {
+        auto &center = *qobject_cast<TfrmUpdate *>(&dialog);
+        shownVersion = center.lblCurrentVersion->text();
+        QTest::mouseClick(center.btnCheckForUpdate, Qt::LeftButton);
+    };
+    QTest::mouseClick(w->btnUpdate, Qt::LeftButton);
+
+    QCOMPARE(modal->shown.value(0), QStringLiteral("frmUpdate"));
+    QVERIFY2(shownVersion.contains(QLatin1String("1.6.11")), qPrintable(shownVersion));
+    QVERIFY(!w->WebFileInfo.LastError().isEmpty());
+}
+
 void tst_Commands::failureInsideDialogAfterItHasGone()
 {
     QPointer<QDialog> shown;
@@ -573,6 +603,7 @@ void tst_Commands::focusAfterDialog_data()
     QTest::newRow("loans, about") << 1 << "mnuHelpAbout" << "edtPayment";
     QTest::newRow("loans, disclaimer") << 1 << "actDisclaim" << "edtPayment";
     QTest::newRow("rates, disclaimer") << 2 << "actDisclaim" << "edtLoan";
+    QTest::newRow("loans, update center") << 1 << "mnuHelpUpdate" << "edtPayment";
     QTest::newRow("terms, printer setup") << 3 << "mnuFilePrinterSetup" << "edtLoan";
 }
 
