@@ -11,6 +11,7 @@
 #include "print/preview_window.h"
 #include "print/print_command.h"
 #include "web/url.h"
+#include "web/web_file_info.h"
 #include "program_info.h"
 
 #include <QAbstractScrollArea>
@@ -149,6 +150,9 @@ TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // Once it has checked, its exception filter stands in front of this window's handler, and
+    // takes itself out of the chain first.
+    WebFileInfo.reset();
     // The preview refers to the chart's report.
     delete frmPreview;
     // The handlers go before the controls they reach.

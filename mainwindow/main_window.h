@@ -2,7 +2,6 @@
 
 #include "calc/spread.h"
 #include "platform/application.h"
-#include "web/web_file_info.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -27,6 +26,7 @@ class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
 class TURL;
+class TWebFileInfo;
 
 // The main window: the loan inputs, the choice of what to calculate and the increments above
 // the spread table, which every input change recalculates. The spreads read their inputs from
@@ -147,7 +147,7 @@ public:
     TURL *UrlEmailSupport = nullptr;
     // The version check and update that the update center works with; its windows take this
     // window's font.
-    TWebFileInfo WebFileInfo{this};
+    std::unique_ptr<TWebFileInfo> WebFileInfo;
 
 protected:
     void changeEvent(QEvent *event) override;

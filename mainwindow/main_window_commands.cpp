@@ -8,6 +8,7 @@
 #include "web/program_web_file_info.h"
 #include "web/update_center.h"
 #include "web/url.h"
+#include "web/web_file_info.h"
 
 #include <QDialog>
 #include <QScopeGuard>
@@ -29,7 +30,8 @@ void TfrmMain::createLinks()
     UrlSuggest = link("UrlSuggest", utHttp, site.host + QStringLiteral("/suggest.htm"));
     UrlEmailSuggest = link("UrlEmailSuggest", utMailto, site.suggestMail);
     UrlEmailSupport = link("UrlEmailSupport", utMailto, site.supportMail);
-    ConfigureWebFileInfo(WebFileInfo, site);
+    WebFileInfo = std::make_unique<TWebFileInfo>(this);
+    ConfigureWebFileInfo(*WebFileInfo, site);
 }
 
 void TfrmMain::mnuFilePrinterSetupClick()
@@ -79,7 +81,7 @@ void TfrmMain::ShowDisclaim()
 
 void TfrmMain::ShowUpdate()
 {
-    showDialog<TfrmUpdate>(WebFileInfo);
+    showDialog<TfrmUpdate>(*WebFileInfo);
 }
 
 void TfrmMain::mnuInternetWebHomeClick()

@@ -11,9 +11,11 @@
 #include "platform/shell.h"
 #include "platform/string_align_grid.h"
 #include "print/preview_window.h"
+#include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 #include "web/maker_site.h"
 #include "web/update_center.h"
+#include "web/web_file_info.h"
 
 #include <QAbstractPrintDialog>
 #include <QAction>
@@ -123,6 +125,7 @@ private slots:
     void supportMailFromBothMenus();
     void twoAboutWindows();
     void updateCenterChecksWithTheWindowsComponent();
+    void handlerBeforeTheWindowComesBackAfterACheck();
     void failureInsideDialogAfterItHasGone();
     void focusAfterDialog_data();
     void focusAfterDialog();
@@ -554,10 +557,10 @@ void tst_Commands::twoAboutWindows()
 
 void tst_Commands::updateCenterChecksWithTheWindowsComponent()
 {
-    QCOMPARE(w->WebFileInfo.CurrentVersion(), QStringLiteral("1.6.11"));
-    QCOMPARE(w->WebFileInfo.HomeURL(), QStringLiteral("http://") + Site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
+    QCOMPARE(w->WebFileInfo->CurrentVersion(), QStringLiteral("1.6.11"));
+    QCOMPARE(w->WebFileInfo->HomeURL(), QStringLiteral("http://") + Site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
     // A port where nothing listens, so the check fails at once.
-    w->WebFileInfo.setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
+    w->WebFileInfo->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
     QString shownVersion;
     modal->steps << [&](QDialog &dialog) {
         auto &center = *qobject_cast<TfrmUpdate *>(&dialog);
@@ -568,7 +571,27 @@ void tst_Commands::updateCenterChecksWithTheWindowsComponent()
 
     QCOMPARE(modal->shown.value(0), QStringLiteral("frmUpdate"));
     QVERIFY2(shownVersion.contains(QLatin1String("1.6.11")), qPrintable(shownVersion));
-    QVERIFY(!w->WebFileInfo.LastError().isEmpty());
+    QVERIFY(!w->WebFileInfo->LastError().isEmpty());
+}
+
+void tst_Commands::handlerBeforeTheWindowComesBackAfterACheck()
+{
+    w.reset();
+    QStringList reached;
+    const auto handler = InstallExceptionHandler(
+        [&](QObject *, const std::exception &error) { reached << QString::fromUtf8(error.what()); });
+    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
+    w->WebFileInfo->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
+    modal->steps << [](QDialog &dialog) {
+        QTest::mouseClick(qobject_cast<TfrmUpdate *>(&dialog)->btnCheckForUpdate, Qt::LeftButton);
+    };
+    w->mnuHelpUpdate->trigger();
+    QVERIFY(!w->WebFileInfo->LastError().isEmpty());
+    w.reset();
+
+    TApplication::instance()->handleException(nullptr, std::runtime_error("after the window"));
+    QCOMPARE(reached, QStringList{"after the window"});
+    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void tst_Commands::failureInsideDialogAfterItHasGone()
