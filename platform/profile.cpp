@@ -96,7 +96,9 @@ bool TIniFile::UpdateFile()
 {
     m_lastError.clear();
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text()) < 0 || !file.commit()) {
+    // commit() does not see a failure of the last buffered write (a full disk): flush first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text()) < 0 || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit()) {
         m_lastError = file.errorString();
         file.cancelWriting();
         return false;
