@@ -65,17 +65,22 @@ void TfrmMain::FormCreate()
 void TfrmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (!isActiveWindow()) {
-        // A message box hands the focus back where its caller wants it; a dialog leaves it to
-        // the window.
-        QWidget *modal = QApplication::activeModalWidget();
-        m_coveredByDialog = modal && modal != this && !qobject_cast<QMessageBox *>(modal);
-        return;
-    }
-    if (!std::exchange(m_activated, true) || std::exchange(m_coveredByDialog, false))
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_activated, true))
         RunGuarded(this, [this] { FormActivate(); });
+}
+
+bool TfrmMain::event(QEvent *event)
+{
+    // Qt tells the window when a modal window starts and stops blocking it, in step with the
+    // modal window itself, whatever the desktop does with the activation. A message box hands
+    // the focus back where its caller wants it; a dialog leaves it to the window.
+    if (event->type() == QEvent::WindowBlocked) {
+        QWidget *modal = QApplication::activeModalWidget();
+        m_coveredByDialog = modal && !qobject_cast<QMessageBox *>(modal);
+    } else if (event->type() == QEvent::WindowUnblocked && std::exchange(m_coveredByDialog, false)) {
+        RunGuarded(this, [this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
 }
 
 void TfrmMain::FormActivate()
@@ -127,7 +132,8 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
     // Destroyed when it closes, also when showing it fails.
     const auto frmClose = std::make_unique<TfrmClose>(*UrlSuggest);
     const QRect bounds = frameGeometry();
-    const QSize size = frmClose->frameGeometry().size();
+    // Not shown yet, it has no frame: it gets one like the main window's.
+    const QSize size = frmClose->size() + bounds.size() - geometry().size();
     frmClose->move(bounds.left() + (bounds.width() - size.width()) / 2,
                    bounds.top() + (bounds.height() - size.height()) / 2);
     ShowModal(*frmClose);
