@@ -11,7 +11,6 @@ namespace {
 
 QString s_helpFile;
 QPointer<THelpWindow> s_window;
-Help::Recorder *s_recorder = nullptr;
 
 void warn(const QString &text)
 {
@@ -19,16 +18,6 @@ void warn(const QString &text)
 }
 
 } // namespace
-
-Help::Recorder::Recorder()
-    : m_outer(std::exchange(s_recorder, this))
-{
-}
-
-Help::Recorder::~Recorder()
-{
-    s_recorder = m_outer;
-}
 
 void Help::setHelpFile(const QString &fileName)
 {
@@ -72,8 +61,8 @@ THelpWindow *Help::window()
 
 void Help::send(Command command, int topic)
 {
-    if (s_recorder) {
-        s_recorder->requests.append({command, topic, s_helpFile});
+    if (Recorder *recorder = Recorder::current()) {
+        recorder->requests.append({command, topic, s_helpFile});
         return;
     }
     if (command == Command::Quit) {

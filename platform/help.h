@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/test_seam.h"
+
 #include <QList>
 #include <QString>
 
@@ -42,18 +44,10 @@ public:
     static THelpWindow *window();
 
     // While one exists, commands are recorded and no window opens. Recorders nest.
-    class Recorder
+    class Recorder : public SeamStandIn<Recorder>
     {
     public:
-        Recorder();
-        ~Recorder();
-        Recorder(const Recorder &) = delete;
-        Recorder &operator=(const Recorder &) = delete;
-
         QList<Request> requests;
-
-    private:
-        Recorder *m_outer;
     };
 
 private:
