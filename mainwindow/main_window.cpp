@@ -115,9 +115,15 @@ void setHint(QAction *action, const char *hint)
 } // namespace
 
 TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
+    : TfrmMain(locale, ProgramFolders{}, parent)
+{
+}
+
+TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_locale(locale)
+    , m_folders(folders)
 {
     setObjectName(QStringLiteral("frmMain"));
     // The boxes take the window's locale for their digits and separators.
@@ -206,6 +212,14 @@ void TfrmMain::createActions()
     mnuHelpEmailSupport = makeCommand("mnuHelpEmailSupport", supportAddress.replace(u'&', QLatin1String("&&")),
                                       &TfrmMain::mnuInternetEmailSupportClick);
 
+    mnuHelpContents = makeCommand("mnuHelpContents", QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
+    mnuHelpContents->setIcon(toolIcon("help", "help-contents"));
+    setHint(mnuHelpContents, " Help ...");
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpSearch =
+        makeCommand("mnuHelpSearch", QStringLiteral("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick);
+    mnuHelpHow = makeCommand("mnuHelpHow", QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
+
     mnuHelpUpdate = makeCommand("mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
     mnuHelpUpdate->setIcon(toolIcon("update", "system-software-update"));
     setHint(mnuHelpUpdate, " Check for Updates ...");
@@ -250,6 +264,7 @@ void TfrmMain::createToolBar(QWidget *client)
     btnPrinterSetup = makeButton("btnPrinterSetup", mnuFilePrinterSetup, 42);
     btnDisclaim = makeButton("btnDisclaim", actDisclaim, 74);
     btnUpdate = makeButton("btnUpdate", mnuHelpUpdate, 106);
+    btnHelp = makeButton("btnHelp", mnuHelpContents, 138);
     btnExit = makeButton("btnExit", mnuFileExit, 579);
 }
 
@@ -411,6 +426,11 @@ void TfrmMain::createMenus()
     mnuInternetEmail->addAction(mnuInternetEmailSupport);
 
     mnuHelp = addMenu(MainMenu1, "mnuHelp", "&Help");
+    mnuHelp->addAction(mnuHelpContents);
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(mnuHelpSearch);
+    mnuHelp->addAction(mnuHelpHow);
+    mnuHelp->addSeparator();
     mnuHelpEmail = addMenu(mnuHelp, "mnuHelpEmail", "Contact Tech Support by &Email");
     mnuHelpEmail->addAction(mnuHelpEmailSupport);
     mnuHelp->addSeparator();
@@ -456,50 +476,6 @@ void TfrmMain::attachPopup(QWidget *widget)
     QWidget *origin = area ? area->viewport() : widget;
     connect(widget, &QWidget::customContextMenuRequested, this,
             [this, origin](QPoint pos) { mnuPop->popup(origin->mapToGlobal(pos)); });
-}
-
-void TfrmMain::FormCreate()
-{
-    m_calcState.table.mode = CalcMode::Payments;
-    m_calcState.LastLoan = StartLoan;
-    m_calcState.LastInterest = StartInterest;
-    m_calcState.LastTerm = StartTerm;
-    m_calcState.LastPayment = StartPayment;
-    edtLoan->setValue(m_calcState.LastLoan);
-    edtInterest->setValue(m_calcState.LastInterest);
-    edtTerm->setValue(m_calcState.LastTerm);
-    edtPayment->setValue(m_calcState.LastPayment);
-
-    m_calcState.table.LoanIncrementText = m_calcState.table.RateIncrementText =
-        m_calcState.table.PaymentIncrementText = QStringLiteral(" ");
-    AllowPrinting();
-    markCentre();
-
-    TApplication *app = TApplication::instance();
-    m_previousOnException =
-        app->setOnException([this](QObject *sender, const std::exception &error) { AppOnException(sender, error); });
-    m_previousOnHint = app->setOnHint([this] { DisplayHint(); });
-    app->setHintPause(500);
-
-    // The grid's click handler computes the first table.
-    ChooseMirelton();
-}
-
-void TfrmMain::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // The first activation places the focus. Qt reports later activations only after a modal
-    // window has gone, when the code that showed it may already have placed the focus itself.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_activated, true))
-        RunGuarded(this, [this] { FormActivate(); });
-}
-
-void TfrmMain::FormActivate()
-{
-    if (rgCalculate->ItemIndex() == 1)
-        edtPayment->setFocus();
-    else
-        edtLoan->setFocus();
 }
 
 void TfrmMain::mnuFileExitClick()

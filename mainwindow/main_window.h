@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/spread.h"
+#include "mainwindow/program_folders.h"
 #include "platform/application.h"
 
 #include <QLocale>
@@ -8,10 +9,12 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QDialog;
 class QKeyEvent;
 class QLabel;
@@ -38,6 +41,9 @@ class TfrmMain : public QMainWindow, public SpreadInputs
 
 public:
     explicit TfrmMain(const QLocale &locale, QWidget *parent = nullptr);
+    // Reads the last values from the settings folder and keeps them there at exit; sets the
+    // application's help file in the help folder.
+    TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Handlers
@@ -56,6 +62,9 @@ public:
     void ShowAbout();
     void ShowDisclaim();
     void ShowUpdate();
+    void mnuHelpContentsClick();
+    void mnuHelpSearchClick();
+    void mnuHelpHowClick();
     void mnuInternetWebHomeClick();
     void mnuInternetWebApplicationClick();
     void mnuInternetWebFreewareClick();
@@ -64,6 +73,15 @@ public:
     void mnuInternetEmailSupportClick();
 
     void AllowPrinting();
+
+    void ApplicationActivate();
+    void FormCloseQuery(bool &CanClose);
+    void FormClose();
+    void SaveValuesAtExit();
+
+    // The close query's draw: a whole number from 0 to 4, where 0 asks the user.
+    using FarewellDraw = std::function<int()>;
+    void setFarewellDraw(FarewellDraw draw);
 
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
@@ -86,6 +104,7 @@ public:
     QToolButton *btnPrinterSetup = nullptr;
     QToolButton *btnDisclaim = nullptr;
     QToolButton *btnUpdate = nullptr;
+    QToolButton *btnHelp = nullptr;
 
     // Input panel
     QWidget *Panel1 = nullptr;
@@ -132,6 +151,9 @@ public:
     QAction *mnuInternetEmailSuggest = nullptr;
     QAction *mnuInternetEmailSupport = nullptr;
     QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr; // also btnHelp
+    QAction *mnuHelpSearch = nullptr;
+    QAction *mnuHelpHow = nullptr;
     QMenu *mnuHelpEmail = nullptr;
     QAction *mnuHelpEmailSupport = nullptr; // the support address as its caption
     QAction *mnuHelpUpdate = nullptr;       // also btnUpdate
@@ -142,7 +164,7 @@ public:
     TURL *UrlBrannoway = nullptr;
     TURL *UrlApplication = nullptr;
     TURL *UrlFreeware = nullptr;
-    TURL *UrlSuggest = nullptr;
+    TURL *UrlSuggest = nullptr; // also offered by the farewell window
     TURL *UrlEmailSuggest = nullptr;
     TURL *UrlEmailSupport = nullptr;
     // The version check and update that the update center works with; its windows take this
@@ -151,6 +173,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -206,6 +230,10 @@ private:
     bool m_activated = false;
     TApplication::ExceptionHandler m_previousOnException;
     TApplication::HintHandler m_previousOnHint;
+    ProgramFolders m_folders;
+    FarewellDraw m_farewellDraw;
+    // The main window went inactive under a modal window that is no message box.
+    bool m_coveredByDialog = false;
     QDialog *m_dialog = nullptr;
     std::exception_ptr m_dialogFailure;
 };

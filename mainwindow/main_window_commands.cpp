@@ -2,6 +2,7 @@
 
 #include "dialogs/about_box.h"
 #include "dialogs/disclaimer.h"
+#include "platform/help.h"
 #include "platform/modal.h"
 #include "platform/printer_setup.h"
 #include "web/maker_site.h"
@@ -38,7 +39,6 @@ void TfrmMain::mnuFilePrinterSetupClick()
 {
     // Whether the user chose or cancelled, the printer is as the dialog left it.
     PrinterSetup::execute(this);
-    FormActivate();
 }
 
 template <typename Dialog, typename... Args>
@@ -52,7 +52,6 @@ void TfrmMain::showDialog(Args &&...args)
         const auto restore = qScopeGuard([this, outer] { m_dialog = outer; });
         ShowModal(*dialog);
     }
-    FormActivate();
     if (m_dialogFailure && !m_dialog)
         std::rethrow_exception(std::exchange(m_dialogFailure, nullptr));
 }
@@ -82,6 +81,21 @@ void TfrmMain::ShowDisclaim()
 void TfrmMain::ShowUpdate()
 {
     showDialog<TfrmUpdate>(*WebFileInfo);
+}
+
+void TfrmMain::mnuHelpContentsClick()
+{
+    Help::contents();
+}
+
+void TfrmMain::mnuHelpSearchClick()
+{
+    Help::search();
+}
+
+void TfrmMain::mnuHelpHowClick()
+{
+    Help::howToUse();
 }
 
 void TfrmMain::mnuInternetWebHomeClick()

@@ -2,7 +2,9 @@
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
 #include "dialogs/about_box.h"
+#include "dialogs/farewell.h"
 #include "mainwindow/main_window.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/printer.h"
@@ -123,6 +125,9 @@ private slots:
     void popupOnEachControl_data();
     void popupOnEachControl();
     void supportMailFromBothMenus();
+    void f1InThePreviewOpensItsTopic();
+    void exitAsksTheFarewell_data();
+    void exitAsksTheFarewell();
     void twoAboutWindows();
     void updateCenterChecksWithTheWindowsComponent();
     void handlerBeforeTheWindowComesBackAfterACheck();
@@ -145,6 +150,7 @@ private:
     std::unique_ptr<Shell::Recorder> shell;
     std::unique_ptr<ModalDriver> modal;
     std::unique_ptr<PrinterSetup::Recorder> setup;
+    std::unique_ptr<Help::Recorder> help;
     std::unique_ptr<ReportProgress::Recorder> progress;
     std::unique_ptr<TfrmMain> w;
 };
@@ -170,7 +176,10 @@ void tst_Commands::init()
     modal = std::make_unique<ModalDriver>();
     setup = std::make_unique<PrinterSetup::Recorder>();
     progress = std::make_unique<ReportProgress::Recorder>();
+    help = std::make_unique<Help::Recorder>();
     w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The farewell window only where a test asks for it.
+    w->setFarewellDraw([] { return 1; });
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
@@ -178,6 +187,7 @@ void tst_Commands::init()
 void tst_Commands::cleanup()
 {
     w.reset();
+    help.reset();
     progress.reset();
     setup.reset();
     modal.reset();
@@ -194,6 +204,13 @@ QStringList tst_Commands::effects() const
         lines << QStringLiteral("open ") + call.address.toString();
     for (const QString &dialog : modal->shown)
         lines << QStringLiteral("dialog ") + dialog;
+    for (const Help::Request &request : help->requests) {
+        static const QStringList names{"contents", "search", "how to use", "topic", "quit"};
+        QString line = QStringLiteral("help ") + names.value(int(request.command));
+        if (request.command == Help::Command::Topic)
+            line += QStringLiteral(" %1").arg(request.topic);
+        lines << line;
+    }
     for (int i = 0; i < setup->shown; ++i)
         lines << QStringLiteral("printer setup");
     if (!w->isVisible())
@@ -270,6 +287,11 @@ void tst_Commands::menuStructure()
         "    &Send Suggestions",
         "    Contact &Tech Support",
         "&Help",
+        "  &Contents\tF1",
+        "  -",
+        "  &Search for Help On...",
+        "  &How to Use Help",
+        "  -",
         "  Contact Tech Support by &Email",
         "    " + Site.supportMail,
         "  -",
@@ -292,12 +314,13 @@ void tst_Commands::commands_data()
     QTest::addColumn<QStringList>("expected");
 
     const QString preview = QStringLiteral("dialog frmPreview");
-    const QString closed = QStringLiteral("closed");
+    // Closing tells the help window to quit.
+    const QStringList closed{"help quit", "closed"};
     QTest::newRow("File Printer Setup") << QStringList{"&File", "Prin&t Setup..."} << " Printer Setup ..."
                                         << QStringList{"printer setup"};
     QTest::newRow("File Print opens the preview") << QStringList{"&File", "&Print"} << " Print ..."
                                                   << QStringList{preview};
-    QTest::newRow("File Exit closes") << QStringList{"&File", "E&xit"} << " Exit" << QStringList{closed};
+    QTest::newRow("File Exit closes") << QStringList{"&File", "E&xit"} << " Exit" << closed;
     QTest::newRow("home page") << QStringList{"&Internet", "&Brannoway on the Web", "&Home Page"} << ""
                                << QStringList{web("")};
     QTest::newRow("product page") << QStringList{"&Internet", "&Brannoway on the Web", "&Mirelton Pro Page"} << ""
@@ -311,6 +334,12 @@ void tst_Commands::commands_data()
     QTest::newRow("support mail from Internet")
         << QStringList{"&Internet", "Contact Brannoway by &Email", "Contact &Tech Support"} << ""
         << QStringList{mail(Site.supportMail)};
+    QTest::newRow("Help Contents") << QStringList{"&Help", "&Contents"} << " Help ..."
+                                   << QStringList{"help contents"};
+    QTest::newRow("Help Search") << QStringList{"&Help", "&Search for Help On..."} << ""
+                                 << QStringList{"help search"};
+    QTest::newRow("Help How to Use") << QStringList{"&Help", "&How to Use Help"} << ""
+                                     << QStringList{"help how to use"};
     QTest::newRow("support mail from Help") << QStringList{"&Help", "Contact Tech Support by &Email", Site.supportMail}
                                             << "" << QStringList{mail(Site.supportMail)};
     QTest::newRow("Help Check for Update") << QStringList{"&Help", "Check for &Update ..."}
@@ -319,7 +348,7 @@ void tst_Commands::commands_data()
     QTest::newRow("pop-up Print Preview") << QStringList{"pop-up", "&Print Preview"} << ""
                                           << QStringList{preview};
     QTest::newRow("pop-up About") << QStringList{"pop-up", "&About..."} << "" << QStringList{"dialog AboutBox"};
-    QTest::newRow("pop-up Exit closes") << QStringList{"pop-up", "E&xit"} << " Exit" << QStringList{closed};
+    QTest::newRow("pop-up Exit closes") << QStringList{"pop-up", "E&xit"} << " Exit" << closed;
     QTest::newRow("Print button opens the preview") << QStringList{"tool bar", "btnPrint"} << " Print ..."
                                                     << QStringList{preview};
     QTest::newRow("Printer Setup button") << QStringList{"tool bar", "btnPrinterSetup"} << " Printer Setup ..."
@@ -328,7 +357,9 @@ void tst_Commands::commands_data()
                                        << QStringList{"dialog frmDisclaim"};
     QTest::newRow("Update button") << QStringList{"tool bar", "btnUpdate"} << " Check for Updates ..."
                                    << QStringList{"dialog frmUpdate"};
-    QTest::newRow("Exit button closes") << QStringList{"tool bar", "btnExit"} << " Exit" << QStringList{closed};
+    QTest::newRow("Help button") << QStringList{"tool bar", "btnHelp"} << " Help ..."
+                                 << QStringList{"help contents"};
+    QTest::newRow("Exit button closes") << QStringList{"tool bar", "btnExit"} << " Exit" << closed;
 }
 
 void tst_Commands::commands()
@@ -366,6 +397,7 @@ void tst_Commands::toolBarHints_data()
     QTest::newRow("printer setup") << "btnPrinterSetup" << 42 << " Printer Setup ...";
     QTest::newRow("disclaimer") << "btnDisclaim" << 74 << " Disclaimer ...";
     QTest::newRow("update") << "btnUpdate" << 106 << " Check for Updates ...";
+    QTest::newRow("help") << "btnHelp" << 138 << " Help ...";
     QTest::newRow("exit at the right end") << "btnExit" << 579 << " Exit";
 }
 
@@ -404,12 +436,15 @@ void tst_Commands::accessKeys_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Alt+F T printer setup") << "ft" << QStringList{"printer setup"};
     QTest::newRow("Alt+F P print preview") << "fp" << QStringList{"dialog frmPreview"};
-    QTest::newRow("Alt+F X exit") << "fx" << QStringList{"closed"};
+    QTest::newRow("Alt+F X exit") << "fx" << QStringList{"help quit", "closed"};
     QTest::newRow("Alt+I B H home page") << "ibh" << QStringList{web("")};
     QTest::newRow("Alt+I B M product page") << "ibm" << QStringList{web("/MrtPro/MrtPro.htm")};
     QTest::newRow("Alt+I B S suggestion box") << "ibs" << QStringList{web("/suggest.htm")};
     QTest::newRow("Alt+I E S suggestion mail") << "ies" << QStringList{mail(Site.suggestMail)};
     QTest::newRow("Alt+I E T support mail") << "iet" << QStringList{mail(Site.supportMail)};
+    QTest::newRow("Alt+H C contents") << "hc" << QStringList{"help contents"};
+    QTest::newRow("Alt+H S search") << "hs" << QStringList{"help search"};
+    QTest::newRow("Alt+H H how to use help") << "hh" << QStringList{"help how to use"};
     QTest::newRow("Alt+H U update center") << "hu" << QStringList{"dialog frmUpdate"};
     QTest::newRow("Alt+H A about") << "ha" << QStringList{"dialog AboutBox"};
 }
@@ -437,10 +472,14 @@ void tst_Commands::shortcuts_data()
                                             << QStringList{"dialog frmPreview"};
     QTest::newRow("Ctrl+P in the grid") << QKeySequence(Qt::CTRL | Qt::Key_P) << "grdLS"
                                         << QStringList{"dialog frmPreview"};
+    QTest::newRow("F1 in the rate box") << QKeySequence(Qt::Key_F1) << "edtInterest"
+                                        << QStringList{"help contents"};
+    QTest::newRow("F1 on a radio button") << QKeySequence(Qt::Key_F1) << "rgCalculate"
+                                          << QStringList{"help contents"};
     QTest::newRow("Ctrl+Q in the term box") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "edtTerm"
-                                            << QStringList{"closed"};
+                                            << QStringList{"help quit", "closed"};
     QTest::newRow("Ctrl+Q on a radio button") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "rgLoan"
-                                              << QStringList{"closed"};
+                                              << QStringList{"help quit", "closed"};
 }
 
 void tst_Commands::shortcuts()
@@ -467,6 +506,7 @@ void tst_Commands::shortcutsReachOneAction()
         QVERIFY2(it.value().size() == 1, qPrintable(it.key().toString() + ": " + it.value().join(u' ')));
     QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::Key_P)), QStringList{"mnuFilePrint"});
     QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::Key_Q)), QStringList{"mnuFileExit"});
+    QCOMPARE(owners.value(QKeySequence(Qt::Key_F1)), QStringList{"mnuHelpContents"});
 }
 
 void tst_Commands::disabledPrintHasNoShortcut()
@@ -524,6 +564,48 @@ void tst_Commands::supportMailFromBothMenus()
     QCOMPARE(shell->calls.at(0), shell->calls.at(1));
     QCOMPARE(shell->calls.at(0).address, QUrl(QStringLiteral("mailto:") + Site.supportMail));
     QCOMPARE(w->mnuHelpEmailSupport->text(), Site.supportMail);
+}
+
+void tst_Commands::f1InThePreviewOpensItsTopic()
+{
+    modal->steps << [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_F1); };
+    QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+    QCOMPARE(effects(), QStringList({"dialog frmPreview", "help topic 35"}));
+}
+
+void tst_Commands::exitAsksTheFarewell_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("quit");
+    for (const char *command : {"File Exit", "Ctrl+Q", "Exit button", "pop-up Exit"}) {
+        QTest::addRow("%s, Quit", command) << command << true;
+        QTest::addRow("%s, Return", command) << command << false;
+    }
+}
+
+void tst_Commands::exitAsksTheFarewell()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, quit);
+    w->setFarewellDraw([] { return 0; });
+    modal->steps << [quit](QDialog &dialog) {
+        auto &farewell = *qobject_cast<TfrmClose *>(&dialog);
+        QTest::mouseClick(quit ? farewell.BtnExit : farewell.BtnReturn, Qt::LeftButton);
+    };
+    if (command == QLatin1String("File Exit"))
+        clickMenuPath({"&File", "E&xit"});
+    else if (command == QLatin1String("Ctrl+Q"))
+        QTest::keySequence(w->edtLoan, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    else if (command == QLatin1String("Exit button"))
+        QTest::mouseClick(w->btnExit, Qt::LeftButton);
+    else
+        clickMenuPath({"pop-up", "E&xit"});
+
+    QStringList expected{"dialog frmClose"};
+    if (quit)
+        expected << "help quit" << "closed";
+    QCOMPARE(effects(), expected);
+    QCOMPARE(w->isVisible(), !quit);
 }
 
 void tst_Commands::twoAboutWindows()
@@ -635,6 +717,8 @@ void tst_Commands::focusAfterDialog()
     QFETCH(int, mode);
     QFETCH(QString, command);
     QFETCH(QString, focus);
+    // Qt's own printer dialog, as the user sees it.
+    setup.reset();
     QTest::mouseClick(w->rgCalculate->Buttons().at(mode), Qt::LeftButton);
     w->edtInterest->setFocus();
     w->findChild<QAction *>(command)->trigger();
