@@ -124,6 +124,7 @@ TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
     createStatusBar(client);
     createMenus();
     createPrinting();
+    createScheduleCommands();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();

@@ -52,6 +52,12 @@ public:
 
     void AllowPrinting();
 
+    // The schedule of a loan of the table, and the table for other programs.
+    void mnuFileScheduleClick();
+    void grdLSDblClick(int column, int row);
+    void mnuEditCopyClick();
+    void mnuFileSaveTableClick();
+
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
 
@@ -104,6 +110,11 @@ public:
     QMenu *mnuPop = nullptr;
     QAction *mnuPopPrint = nullptr; // a caption of its own, switched with mnuFilePrint
     QAction *mnuPopExit = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuEditCopy = nullptr;
+    QAction *mnuFileSaveTable = nullptr;
+    QAction *mnuFileSchedule = nullptr; // also mnuPopSchedule
+    QAction *mnuPopSchedule = nullptr;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -129,6 +140,7 @@ private:
     void createStatusBar(QWidget *client);
     void createMenus();
     void createPrinting();
+    void createScheduleCommands();
     void attachPopup(QWidget *widget);
     void FormCreate();
 

@@ -48,9 +48,10 @@ ReportLabel Label(QRectF rect, ReportFont font, ReportAlignment alignment = Repo
     return label;
 }
 
+// A rate the rate mode solved for has all its digits; six tell it apart well enough.
 QString Percent(const QLocale &locale, double percent)
 {
-    return FormatGeneral(locale, percent, GeneralDigits) + u'%';
+    return FormatGeneral(locale, percent, 6) + u'%';
 }
 
 QString Months(const QLocale &locale, int months)
