@@ -4,22 +4,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-namespace {
-
-// Runs `step` when the scope ends, also when it ends with an exception.
-template <typename Step>
-struct AtExit
-{
-    Step step;
-    ~AtExit() { step(); }
-};
-template <typename Step>
-AtExit(Step) -> AtExit<Step>;
-
-} // namespace
 
 TCustomStrEdit::TCustomStrEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -53,10 +40,10 @@ void TCustomStrEdit::SetDisplayAlignment(TAlignment alignment)
 void TCustomStrEdit::DoEnter()
 {
     // The edit face comes even when the enter handler fails; the exit puts back what it saves.
-    AtExit switchFace{[this] {
+    const auto switchFace = qScopeGuard([this] {
         SavedAlignment = m_displayAlignment;
         SetDisplayAlignment(taLeftJustify);
-    }};
+    });
     if (m_autoSelect && !m_enteredByClick)
         selectAll();
     if (OnEnter)
@@ -66,7 +53,7 @@ void TCustomStrEdit::DoEnter()
 void TCustomStrEdit::DoExit()
 {
     // The display face comes back even when the exit handler fails.
-    AtExit restoreFace{[this] { SetDisplayAlignment(SavedAlignment); }};
+    const auto restoreFace = qScopeGuard([this] { SetDisplayAlignment(SavedAlignment); });
     if (OnExit)
         OnExit(this);
 }

@@ -2,25 +2,11 @@
 
 #include <QFileDialog>
 
-#include <utility>
-
-FileDialog::Recorder *FileDialog::s_recorder = nullptr;
-
-FileDialog::Recorder::Recorder()
-    : m_outer(std::exchange(s_recorder, this))
-{
-}
-
-FileDialog::Recorder::~Recorder()
-{
-    s_recorder = m_outer;
-}
-
 QString FileDialog::getSaveFileName(QWidget *parent, const Request &request)
 {
-    if (s_recorder) {
-        s_recorder->requests.append(request);
-        return s_recorder->answers.isEmpty() ? QString() : s_recorder->answers.takeFirst();
+    if (Recorder *recorder = Recorder::current()) {
+        recorder->requests.append(request);
+        return recorder->answers.isEmpty() ? QString() : recorder->answers.takeFirst();
     }
 
     QFileDialog dialog(parent, request.caption);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/test_seam.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,21 +24,11 @@ public:
     static QString getSaveFileName(QWidget *parent, const Request &request);
 
     // Recorders nest: the innermost one records. An empty answer, or none left, is a cancel.
-    class Recorder
+    class Recorder : public SeamStandIn<Recorder>
     {
     public:
-        Recorder();
-        ~Recorder();
-        Recorder(const Recorder &) = delete;
-        Recorder &operator=(const Recorder &) = delete;
 
         QList<Request> requests;
         QList<QString> answers;
-
-    private:
-        Recorder *m_outer;
     };
-
-private:
-    static Recorder *s_recorder;
 };

@@ -3,26 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <utility>
-
-MessageBox::Recorder *MessageBox::s_recorder = nullptr;
-
-MessageBox::Recorder::Recorder()
-    : m_outer(std::exchange(s_recorder, this))
-{
-}
-
-MessageBox::Recorder::~Recorder()
-{
-    s_recorder = m_outer;
-}
-
 MessageBox::Answer MessageBox::show(const Request &request)
 {
-    if (s_recorder) {
-        s_recorder->requests.append(request);
-        if (!s_recorder->answers.isEmpty())
-            return s_recorder->answers.takeFirst();
+    if (Recorder *recorder = Recorder::current()) {
+        recorder->requests.append(request);
+        if (!recorder->answers.isEmpty())
+            return recorder->answers.takeFirst();
         return request.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/test_seam.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,21 +30,11 @@ public:
     // While one exists, boxes are recorded and answered from `answers` (front first); when it
     // runs dry, OK and Yes boxes get their first button. Recorders nest: the innermost one
     // records, and the one before it takes over again when it goes.
-    class Recorder
+    class Recorder : public SeamStandIn<Recorder>
     {
     public:
-        Recorder();
-        ~Recorder();
-        Recorder(const Recorder &) = delete;
-        Recorder &operator=(const Recorder &) = delete;
 
         QList<Request> requests;
         QList<Answer> answers;
-
-    private:
-        Recorder *m_outer;
     };
-
-private:
-    static Recorder *s_recorder;
 };

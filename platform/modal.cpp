@@ -2,28 +2,13 @@
 
 #include <QDialog>
 
-namespace {
-
-ModalDriver *s_driver = nullptr;
-
-} // namespace
-
-ModalDriver::ModalDriver()
-    : m_outer(std::exchange(s_driver, this))
-{
-}
-
-ModalDriver::~ModalDriver()
-{
-    s_driver = m_outer;
-}
-
 int ShowModal(QDialog &dialog)
 {
-    if (!s_driver)
+    ModalDriver *const current = ModalDriver::current();
+    if (!current)
         return dialog.exec();
 
-    ModalDriver &driver = *s_driver;
+    ModalDriver &driver = *current;
     driver.shown.append(dialog.objectName());
     dialog.setResult(QDialog::Rejected);
     dialog.setWindowModality(Qt::ApplicationModal);

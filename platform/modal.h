@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/test_seam.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -27,20 +29,12 @@ int ShowModalNew(Args &&...args)
 // While one exists, a shown dialog is made visible, handed to the front step (which clicks
 // what a user would click) and, when the step leaves it open, closed as by Escape. With no step
 // left, the dialog is closed at once. Drivers nest: the innermost one drives.
-class ModalDriver
+class ModalDriver : public SeamStandIn<ModalDriver>
 {
 public:
     using Step = std::function<void(QDialog &dialog)>;
 
-    ModalDriver();
-    ~ModalDriver();
-    ModalDriver(const ModalDriver &) = delete;
-    ModalDriver &operator=(const ModalDriver &) = delete;
-
     QList<Step> steps;
     // The object names of the dialogs shown, in order.
     QStringList shown;
-
-private:
-    ModalDriver *m_outer;
 };

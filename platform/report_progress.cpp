@@ -3,24 +3,10 @@
 #include <QApplication>
 #include <QProgressDialog>
 
-#include <utility>
-
-ReportProgress::Recorder *ReportProgress::s_recorder = nullptr;
-
-ReportProgress::Recorder::Recorder()
-    : m_outer(std::exchange(s_recorder, this))
-{
-}
-
-ReportProgress::Recorder::~Recorder()
-{
-    s_recorder = m_outer;
-}
-
 ReportProgress::ReportProgress(const QString &caption, const QString &text)
 {
-    if (s_recorder) {
-        m_recorder = s_recorder;
+    if (Recorder::current()) {
+        m_recorder = Recorder::current();
         m_recorder->windows.append({caption, text, 0, false});
         m_recorded = m_recorder->windows.size() - 1;
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/test_seam.h"
+
 #include <QList>
 #include <QString>
 
@@ -30,24 +32,16 @@ public:
     };
 
     // Recorders nest: the innermost one records.
-    class Recorder
+    class Recorder : public SeamStandIn<Recorder>
     {
     public:
-        Recorder();
-        ~Recorder();
-        Recorder(const Recorder &) = delete;
-        Recorder &operator=(const Recorder &) = delete;
 
         QList<Window> windows;
         // The step of each window (from 1) at which Cancel is pressed; 0 never.
         int cancelAtStep = 0;
-
-    private:
-        Recorder *m_outer;
     };
 
 private:
-    static Recorder *s_recorder;
     std::unique_ptr<QProgressDialog> m_dialog;
     Recorder *m_recorder = nullptr;
     qsizetype m_recorded = -1;

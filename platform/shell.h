@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/test_seam.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,13 +33,9 @@ public:
 
     // While one exists, calls are recorded and answered from `answers` (front first); when it
     // runs dry, every call succeeds. Recorders nest like message-box recorders.
-    class Recorder
+    class Recorder : public SeamStandIn<Recorder>
     {
     public:
-        Recorder();
-        ~Recorder();
-        Recorder(const Recorder &) = delete;
-        Recorder &operator=(const Recorder &) = delete;
 
         QList<Call> calls;
         QList<bool> answers;
@@ -45,10 +43,6 @@ public:
     private:
         bool answer(Call call);
 
-        Recorder *m_outer;
         friend class Shell;
     };
-
-private:
-    static Recorder *s_recorder;
 };
