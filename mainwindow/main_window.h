@@ -113,8 +113,8 @@ public:
     QMenu *mnuEdit = nullptr;
     QAction *mnuEditCopy = nullptr;
     QAction *mnuFileSaveTable = nullptr;
-    QAction *mnuFileSchedule = nullptr; // also mnuPopSchedule
-    QAction *mnuPopSchedule = nullptr;
+    QAction *mnuFileSchedule = nullptr;
+    QAction *mnuPopSchedule = nullptr; // a caption of its own, the same command
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -39,10 +39,11 @@ void TfrmMain::createScheduleCommands()
                 [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
         return action;
     };
-    mnuFileSchedule = command("mnuFileSchedule", "&Amortization Schedule...", &TfrmMain::mnuFileScheduleClick);
-    mnuFileSchedule->setStatusTip(
-        QStringLiteral(" Show the amortization schedule of the loan in the centre of the grid"));
-    mnuPopSchedule = mnuFileSchedule;
+    // In the File menu "A" belongs to Save Table As.
+    mnuFileSchedule = command("mnuFileSchedule", "Amortization &Schedule...", &TfrmMain::mnuFileScheduleClick);
+    mnuPopSchedule = command("mnuPopSchedule", "&Amortization Schedule...", &TfrmMain::mnuFileScheduleClick);
+    for (QAction *schedule : {mnuFileSchedule, mnuPopSchedule})
+        schedule->setStatusTip(QStringLiteral(" Show the amortization schedule of the loan in the centre of the grid"));
     mnuFileSaveTable = command("mnuFileSaveTable", "Save Table &As...", &TfrmMain::mnuFileSaveTableClick);
     mnuFileSaveTable->setStatusTip(QStringLiteral(" Save the table as a CSV file for a spreadsheet"));
     mnuEditCopy = command("mnuEditCopy", "&Copy Table", &TfrmMain::mnuEditCopyClick);

@@ -126,9 +126,9 @@ void tst_ScheduleCommands::menus()
     QStringList file;
     for (QAction *action : w->mnuFile->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    const qsizetype schedule = file.indexOf(QStringLiteral("&Amortization Schedule..."));
+    const qsizetype schedule = file.indexOf(QStringLiteral("Amortization &Schedule..."));
     QVERIFY2(schedule > 0, qPrintable(file.join(u'|')));
-    QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "&Amortization Schedule...", "Save Table &As...", "-", "E&xit"}));
+    QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "Amortization &Schedule...", "Save Table &As...", "-", "E&xit"}));
 
     QStringList bar;
     for (QAction *action : w->MainMenu1->actions())
