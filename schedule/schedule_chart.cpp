@@ -41,8 +41,8 @@ struct Plot
     }
 };
 
-// Axes with the top and middle of the amount axis, the months along the bottom every year or
-// every few years, and a title with its legend.
+// Axes with the top and middle of the amount axis, the month numbers along the bottom every
+// year or every few years, and a title with its legend.
 Plot DrawAxes(QPainter &painter, const QRectF &area, const QString &title, double xMax, double yMax,
               const QList<std::pair<QString, QColor>> &legend, const QLocale &locale)
 {
@@ -88,8 +88,6 @@ Plot DrawAxes(QPainter &painter, const QRectF &area, const QString &title, doubl
         painter.drawText(QRectF(point.x() - labelWidth / 2, point.y() + 3, labelWidth, line), Qt::AlignCenter,
                          locale.toString(year * 12));
     }
-    painter.drawText(QRectF(frame.left(), frame.bottom() + line, frame.width(), line * 0.9),
-                     Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Month"));
     return plot;
 }
 
@@ -119,11 +117,12 @@ void DrawScheduleChart(QPainter &painter, const QRectF &area, const Amortization
     const QRectF upper(area.left(), area.top(), area.width(), (area.height() - gap) * 0.55);
     const QRectF lower(area.left(), upper.bottom() + gap, area.width(), area.bottom() - upper.bottom() - gap);
 
-    QList<std::pair<QString, QColor>> balanceLegend{{QStringLiteral("Plain"), PlainColor}};
+    // Alone, the plain schedule takes the colour the one with extras has beside it.
+    QList<std::pair<QString, QColor>> balanceLegend{{QStringLiteral("Plain"), hasExtras ? PlainColor : ExtrasColor}};
     if (hasExtras)
         balanceLegend.append({QStringLiteral("With extras"), ExtrasColor});
-    const Plot balance = DrawAxes(painter, upper, QStringLiteral("Balance"), months, NiceTop(double(principal) / 100),
-                                  balanceLegend, locale);
+    const Plot balance = DrawAxes(painter, upper, QStringLiteral("Balance by month"), months,
+                                  NiceTop(double(principal) / 100), balanceLegend, locale);
     DrawBalance(painter, balance, plain, principal, hasExtras ? PlainColor : ExtrasColor,
                 hasExtras ? Qt::DashLine : Qt::SolidLine);
     if (hasExtras)
@@ -134,7 +133,8 @@ void DrawScheduleChart(QPainter &painter, const QRectF &area, const Amortization
     Cents largest = 0;
     for (const AmortizationRow &row : shown.rows)
         largest = std::max(largest, row.payment);
-    const Plot parts = DrawAxes(painter, lower, QStringLiteral("Each payment"), months, NiceTop(double(largest) / 100),
+    const Plot parts = DrawAxes(painter, lower, QStringLiteral("Each payment by month"), months,
+                                NiceTop(double(largest) / 100),
                                 {{QStringLiteral("Interest"), InterestColor}, {QStringLiteral("Principal"), PrincipalColor}},
                                 locale);
     painter.setPen(Qt::NoPen);

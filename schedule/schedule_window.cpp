@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -134,8 +135,15 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     grdSchedule->verticalHeader()->hide();
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdSchedule->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for the loan amount in every money column, so no column is ever cut.
+    const QFontMetrics metrics = grdSchedule->fontMetrics();
+    const int money = metrics.horizontalAdvance(MoneyText(locale, ToCents(loan.principal) * 10)) + 12;
+    const int date = metrics.horizontalAdvance(locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat)) + 12;
+    const int number = metrics.horizontalAdvance(locale.toString(MaxScheduleMonths)) + 12;
+    grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdSchedule->setMinimumWidth(number + date + 5 * money + 2 * grdSchedule->frameWidth()
+                                 + grdSchedule->verticalScrollBar()->sizeHint().width());
+    grdSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 4);
 
     chtSchedule = new TScheduleChart(locale, this);
@@ -144,8 +152,8 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(grdSchedule);
     splitter->addWidget(chtSchedule);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
 
     createButtons();
