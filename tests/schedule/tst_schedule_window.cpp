@@ -261,6 +261,7 @@ void tst_ScheduleWindow::printPreviewPages()
     ModalDriver preview;
     QStringList labels;
     bool prevAtFirst = true;
+    QString pdfName;
     preview.steps << [&](QDialog &dialog) {
         auto &window = *qobject_cast<TfrmPreview *>(&dialog);
         labels << window.Label1->text();
@@ -271,6 +272,10 @@ void tst_ScheduleWindow::printPreviewPages()
         labels << window.Label1->text();
         QTest::keyClick(&window, Qt::Key_Home);
         labels << window.Label1->text();
+        // Save as PDF offers the schedule's own name; no answer cancels it.
+        FileDialog::Recorder dialogs;
+        QTest::mouseClick(window.bbSavePdf, Qt::LeftButton);
+        pdfName = dialogs.requests.value(0).suggestedName;
         dialog.reject();
     };
     ReportProgress::Recorder progress;
@@ -283,6 +288,7 @@ void tst_ScheduleWindow::printPreviewPages()
     const QString of = QStringLiteral(" of ") + QString::number(pages);
     QCOMPARE(labels, (QStringList{"Page 1" + of, "Page 2" + of, "Page " + QString::number(pages) + of, "Page 1" + of}));
     QVERIFY(!prevAtFirst);
+    QVERIFY2(pdfName.endsWith(QLatin1String("/Amortization Schedule.pdf")), qPrintable(pdfName));
     QVERIFY(boxes->requests.isEmpty());
 }
 
