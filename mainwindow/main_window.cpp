@@ -146,6 +146,7 @@ TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget
     createStatusBar(client);
     createMenus();
     createPrinting();
+    createScheduleCommands();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();

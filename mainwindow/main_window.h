@@ -83,6 +83,12 @@ public:
     using FarewellDraw = std::function<int()>;
     void setFarewellDraw(FarewellDraw draw);
 
+    // The schedule of a loan of the table, and the table for other programs.
+    void mnuFileScheduleClick();
+    void grdLSDblClick(int column, int row);
+    void mnuEditCopyClick();
+    void mnuFileSaveTableClick();
+
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
 
@@ -139,6 +145,11 @@ public:
     QMenu *mnuPop = nullptr;
     QAction *mnuPopPrint = nullptr; // a caption of its own, switched with mnuFilePrint
     QAction *mnuPopExit = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuEditCopy = nullptr;
+    QAction *mnuFileSaveTable = nullptr;
+    QAction *mnuFileSchedule = nullptr;
+    QAction *mnuPopSchedule = nullptr; // a caption of its own, the same command
     QAction *mnuFilePrinterSetup = nullptr; // also btnPrinterSetup
     QAction *actDisclaim = nullptr;         // btnDisclaim alone
     QMenu *mnuInternet = nullptr;
@@ -197,6 +208,7 @@ private:
     void createStatusBar(QWidget *client);
     void createMenus();
     void createPrinting();
+    void createScheduleCommands();
     void attachPopup(QWidget *widget);
     // The maker's links and the version component, which share the maker's site.
     void createLinks();

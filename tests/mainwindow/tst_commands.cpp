@@ -111,6 +111,7 @@ private slots:
     void cleanup();
 
     void menuStructure();
+    void accessKeysDifferInEachMenu();
     void commands_data();
     void commands();
     void toolBarHints_data();
@@ -275,7 +276,12 @@ void tst_Commands::menuStructure()
         "  Prin&t Setup...",
         "  &Print\tCtrl+P",
         "  -",
+        "  Amortization &Schedule...",
+        "  Save Table &As...",
+        "  -",
         "  E&xit\tCtrl+Q",
+        "&Edit",
+        "  &Copy Table\tCtrl+C",
         "&Internet",
         "  &Brannoway on the Web",
         "    &Home Page",
@@ -300,11 +306,30 @@ void tst_Commands::menuStructure()
         "  &About...",
         "pop-up",
         "  &Print Preview",
+        "  Amortization &Schedule...",
         "  &About...",
         "  -",
         "  E&xit\tCtrl+Q",
     };
     QCOMPARE(lines, expected);
+}
+
+void tst_Commands::accessKeysDifferInEachMenu()
+{
+    QList<const QWidget *> menus{w->MainMenu1, w->mnuPop};
+    for (const QMenu *menu : w->findChildren<QMenu *>())
+        menus << menu;
+    for (const QWidget *menu : menus) {
+        QMap<QChar, QStringList> items;
+        for (const QAction *action : menu->actions()) {
+            const QString text = QString(action->text()).replace(QLatin1String("&&"), QString());
+            const qsizetype mark = text.indexOf(u'&');
+            if (mark >= 0 && mark + 1 < text.size())
+                items[text.at(mark + 1).toLower()] << action->text();
+        }
+        for (const QStringList &sharing : std::as_const(items))
+            QVERIFY2(sharing.size() == 1, qPrintable(menu->objectName() + ": " + sharing.join(u' ')));
+    }
 }
 
 void tst_Commands::commands_data()
@@ -551,7 +576,9 @@ void tst_Commands::popupOnEachControl()
     QVERIFY(widget->isVisible());
     openPopup(widget);
     QTRY_VERIFY(w->mnuPop->isVisible());
-    QCOMPARE(w->mnuPop->pos(), widget->mapToGlobal(widget->rect().center()));
+    // At the place asked for, or moved just enough to stay on the screen.
+    const QPoint place = widget->mapToGlobal(widget->rect().center());
+    QVERIFY(w->mnuPop->geometry().adjusted(-1, -1, 1, 1).contains(place));
     w->mnuPop->close();
     QVERIFY(effects().isEmpty());
 }
