@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Debian package of Mirelton Pro into build-package/ and lists its contents.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=build-package
+bash scripts/install-deps.sh
+# Debian's compiler and linker flags, with every hardening option.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+rm -rf "$dir"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMRT_BENCHMARKS=OFF -DMRT_TESTS=OFF
+cmake --build "$dir" -j "$(nproc)"
+(cd "$dir" && cpack)
+deb=$(ls "$dir"/mrtpro_*.deb)
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+echo "$deb"
