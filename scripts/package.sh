@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Mirelton Pro into build-package/ and lists its contents.
+# Builds the Debian package of Mirelton Pro into build-package/, lists its contents and checks
+# it with lintian. The package has no copyright file until the product's licence is settled;
+# any other error or warning fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,4 +19,6 @@ cmake --build "$dir" -j "$(nproc)"
 deb=$(ls "$dir"/mrtpro_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
+lintian --info "$deb" || true
+lintian --fail-on error,warning --suppress-tags no-copyright-file "$deb"
 echo "$deb"

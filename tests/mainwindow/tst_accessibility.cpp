@@ -7,6 +7,7 @@
 #include "tests/support/test_main.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ private slots:
     void namesAndDescriptions();
     void gridIsTable_data();
     void gridIsTable();
+    void focusIsVisible();
 
 private:
     QHash<QObject *, QAccessibleInterface *> tree() const;
@@ -222,6 +224,30 @@ void tst_Accessibility::gridIsTable()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first()->tableCellInterface()->rowIndex(), 6);
     QCOMPARE(selected.first()->tableCellInterface()->columnIndex(), 4);
+}
+
+void tst_Accessibility::focusIsVisible()
+{
+    // A steady caret, so only the focus makes the difference.
+    QApplication::setCursorFlashTime(0);
+    // Tab walks the window's controls; each looks different while it holds the focus.
+    w->edtLoan->setFocus(Qt::TabFocusReason);
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first);
+    QStringList walked;
+    QWidget *focus = first;
+    do {
+        QVERIFY(focus->isVisible());
+        const QImage focused = focus->grab().toImage();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != focus);
+        const QImage unfocused = focus->grab().toImage();
+        walked << focus->objectName() + u' ' + focus->accessibleName();
+        QVERIFY2(focused != unfocused, qPrintable(walked.last()));
+        focus = next;
+    } while (focus != first && walked.size() < 40);
+    QCOMPARE(focus, first);
 }
 
 MRT_TEST_MAIN(tst_Accessibility)
