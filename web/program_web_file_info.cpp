@@ -3,6 +3,18 @@
 #include "program_info.h"
 #include "web/web_file_info.h"
 
+namespace {
+
+// The maker's Ed25519 public key for update signatures; its private half never leaves the maker.
+constexpr char kMakerUpdateKey[] = "HQ6zD6z0lsSEpUXO2zObETqR5eo3uHJ4p9QlzZpmahY=";
+
+} // namespace
+
+QByteArray MakerUpdateKey()
+{
+    return QByteArray::fromBase64(QByteArray(kMakerUpdateKey));
+}
+
 TWfiTags ProgramInfoTags()
 {
     TWfiTags tags;
@@ -35,4 +47,5 @@ void ConfigureWebFileInfo(TWebFileInfo &info, const MakerSite &site)
     font.setPixelSize(11);
     info.setUIFont(font);
     info.setUIOwnerFont(true);
+    info.setUpdatePublicKey(MakerUpdateKey());
 }

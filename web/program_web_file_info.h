@@ -3,7 +3,12 @@
 #include "web/maker_site.h"
 #include "web/wfi_tags.h"
 
+#include <QByteArray>
+
 class TWebFileInfo;
+
+// The public key the program's updates are signed with (32 bytes).
+QByteArray MakerUpdateKey();
 
 // The tag names of the maker's version information page.
 TWfiTags ProgramInfoTags();

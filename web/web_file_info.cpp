@@ -3,13 +3,17 @@
 #include "platform/exceptions.h"
 #include "platform/http_client.h"
 #include "platform/message_box.h"
+#include "web/download_progress.h"
 #include "web/info_page.h"
 #include "web/wait_window.h"
 #include "web/web_address.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSaveFile>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -39,6 +43,7 @@ void ShowException(const QString &message)
 
 TWebFileInfo::TWebFileInfo(QObject *owner)
     : QObject(owner)
+    , m_onExit([] { QCoreApplication::exit(0); })
 {
 }
 
@@ -139,8 +144,11 @@ void TWebFileInfo::ExceptionFilter(QObject *sender, const std::exception &error)
     const QString message = httpError->message();
     m_lastError = message;
     m_awaiting = false;
+    m_operationEnded = true;
     if (m_waitWindow)
         m_waitWindow->done(QDialog::Rejected);
+    if (m_progress)
+        m_progress->done(QDialog::Rejected);
     if (m_http) {
         m_http->setRcvdStream(nullptr);
         m_http->Abort();
@@ -149,6 +157,8 @@ void TWebFileInfo::ExceptionFilter(QObject *sender, const std::exception &error)
         QCoreApplication::sendPostedEvents(m_http, QEvent::MetaCall);
     }
     m_rcvdStream.reset();
+    // A download that ends here is never put in place.
+    m_downloadFile.reset();
     RemoveFilter();
     ShowException(message);
 }
@@ -164,10 +174,17 @@ void TWebFileInfo::RequestDone(int error)
         m_lastError.clear();
     if (m_waitWindow)
         m_waitWindow->done(QDialog::Accepted);
+    if (m_progress)
+        m_progress->done(m_progress->Cancelled() ? QDialog::Rejected : QDialog::Accepted);
 }
 
-bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline)
+void TWebFileInfo::PrepareClient()
 {
+    InstallFilter();
+    if (!m_http) {
+        m_http = new THttpCli(this);
+        connect(m_http, &THttpCli::OnRequestDone, this, &TWebFileInfo::RequestDone);
+    }
     if (m_proxyHost.isEmpty()) {
         m_http->setProxy(QString());
         m_http->setProxyPort(QStringLiteral("80"));
@@ -175,6 +192,12 @@ bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline)
         m_http->setProxy(m_proxyHost);
         m_http->setProxyPort(QString::number(m_proxyPort));
     }
+}
+
+bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline, const QString &waitText,
+                         qint64 maxSize)
+{
+    PrepareClient();
     m_rcvdStream = std::make_unique<QBuffer>();
     m_rcvdStream->open(QIODevice::ReadWrite);
     m_http->setRcvdStream(m_rcvdStream.get());
@@ -182,13 +205,13 @@ bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline)
 
     m_http->setURL(address);
     m_http->setDeadline(deadline);
-    m_http->setMaxBodySize(m_maxPageSize);
+    m_http->setMaxBodySize(maxSize);
     m_http->GetASync();
     m_awaiting = true;
 
     // A check that follows the page's redirect tag keeps its window.
     if (!m_waitWindow)
-        m_waitWindow = std::make_unique<TWaitWindow>(UIFont(), kCheckingText);
+        m_waitWindow = std::make_unique<TWaitWindow>(UIFont(), waitText);
     return m_waitWindow->exec() == QDialog::Accepted;
 }
 
@@ -211,12 +234,7 @@ bool TWebFileInfo::GetInfo()
                           MessageBox::Buttons::Ok});
         return false;
     }
-    InstallFilter();
-    if (!m_http) {
-        m_http = new THttpCli(this);
-        connect(m_http, &THttpCli::OnRequestDone, this, &TWebFileInfo::RequestDone);
-    }
-
+    PrepareClient();
     m_checking = true;
     const auto ending = qScopeGuard([this] {
         m_checking = false;
@@ -229,7 +247,7 @@ bool TWebFileInfo::GetInfo()
     QStringList visited;
     QString address = m_redirectURL.isEmpty() ? m_homeURL : m_redirectURL;
     for (;;) {
-        if (!Fetch(address, deadline))
+        if (!Fetch(address, deadline, kCheckingText, m_maxPageSize))
             return false;
         if (m_http->StatusCode() > 200) {
             m_lastError = m_http->ReasonPhrase();

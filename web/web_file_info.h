@@ -13,11 +13,17 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QBuffer;
+class QCryptographicHash;
+class QSaveFile;
+class QTemporaryDir;
 class THttpCli;
 class TWaitWindow;
+class TWebDlProgress;
 
 enum TWfiOption {
     wfioAlwaysOverwrite = 0x01,
@@ -33,6 +39,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
 // of a version information page. A check waits for its request in a modal "Please Wait"
 // window; while the component works, its exception filter stands in front of the
 // application's handler.
+//
+// It also shows the new version's readme, downloads the update with a progress window and
+// starts it; what is started must carry the maker's signature over the page's values.
 class TWebFileInfo : public QObject
 {
     Q_OBJECT
@@ -106,13 +115,60 @@ public:
     // Whether ProductVersion is newer than CurrentVersion by VersionFormat.
     bool IsNewerVersion() const;
 
+    // The maker's Ed25519 public key (32 bytes) that the page's signature must verify against.
+    const QByteArray &UpdatePublicKey() const { return m_publicKey; }
+    void setUpdatePublicKey(const QByteArray &key) { m_publicKey = key; }
+    // How far a download without a verified signature may grow; such a file is never started.
+    qint64 UnsignedDownloadLimit() const { return m_unsignedLimit; }
+    void setUnsignedDownloadLimit(qint64 bytes) { m_unsignedLimit = bytes; }
+    // Leaves the program's event loop once an update has started, without the main window's
+    // close steps; by default QCoreApplication::exit().
+    using ExitHandler = std::function<void()>;
+    void setOnExitForUpdate(ExitHandler handler) { m_onExit = std::move(handler); }
+
+    // The path the update was last downloaded to.
+    const QString &DownloadFileName() const { return m_downloadFileName; }
+
+    // The whole interactive update: readme, download question, save dialog, download, install
+    // question and start. Only a file that has passed the signed checks is offered and started.
+    bool GetUpdate();
+    // Offers (when asked) and shows the readme: the downloaded document, or else the plain text.
+    bool ShowReadMe(bool ask);
+    // Downloads DownloadURL to `destination`; a destination ending in a separator is a folder.
+    bool DownloadUpdate(const QString &destination);
+
+signals:
+    // For every piece of a downloaded body; fileSize is -1 when the server announced none.
+    void OnDownloadProgress(qint64 bytesReceived, qint64 fileSize);
+
 private:
+    // What the page's verified signature vouches for.
+    struct SignedUpdate
+    {
+        qint64 size = 0;
+        QByteArray sha256;
+    };
+    // The page's update values when the signature over them verifies and the version is newer.
+    std::optional<SignedUpdate> VerifiedUpdate() const;
+    // One GET of `address` into `fileName` with the progress window. The file is put in place
+    // only when the transfer completed and, with `expected`, matches it (m_downloadKept).
+    bool DownloadFile(const QString &address, const QString &fileName, const QString &title, qint64 limit,
+                      const std::optional<SignedUpdate> &expected);
+    void DownloadProgress(const QByteArray &piece);
+    // The plain-text readme's body, or nothing when its fetch failed.
+    std::optional<QByteArray> FetchReadMeText();
+    // Whether the document at `path` may be opened.
+    static bool IsSafeDocument(const QString &path);
+    // Checks the downloaded update on disk once more and hands it to the shell.
+    bool StartUpdate();
+    void PrepareClient();
+
     void InstallFilter();
     void RemoveFilter();
     void ExceptionFilter(QObject *sender, const std::exception &error);
     void RequestDone(int error);
-    // One GET of a check, waited for in the wait window; false when the filter ended it.
-    bool Fetch(const QString &address, const QDeadlineTimer &deadline);
+    // One GET into memory, waited for in the wait window; false when the filter ended it.
+    bool Fetch(const QString &address, const QDeadlineTimer &deadline, const QString &waitText, qint64 maxSize);
     // The items the tags fill, in the order of TWfiTags::MatchOrder.
     std::array<QString *, 13> TaggedItems();
     void ClearItems();
@@ -159,4 +215,19 @@ private:
     bool m_awaiting = false;
     // A check is running; a second one is refused.
     bool m_checking = false;
+    // The exception filter ended the operation under way, which then shows nothing more.
+    bool m_operationEnded = false;
+
+    QByteArray m_publicKey;
+    qint64 m_unsignedLimit = qint64(1) << 30;
+    ExitHandler m_onExit;
+    QString m_downloadFileName;
+    std::unique_ptr<QSaveFile> m_downloadFile;
+    std::unique_ptr<QCryptographicHash> m_downloadHash;
+    std::unique_ptr<TWebDlProgress> m_progress;
+    bool m_downloadKept = false;
+    // The last update download passed every signed check.
+    bool m_updateValidated = false;
+    // The run's private folder for downloaded readme files, made when first needed.
+    std::unique_ptr<QTemporaryDir> m_readMeDir;
 };

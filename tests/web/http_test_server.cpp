@@ -9,6 +9,7 @@
 //   /close-mid-body        announces 100000 bytes, sends 1000 and closes
 //   /drip/MS               announces 100000 bytes and sends one every MS milliseconds
 //   /big/BYTES             BYTES bytes, written only as fast as the client reads them
+//   any path ?serve=NAME   200 with the file NAME, whatever the path says
 // A request in the absolute form a proxy receives ("GET http://host/path") is served by its
 // path. Each request line is printed as "REQUEST <target>"; the port first, as "PORT <n>".
 // The server ends when its standard input closes, and after ten minutes in any case.
@@ -132,7 +133,9 @@ private:
         const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
         const QString first = parts.value(0);
         bool served = true;
-        if (first == u"files" && parts.size() == 2) {
+        if (query.hasQueryItem(QStringLiteral("serve"))) {
+            served = serveFile(query.queryItemValue(QStringLiteral("serve")), true);
+        } else if (first == u"files" && parts.size() == 2) {
             served = serveFile(parts[1], true);
         } else if (first == u"nolength" && parts.size() == 2) {
             served = serveFile(parts[1], false);
