@@ -1,20 +1,34 @@
 #include "app/desktop_identity.h"
+#include "app/program_folder.h"
+#include "dialogs/splash_screen.h"
 #include "mainwindow/main_window.h"
 #include "platform/application.h"
 #include "program_info.h"
 
 #include <QLocale>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
-    // The program's title; a display name would be appended to every window caption.
+
+    // On screen while the rest starts; it closes itself when its time is up.
+    TSplashScreen splash;
+    splash.Timer1->start();
+    splash.show();
+    splash.repaint();
+    TApplication::processEvents();
+
+    // The program's title for the task bar and the desktop; no display name, which the desktop
+    // would append to every window caption.
     TApplication::setApplicationName(QStringLiteral(MRT_PRODUCT_NAME));
     TApplication::setApplicationVersion(QStringLiteral(MRT_VERSION));
     setDesktopIdentity();
 
     // The user's regional settings, read once here and handed on.
-    TfrmMain frmMain{QLocale()};
+    TfrmMain frmMain{QLocale(), ProgramFolder(TApplication::applicationDirPath())};
     frmMain.show();
+    // Above the main window also where no window manager keeps it on top.
+    splash.raise();
     return app.exec();
 }

@@ -12,6 +12,8 @@
 #include "print/preview_window.h"
 #include "print/print_command.h"
 #include "program_info.h"
+#include "web/maker_site.h"
+#include "web/url.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,9 +102,15 @@ QIcon toolIcon(const char *resource)
 } // namespace
 
 TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
+    : TfrmMain(locale, ProgramFolders{}, parent)
+{
+}
+
+TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_locale(locale)
+    , m_folders(folders)
 {
     setObjectName(QStringLiteral("frmMain"));
     // The boxes take the window's locale for their digits and separators.
@@ -125,6 +133,8 @@ TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
     createStatusBar(client);
     createMenus();
     createPrinting();
+    UrlSuggest = new TURL(utHttp, DefaultMakerSite().host + QStringLiteral("/suggest.htm"), this);
+    UrlSuggest->setObjectName(QStringLiteral("UrlSuggest"));
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
@@ -358,50 +368,6 @@ void TfrmMain::attachPopup(QWidget *widget)
 {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this, [this] { mnuPop->popup(QCursor::pos()); });
-}
-
-void TfrmMain::FormCreate()
-{
-    m_calcState.table.mode = CalcMode::Payments;
-    m_calcState.LastLoan = StartLoan;
-    m_calcState.LastInterest = StartInterest;
-    m_calcState.LastTerm = StartTerm;
-    m_calcState.LastPayment = StartPayment;
-    edtLoan->setValue(m_calcState.LastLoan);
-    edtInterest->setValue(m_calcState.LastInterest);
-    edtTerm->setValue(m_calcState.LastTerm);
-    edtPayment->setValue(m_calcState.LastPayment);
-
-    m_calcState.table.LoanIncrementText = m_calcState.table.RateIncrementText =
-        m_calcState.table.PaymentIncrementText = QStringLiteral(" ");
-    AllowPrinting();
-    markCentre();
-
-    TApplication *app = TApplication::instance();
-    m_previousOnException =
-        app->setOnException([this](QObject *sender, const std::exception &error) { AppOnException(sender, error); });
-    m_previousOnHint = app->setOnHint([this] { DisplayHint(); });
-    app->setHintPause(500);
-
-    // The grid's click handler computes the first table.
-    ChooseMirelton();
-}
-
-void TfrmMain::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // The first activation places the focus. Qt reports later activations only after a modal
-    // window has gone, when the code that showed it may already have placed the focus itself.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_activated, true))
-        RunGuarded(this, [this] { FormActivate(); });
-}
-
-void TfrmMain::FormActivate()
-{
-    if (rgCalculate->ItemIndex() == 1)
-        edtPayment->setFocus();
-    else
-        edtLoan->setFocus();
 }
 
 void TfrmMain::mnuFileExitClick()

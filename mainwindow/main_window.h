@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/spread.h"
+#include "mainwindow/program_folders.h"
 #include "platform/application.h"
 
 #include <QLocale>
@@ -8,10 +9,12 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -24,6 +27,7 @@ class TfrmPreview;
 class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
+class TURL;
 
 // The main window: the loan inputs, the choice of what to calculate and the increments above
 // the spread table, which every input change recalculates. The spreads read their inputs from
@@ -35,6 +39,9 @@ class TfrmMain : public QMainWindow, public SpreadInputs
 
 public:
     explicit TfrmMain(const QLocale &locale, QWidget *parent = nullptr);
+    // Reads the last values from the settings folder and keeps them there at exit; sets the
+    // application's help file in the help folder.
+    TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Handlers
@@ -51,6 +58,15 @@ public:
     void mnuFileExitClick();
 
     void AllowPrinting();
+
+    void ApplicationActivate();
+    void FormCloseQuery(bool &CanClose);
+    void FormClose();
+    void SaveValuesAtExit();
+
+    // The close query's draw: a whole number from 0 to 4, where 0 asks the user.
+    using FarewellDraw = std::function<int()>;
+    void setFarewellDraw(FarewellDraw draw);
 
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
@@ -105,8 +121,13 @@ public:
     QAction *mnuPopPrint = nullptr; // a caption of its own, switched with mnuFilePrint
     QAction *mnuPopExit = nullptr;
 
+    // The suggestion box, offered by the farewell window.
+    TURL *UrlSuggest = nullptr;
+
 protected:
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -152,4 +173,8 @@ private:
     bool m_activated = false;
     TApplication::ExceptionHandler m_previousOnException;
     TApplication::HintHandler m_previousOnHint;
+    ProgramFolders m_folders;
+    FarewellDraw m_farewellDraw;
+    // The main window went inactive under a modal window that is no message box.
+    bool m_coveredByDialog = false;
 };

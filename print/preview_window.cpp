@@ -6,6 +6,7 @@
 #include "platform/event_guard.h"
 #include "platform/exceptions.h"
 #include "platform/file_dialog.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/report.h"
@@ -313,6 +314,12 @@ void TfrmPreview::keyPressEvent(QKeyEvent *event)
         else if (!ctrlAlone && bbPrev->isEnabled())
             bbPrevClick();
         return;
+    case Qt::Key_F1:
+        if (!modifiers) {
+            Help::topic(HelpContext);
+            return;
+        }
+        break;
     default: break;
     }
     QDialog::keyPressEvent(event);

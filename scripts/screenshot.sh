@@ -22,7 +22,8 @@ xvfb-run -a -s "-screen 0 2560x2048x24" bash -c '
   build/bin/mrtpro &
   program=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Mirelton Pro [0-9.]+\$" | head -n 1)
-  sleep 1
+  # The splash window closes itself after five seconds.
+  sleep 6
   import -window "$window" "$OUT"
   kill "$program"
 '

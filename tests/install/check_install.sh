@@ -12,6 +12,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
 id=example.brannoway.MireltonPro
 expected=(
   usr/bin/mrtpro
+  usr/share/mrtpro/mrtpro.hlp
   usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg

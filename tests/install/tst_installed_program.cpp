@@ -1,5 +1,6 @@
 // Starts the installed program as a desktop would, offscreen, with a home of its own, and reads
-// its first table through the window probe plugin.
+// its first table through the window probe plugin: from its start values, and from the
+// settings it keeps in the user's configuration folder.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,16 +12,39 @@ class tst_InstalledProgram : public QObject
     Q_OBJECT
 
 private slots:
+    void showsFirstTable_data();
     void showsFirstTable();
 };
 
+void tst_InstalledProgram::showsFirstTable_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("centreLoan");
+    QTest::addColumn<QString>("centrePayment");
+    // 100,000 over 360 months at 8.75 %.
+    QTest::newRow("start values") << QByteArray() << QStringLiteral("$100,000") << QStringLiteral("$786.70");
+    QTest::newRow("kept settings") << QByteArray("[LastValues]\nLoan=200000\nInterest=8.75\nTerm=360\nPayment=850\n")
+                                   << QStringLiteral("$200,000") << QStringLiteral("$1,573.40");
+}
+
 void tst_InstalledProgram::showsFirstTable()
 {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, centreLoan);
+    QFETCH(QString, centrePayment);
     const QString program = QStringLiteral(MRT_INSTALL_ROOT "/usr/bin/mrtpro");
     QVERIFY2(QFile::exists(program), qPrintable(program));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString out = home.filePath(QStringLiteral("table.txt"));
+    if (!settings.isEmpty()) {
+        // Where an installed program keeps its settings: the user's configuration folder.
+        const QString folder = home.filePath(QStringLiteral("config/Mirelton Pro"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + QStringLiteral("/MrtPro.Ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -55,11 +79,10 @@ void tst_InstalledProgram::showsFirstTable()
         table << lines.at(row).split(u'\t');
         QCOMPARE(table.last().size(), 8);
     }
-    // The payments of the start values: 100,000 over 360 months at 8.75 %, in the centre.
     QCOMPARE(table[0][0].trimmed(), QStringLiteral("Loan / Rate"));
     QCOMPARE(table[0][4].trimmed(), QStringLiteral("8.75%"));
-    QCOMPARE(table[6][0].trimmed(), QStringLiteral("$100,000"));
-    QCOMPARE(table[6][4].trimmed(), QStringLiteral("$786.70"));
+    QCOMPARE(table[6][0].trimmed(), centreLoan);
+    QCOMPARE(table[6][4].trimmed(), centrePayment);
     for (int row = 1; row < 12; ++row) {
         for (int col = 1; col < 8; ++col)
             QVERIFY2(!table[row][col].trimmed().isEmpty(), qPrintable(QStringLiteral("%1,%2").arg(col).arg(row)));

@@ -663,6 +663,8 @@ void tst_MainWindow::statusLineFollowsHint()
 
 void tst_MainWindow::exitCommandsClose()
 {
+    // No farewell window on these closes.
+    w->setFarewellDraw([] { return 1; });
     QTest::mouseClick(w->findChild<QToolButton *>("btnExit"), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     w->show();

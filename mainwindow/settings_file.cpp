@@ -1,0 +1,59 @@
+#include "mainwindow/settings_file.h"
+
+#include "mainwindow/start_values.h"
+#include "platform/exceptions.h"
+#include "platform/number_text.h"
+#include "platform/profile.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+bool isFinite(double value)
+{
+    return std::isfinite(value);
+}
+
+bool isTermInMonths(double value)
+{
+    return value >= MinTermMonths && value <= MaxTermMonths && value == std::floor(value);
+}
+
+std::optional<double> toNumber(const QLocale &locale, const QString &text)
+{
+    for (const QLocale &form : {locale, QLocale::c()}) {
+        try {
+            return StrToFloat(form, text);
+        } catch (const EConvertError &) {
+            continue;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::array<StoredValue, 4> StoredValues{{
+    {"Loan", &CalcState::LastLoan, StartLoan, isFinite},
+    {"Interest", &CalcState::LastInterest, StartInterest, isFinite},
+    {"Term", &CalcState::LastTerm, StartTerm, isTermInMonths},
+    {"Payment", &CalcState::LastPayment, StartPayment, isFinite},
+}};
+
+void ReadLastValues(const TIniFile &profile, const QLocale &locale, CalcState &state)
+{
+    for (const StoredValue &stored : StoredValues) {
+        const QString text = profile.ReadString(SettingsSection, QLatin1String(stored.key), QString());
+        const std::optional<double> value = toNumber(locale, text);
+        state.*stored.field = value && stored.accepts(*value) ? *value : stored.defaultValue;
+    }
+}
+
+void WriteLastValues(TIniFile &profile, const QLocale &locale, const CalcState &state)
+{
+    // The general form has no thousands separators, so the value reads back as written.
+    for (const StoredValue &stored : StoredValues)
+        profile.WriteString(SettingsSection, QLatin1String(stored.key),
+                            FormatGeneral(locale, state.*stored.field, GeneralDigits));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "calc/spread.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+
+class TIniFile;
+
+// The settings file keeps the inputs of the last calculation from one run to the next, and
+// nothing else.
+inline const QString SettingsReadName = QStringLiteral("MrtPro.Ini");
+inline const QString SettingsWriteName = QStringLiteral("MrtPro.ini");
+inline const QString SettingsSection = QStringLiteral("LastValues");
+
+// One key of the file: its name, the field it feeds and the value when it is missing or no
+// value its box would take.
+struct StoredValue
+{
+    const char *key;
+    double CalcState::*field;
+    double defaultValue;
+    bool (*accepts)(double value);
+};
+
+// In the order in which they are read and written.
+extern const std::array<StoredValue, 4> StoredValues;
+
+// Sets the four fields from the profile. A value in the locale's form or in the plain form
+// with a dot is taken; a value that is no finite number, or that its box would not take, gives
+// the key's default.
+void ReadLastValues(const TIniFile &profile, const QLocale &locale, CalcState &state);
+
+// Writes the four fields into the profile in the general text form of the locale.
+void WriteLastValues(TIniFile &profile, const QLocale &locale, const CalcState &state);

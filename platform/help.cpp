@@ -1,0 +1,110 @@
+#include "platform/help.h"
+
+#include "platform/help_file.h"
+#include "platform/help_window.h"
+#include "platform/message_box.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace {
+
+QString s_helpFile;
+QPointer<THelpWindow> s_window;
+
+void warn(const QString &text)
+{
+    MessageBox::show({QStringLiteral("Help"), text, MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
+}
+
+} // namespace
+
+void Help::setHelpFile(const QString &fileName)
+{
+    s_helpFile = fileName;
+}
+
+const QString &Help::HelpFile()
+{
+    return s_helpFile;
+}
+
+void Help::contents()
+{
+    send(Command::Contents, ContentsTopic);
+}
+
+void Help::search()
+{
+    send(Command::Search);
+}
+
+void Help::howToUse()
+{
+    send(Command::HowToUse, HowToUseTopic);
+}
+
+void Help::topic(int contextId)
+{
+    send(Command::Topic, contextId);
+}
+
+void Help::quit()
+{
+    send(Command::Quit);
+}
+
+THelpWindow *Help::window()
+{
+    return s_window;
+}
+
+void Help::send(Command command, int topic)
+{
+    if (Recorder *recorder = Recorder::current()) {
+        recorder->requests.append({command, topic, s_helpFile});
+        return;
+    }
+    if (command == Command::Quit) {
+        delete s_window;
+        return;
+    }
+    THelpWindow *window = openWindow();
+    if (!window)
+        return;
+    if (command == Command::Search) {
+        if (window->currentTopic() == 0)
+            window->showTopic(ContentsTopic);
+    } else if (!window->showTopic(topic)) {
+        warn(QStringLiteral("The help file \"%1\" has no topic number %2.").arg(s_helpFile).arg(topic));
+        // A window that never showed a topic is not left behind empty.
+        if (window->currentTopic() == 0)
+            delete window;
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (command == Command::Search)
+        window->showIndex();
+}
+
+THelpWindow *Help::openWindow()
+{
+    if (s_window)
+        return s_window;
+    QFile file(s_helpFile);
+    if (s_helpFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("The help file \"%1\" cannot be opened: %2.")
+                 .arg(s_helpFile, s_helpFile.isEmpty() ? QStringLiteral("no help file is set") : file.errorString()));
+        return nullptr;
+    }
+    QList<HelpTopic> topics = ParseHelpTopics(QString::fromUtf8(file.readAll()));
+    if (file.error() != QFileDevice::NoError || topics.isEmpty()) {
+        warn(QStringLiteral("The help file \"%1\" holds no help topics.").arg(s_helpFile));
+        return nullptr;
+    }
+    s_window = new THelpWindow(s_helpFile, std::move(topics));
+    s_window->setAttribute(Qt::WA_DeleteOnClose);
+    return s_window;
+}

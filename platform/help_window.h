@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/help_file.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+// The help window: the index of topic titles and keywords with a search box on the left, the
+// topic on the right. Links between topics stay in the window.
+class THelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    THelpWindow(const QString &fileName, QList<HelpTopic> topics, QWidget *parent = nullptr);
+
+    // False when the file has no such topic.
+    bool showTopic(int contextId);
+    // The topic on show.
+    int currentTopic() const { return m_current; }
+    // Focuses the search box with its text selected.
+    void showIndex();
+
+    QLineEdit *edtSearch = nullptr;
+    QListWidget *lstIndex = nullptr;
+    QTextBrowser *txtTopic = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillIndex();
+    void filterIndex(const QString &text);
+    void openSelected();
+
+    QString m_fileName;
+    QList<HelpTopic> m_topics;
+    int m_current = 0;
+};

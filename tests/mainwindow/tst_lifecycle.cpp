@@ -1,0 +1,305 @@
+#include "controls/fnp_numeric_edit.h"
+#include "controls/num_edit.h"
+#include "controls/radio_group.h"
+#include "dialogs/farewell.h"
+#include "mainwindow/main_window.h"
+#include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/string_align_grid.h"
+#include "print/preview_window.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+const QByteArray DefaultsFile("[LastValues]\nLoan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n");
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &name, const QByteArray &text)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+class tst_Lifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRun();
+    void storedValues_data();
+    void storedValues();
+    void saveKeepsTheRestOfTheFile();
+    void farewell_data();
+    void farewell();
+    void untypedValueNotSaved();
+    void unwritableFileAtExit();
+    void focusAfterModalWindow_data();
+    void focusAfterModalWindow();
+    void helpTopicOfThePreview();
+
+private:
+    void start(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates));
+    // Closes the main window with a draw that shows no farewell window.
+    void closeWindow();
+    QString settingsFile() const { return m_dir->filePath(QStringLiteral("MrtPro.ini")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MessageBox::Recorder> m_boxes;
+    std::unique_ptr<Help::Recorder> m_help;
+    std::unique_ptr<TfrmMain> w;
+};
+
+void tst_Lifecycle::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_boxes = std::make_unique<MessageBox::Recorder>();
+    m_help = std::make_unique<Help::Recorder>();
+}
+
+void tst_Lifecycle::cleanup()
+{
+    w.reset();
+    m_help.reset();
+    m_boxes.reset();
+    m_dir.reset();
+}
+
+void tst_Lifecycle::start(const QLocale &locale)
+{
+    const QString folder = m_dir->path() + u'/';
+    w = std::make_unique<TfrmMain>(locale, ProgramFolders{folder, folder});
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_Lifecycle::closeWindow()
+{
+    w->setFarewellDraw([] { return 4; });
+    ModalDriver driver;
+    w->mnuFileExit->trigger();
+    QCOMPARE(driver.shown, QStringList());
+}
+
+void tst_Lifecycle::firstRun()
+{
+    start();
+    QCOMPARE(double(w->edtLoan->Value()), 100000.0);
+    QCOMPARE(w->edtInterest->Value(), 8.75);
+    QCOMPARE(w->edtTerm->Value(), 360.0);
+    QCOMPARE(double(w->edtPayment->Value()), 786.7);
+    // The payment table of those values, its centre on the entered ones.
+    QCOMPARE(w->grdLS->Cells(4, 6), QStringLiteral(" $786.70"));
+    QCOMPARE(w->grdLS->Cells(0, 6), QStringLiteral(" $100,000"));
+    QVERIFY(!QFile::exists(settingsFile()));
+    QCOMPARE(w->focusWidget(), w->edtLoan);
+
+    closeWindow();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(readFile(settingsFile()), DefaultsFile);
+    QCOMPARE(m_help->requests.size(), 1);
+    QCOMPARE(m_help->requests.first().command, Help::Command::Quit);
+    QCOMPARE(m_help->requests.first().file, m_dir->filePath(QStringLiteral("mrtpro.hlp")));
+    QVERIFY(m_boxes->requests.isEmpty());
+}
+
+void tst_Lifecycle::storedValues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<double>>("values"); // loan, interest, term, payment
+
+    const QList<double> defaults{100000, 8.75, 360, 786.7};
+    QTest::newRow("only the term") << "en_US" << QByteArray("[LastValues]\nTerm=240\n")
+                                   << QList<double>{100000, 8.75, 240, 786.7};
+    QTest::newRow("names in another case") << "en_US" << QByteArray("[LASTVALUES]\nloan=5000\nINTEREST=7.5\n")
+                                           << QList<double>{5000, 7.5, 360, 786.7};
+    QTest::newRow("another section") << "en_US" << QByteArray("[Other]\nTerm=240\n") << defaults;
+    QTest::newRow("text") << "en_US" << QByteArray("[LastValues]\nLoan=much\nTerm=240\n")
+                          << QList<double>{100000, 8.75, 240, 786.7};
+    QTest::newRow("empty values") << "en_US" << QByteArray("[LastValues]\nLoan=\nInterest=\nTerm=\nPayment=\n")
+                                  << defaults;
+    QTest::newRow("grouped digits") << "en_US" << QByteArray("[LastValues]\nLoan=150,000\n") << defaults;
+    QTest::newRow("nan and inf") << "en_US" << QByteArray("[LastValues]\nLoan=nan\nInterest=inf\nPayment=-inf\n")
+                                 << defaults;
+    QTest::newRow("beyond a double") << "en_US" << QByteArray("[LastValues]\nLoan=1e400\n") << defaults;
+    QTest::newRow("term of 1e10") << "en_US" << QByteArray("[LastValues]\nTerm=1e10\n") << defaults;
+    QTest::newRow("term of 0") << "en_US" << QByteArray("[LastValues]\nTerm=0\n") << defaults;
+    QTest::newRow("term of 5000") << "en_US" << QByteArray("[LastValues]\nTerm=5000\n") << defaults;
+    QTest::newRow("term of 360.5") << "en_US" << QByteArray("[LastValues]\nTerm=360.5\n") << defaults;
+    QTest::newRow("term of 999") << "en_US" << QByteArray("[LastValues]\nTerm=999\n")
+                                 << QList<double>{100000, 8.75, 999, 786.7};
+    QTest::newRow("decimal comma in German") << "de_DE" << QByteArray("[LastValues]\nInterest=7,5\n")
+                                             << QList<double>{100000, 7.5, 360, 786.7};
+    QTest::newRow("plain dot form in German") << "de_DE" << QByteArray("[LastValues]\nInterest=7.5\n")
+                                              << QList<double>{100000, 7.5, 360, 786.7};
+    QTest::newRow("decimal comma in English") << "en_US" << QByteArray("[LastValues]\nInterest=7,5\n") << defaults;
+}
+
+void tst_Lifecycle::storedValues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, file);
+    QFETCH(QList<double>, values);
+    writeFile(m_dir->filePath(QStringLiteral("MrtPro.Ini")), file);
+    start(QLocale(locale));
+    QCOMPARE(double(w->edtLoan->Value()), values.at(0));
+    QCOMPARE(w->edtInterest->Value(), values.at(1));
+    QCOMPARE(w->edtTerm->Value(), values.at(2));
+    QCOMPARE(double(w->edtPayment->Value()), values.at(3));
+    // The rest of the start ran: a table, and no message.
+    QVERIFY(!w->grdLS->Cells(4, 6).isEmpty());
+    QVERIFY(w->mnuFilePrint->isEnabled());
+    QVERIFY(m_boxes->requests.isEmpty());
+}
+
+void tst_Lifecycle::saveKeepsTheRestOfTheFile()
+{
+    writeFile(m_dir->filePath(QStringLiteral("MrtPro.Ini")),
+              "; my loans\r\n[other]\r\nkeep=this\r\n\r\n[lastvalues]\r\n; the term\r\nTERM=240\r\nextra=1\r\n");
+    start(QLocale(QLocale::German, QLocale::Germany));
+    closeWindow();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("MrtPro.Ini")});
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("MrtPro.Ini"))),
+             QByteArray("; my loans\r\n[other]\r\nkeep=this\r\n\r\n[lastvalues]\r\n; the term\r\nTERM=240\r\nextra=1\r\n"
+                        "Loan=100000\r\nInterest=8,75\r\nPayment=786,7\r\n"));
+}
+
+void tst_Lifecycle::farewell_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("return") << false;
+    QTest::newRow("quit") << true;
+}
+
+void tst_Lifecycle::farewell()
+{
+    QFETCH(bool, quit);
+    start();
+    QRect placed;
+    w->setFarewellDraw([] { return 0; });
+    ModalDriver driver;
+    driver.steps << [&](QDialog &dialog) {
+        placed = dialog.frameGeometry();
+        QTest::mouseClick(static_cast<TfrmClose &>(dialog).*(quit ? &TfrmClose::BtnExit : &TfrmClose::BtnReturn),
+                          Qt::LeftButton);
+    };
+    w->mnuFileExit->trigger();
+    QCOMPARE(driver.shown, QStringList{QStringLiteral("frmClose")});
+    const QRect bounds = w->frameGeometry();
+    QCOMPARE(placed.left(), bounds.left() + (bounds.width() - placed.width()) / 2);
+    QCOMPARE(placed.top(), bounds.top() + (bounds.height() - placed.height()) / 2);
+
+    QCOMPARE(w->isVisible(), !quit);
+    QCOMPARE(QFile::exists(settingsFile()), quit);
+    QCOMPARE(m_help->requests.size(), quit ? 1 : 0);
+    if (quit)
+        QCOMPARE(readFile(settingsFile()), DefaultsFile);
+}
+
+void tst_Lifecycle::untypedValueNotSaved()
+{
+    start();
+    w->edtLoan->setFocus();
+    QTest::keyClick(w->edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->edtLoan, QStringLiteral("5000"));
+    QTest::keyClick(w->edtInterest, Qt::Key_Tab);
+    // Calculated: the term leaves with 120; typed only: the loan's 5000.
+    w->edtTerm->setFocus();
+    QTest::keyClick(w->edtTerm, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->edtTerm, QStringLiteral("120"));
+    QTest::keyClick(w->edtTerm, Qt::Key_Tab);
+    w->edtLoan->setFocus();
+    QTest::keyClick(w->edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->edtLoan, QStringLiteral("7000"));
+    closeWindow();
+    QCOMPARE(readFile(settingsFile()),
+             QByteArray("[LastValues]\nLoan=5000\nInterest=8.75\nTerm=120\nPayment=786.7\n"));
+}
+
+void tst_Lifecycle::unwritableFileAtExit()
+{
+    const QByteArray old("; old\n[LastValues]\nTerm=240\n");
+    writeFile(settingsFile(), old);
+    start();
+    {
+        const FullDisk full;
+        closeWindow();
+    }
+    QVERIFY(!w->isVisible());
+    QCOMPARE(readFile(settingsFile()), old);
+    QCOMPARE(m_boxes->requests.size(), 1);
+    const MessageBox::Request &box = m_boxes->requests.first();
+    QCOMPARE(box.icon, MessageBox::Icon::Warning);
+    QVERIFY2(box.text.contains(settingsFile()), qPrintable(box.text));
+    QVERIFY2(box.text.contains(qt_error_string(EFBIG)), qPrintable(box.text));
+}
+
+void tst_Lifecycle::focusAfterModalWindow_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("payments") << 0 << "edtLoan";
+    QTest::newRow("loans") << 1 << "edtPayment";
+    QTest::newRow("rates") << 2 << "edtLoan";
+    QTest::newRow("terms") << 3 << "edtLoan";
+}
+
+void tst_Lifecycle::focusAfterModalWindow()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, focus);
+    start();
+    w->rgCalculate->setItemIndex(mode);
+    w->rgCalculateClick();
+    QWidget *checked = w->rgCalculate->Buttons().at(mode);
+    checked->setFocus();
+    QCOMPARE(w->focusWidget(), checked);
+
+    {
+        ModalDriver driver;
+        QDialog dialog(w.get());
+        dialog.setObjectName(QStringLiteral("dialog"));
+        driver.steps << [](QDialog &shown) { QVERIFY(QTest::qWaitForWindowActive(&shown)); };
+        ShowModal(dialog);
+    }
+    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_COMPARE(w->focusWidget()->objectName(), focus);
+}
+
+void tst_Lifecycle::helpTopicOfThePreview()
+{
+    start();
+    ModalDriver driver;
+    driver.steps << [](QDialog &preview) { QTest::keyClick(&preview, Qt::Key_F1); };
+    w->mnuFilePrintClick();
+    QCOMPARE(driver.shown, QStringList{QStringLiteral("frmPreview")});
+    QCOMPARE(m_help->requests.size(), 1);
+    QCOMPARE(m_help->requests.first().command, Help::Command::Topic);
+    QCOMPARE(m_help->requests.first().topic, 35);
+    QCOMPARE(m_help->requests.first().file, m_dir->filePath(QStringLiteral("mrtpro.hlp")));
+}
+
+MRT_TEST_MAIN(tst_Lifecycle)
+#include "tst_lifecycle.moc"
