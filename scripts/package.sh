@@ -13,7 +13,7 @@ CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 rm -rf "$dir"
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMRT_BENCHMARKS=OFF -DMRT_TESTS=OFF
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DMRT_BENCHMARKS=OFF -DMRT_TESTS=OFF
 cmake --build "$dir" -j "$(nproc)"
 (cd "$dir" && cpack)
 deb=$(ls "$dir"/mrtpro_*.deb)
