@@ -77,16 +77,17 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
     if (profile.corner)
         table.setCell(0, 0, QLatin1String(profile.corner));
     for (int column = 1; column < SpreadColumns; ++column)
-        table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(locale, columnValue[column]));
+        table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(locale, columnValue[column]),
+                      profile.columnHeading.number(columnValue[column]));
     for (int row = 1; row < SpreadRows; ++row)
-        table.setCell(0, row, u' ' + profile.rowHeading(locale, rowValue[row]));
+        table.setCell(0, row, u' ' + profile.rowHeading(locale, rowValue[row]), profile.rowHeading.number(rowValue[row]));
 
     for (int column = 1; column < SpreadColumns; ++column) {
         const bool blank = !(profile.firstColumnWithoutBlank && column == 1);
         for (int row = 1; row < SpreadRows; ++row) {
-            const QString text =
-                profile.resultText(locale, profile.result(centre, rowValue[row], columnValue[column]));
-            table.setCell(column, row, blank ? u' ' + text : text);
+            const double result = profile.result(centre, rowValue[row], columnValue[column]);
+            const QString text = profile.resultText(locale, result);
+            table.setCell(column, row, blank ? u' ' + text : text, profile.resultText.number(result));
         }
     }
 }

@@ -48,6 +48,8 @@ struct SpreadNumberText
         }
         return text + QLatin1String(suffix);
     }
+
+    SpreadNumber number(double v) const { return {v, precision, form == General ? -1 : decimals}; }
 };
 
 // One direction of the table: the quantity stepped, its increment group and where the

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The spread table: 8 columns x 12 rows, column 0 and row 0 the headings, (0, 0) the corner,
 // the entered values in column 4 and row 6.
@@ -13,16 +14,32 @@ inline constexpr int SpreadRows = 12;
 inline constexpr int SpreadCentreColumn = 4;
 inline constexpr int SpreadCentreRow = 6;
 
+// The number behind a heading or result cell, with the precision its text was written in, so
+// that an export can write it as a plain number with the same rounding.
+struct SpreadNumber
+{
+    double value = 0;
+    int precision = 15;  // significant digits
+    int decimals = -1;   // -1: the shortest text of `precision` digits
+};
+
 // One calculation as the grid shows it and the chart prints it: the texts, the mode they were
 // made in and the captions of the increments used.
 struct SpreadTable
 {
     CalcMode mode = CalcMode::Payments;
     std::array<std::array<QString, SpreadRows>, SpreadColumns> cells{}; // [column][row]
+    // Empty for the corner, placeholders and cells a failed spread did not reach.
+    std::array<std::array<std::optional<SpreadNumber>, SpreadRows>, SpreadColumns> numbers{};
     QString LoanIncrementText = QStringLiteral(" ");
     QString RateIncrementText = QStringLiteral(" ");
     QString PaymentIncrementText = QStringLiteral(" ");
 
     const QString &cell(int column, int row) const { return cells[column][row]; }
-    void setCell(int column, int row, const QString &text) { cells[column][row] = text; }
+    const std::optional<SpreadNumber> &number(int column, int row) const { return numbers[column][row]; }
+    void setCell(int column, int row, const QString &text, std::optional<SpreadNumber> number = std::nullopt)
+    {
+        cells[column][row] = text;
+        numbers[column][row] = number;
+    }
 };

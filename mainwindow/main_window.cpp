@@ -135,6 +135,7 @@ TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget
     createPrinting();
     UrlSuggest = new TURL(utHttp, DefaultMakerSite().host + QStringLiteral("/suggest.htm"), this);
     UrlSuggest->setObjectName(QStringLiteral("UrlSuggest"));
+    createScheduleCommands();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();

@@ -68,6 +68,12 @@ public:
     using FarewellDraw = std::function<int()>;
     void setFarewellDraw(FarewellDraw draw);
 
+    // The schedule of a loan of the table, and the table for other programs.
+    void mnuFileScheduleClick();
+    void grdLSDblClick(int column, int row);
+    void mnuEditCopyClick();
+    void mnuFileSaveTableClick();
+
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
 
@@ -120,6 +126,11 @@ public:
     QMenu *mnuPop = nullptr;
     QAction *mnuPopPrint = nullptr; // a caption of its own, switched with mnuFilePrint
     QAction *mnuPopExit = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuEditCopy = nullptr;
+    QAction *mnuFileSaveTable = nullptr;
+    QAction *mnuFileSchedule = nullptr;
+    QAction *mnuPopSchedule = nullptr; // a caption of its own, the same command
 
     // The suggestion box, offered by the farewell window.
     TURL *UrlSuggest = nullptr;
@@ -150,6 +161,7 @@ private:
     void createStatusBar(QWidget *client);
     void createMenus();
     void createPrinting();
+    void createScheduleCommands();
     void attachPopup(QWidget *widget);
     void FormCreate();
 

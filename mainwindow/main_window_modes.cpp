@@ -150,6 +150,7 @@ void TfrmMain::CleanGrid()
     SpreadTable &table = m_calcState.table;
     for (auto &column : table.cells)
         column.fill(QString());
+    table.numbers = {};
     markCentre();
 
     const Placeholder &placeholder = Placeholders[ItemOf(table.mode)];

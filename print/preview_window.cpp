@@ -341,14 +341,14 @@ void TfrmPreview::bbSavePdfClick()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = FileDialog::getSaveFileName(
-        this, {QStringLiteral("Save as PDF"), QDir(folder).filePath(QStringLiteral("Payment Chart.pdf")),
+        this, {QStringLiteral("Save as PDF"), QDir(folder).filePath(m_pdfName),
                QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (name.isEmpty())
         return;
 
     auto warn = [&](const QString &reason) {
         MessageBox::show({QStringLiteral("Save as PDF"),
-                          QStringLiteral("The chart could not be saved as \"") + QDir::toNativeSeparators(name)
+                          QStringLiteral("The document could not be saved as \"") + QDir::toNativeSeparators(name)
                               + QStringLiteral("\":\n") + reason,
                           MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
     };

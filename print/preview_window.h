@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
 
     // The screen and task bar the window fills on activation.
     void setScreenProvider(std::unique_ptr<ScreenProvider> screen);
+
+    // The file name Save as PDF suggests.
+    void setPdfName(const QString &name) { m_pdfName = name; }
 
     // Shows the window modally and returns when it closes.
     void ShowModal();
@@ -66,4 +70,5 @@ private:
 
     TQuickRep &m_report;
     std::unique_ptr<ScreenProvider> m_screen;
+    QString m_pdfName = QStringLiteral("Payment Chart.pdf");
 };

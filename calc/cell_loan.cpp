@@ -1,0 +1,63 @@
+#include "calc/cell_loan.h"
+
+#include <cmath>
+
+namespace {
+
+// A term as whole months; beyond the int range it is simply too long for any schedule.
+int WholeMonths(double term)
+{
+    if (!std::isfinite(term) || term > MaxScheduleMonths + 1.0)
+        return MaxScheduleMonths + 1;
+    if (term < 0)
+        return 0;
+    return int(std::ceil(term - 1e-9));
+}
+
+} // namespace
+
+std::optional<AmortizationTerms> LoanOfCell(const CalcState &state, int column, int row)
+{
+    if (column < 1 || column >= SpreadColumns || row < 1 || row >= SpreadRows)
+        return std::nullopt;
+    const SpreadTable &table = state.table;
+    const auto &rowNumber = table.number(0, row);
+    const auto &columnNumber = table.number(column, 0);
+    const auto &result = table.number(column, row);
+    if (!rowNumber || !columnNumber || !result)
+        return std::nullopt;
+    const double v = rowNumber->value;
+    const double w = columnNumber->value;
+    const double x = result->value;
+
+    AmortizationTerms terms;
+    terms.months = WholeMonths(state.LastTerm);
+    switch (table.mode) {
+    case CalcMode::Payments: // rows loans, columns rates
+        terms.principal = v;
+        terms.annualPercent = w;
+        break;
+    case CalcMode::LoanAmounts: // rows payments, columns rates
+        terms.payment = v;
+        terms.annualPercent = w;
+        terms.principal = x;
+        break;
+    case CalcMode::Rates: // rows loans, columns payments
+        terms.principal = v;
+        terms.payment = w;
+        terms.annualPercent = x;
+        break;
+    case CalcMode::Terms: // rows loans, columns payments
+        terms.principal = v;
+        terms.payment = w;
+        terms.annualPercent = state.LastInterest;
+        terms.months = WholeMonths(x);
+        break;
+    }
+    return terms;
+}
+
+std::optional<AmortizationTerms> LoanOfCentre(const CalcState &state)
+{
+    return LoanOfCell(state, SpreadCentreColumn, SpreadCentreRow);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calc/amortization.h"
+#include "calc/spread_table.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The spread table and the schedule as text for other programs. CSV follows RFC 4180 (CRLF line
+// ends, a field with a comma, quote or line break in quotes, quotes doubled) in UTF-8, with a
+// header row; its numbers are plain (a dot decimal, no grouping, no currency sign), so that
+// every spreadsheet reads them back as numbers. Nothing here depends on a locale.
+
+// A number as the table rounds it, written plainly: "786.7", "100000", "8.125".
+QString PlainNumber(const SpreadNumber &number);
+// Cents as an amount with two decimals: "786.70", "-0.05".
+QString PlainCents(Cents cents);
+
+// One CSV record, without its line end.
+QString CsvRecord(const QStringList &fields);
+// Records joined by CRLF, each ending with one, in UTF-8.
+QByteArray CsvDocument(const std::vector<QStringList> &records);
+
+// The table as the grid shows it, tab-separated, one line a row, headings included, so that
+// it pastes into a spreadsheet as cells. The blanks that offset the grid's texts go.
+QString SpreadTableTabText(const SpreadTable &table);
+
+// The corner and the column headings as the header row, then a row per row heading; heading
+// and result cells as plain numbers.
+QByteArray SpreadTableCsv(const SpreadTable &table);
+
+// The schedule's columns, as its CSV header names them.
+QStringList ScheduleCsvHeader();
+// One row a payment: number, ISO date, payment, interest, principal, extra, balance.
+QByteArray ScheduleCsv(const AmortizationSchedule &schedule);

@@ -1,0 +1,106 @@
+#include "mainwindow/main_window.h"
+
+#include "calc/amortization.h"
+#include "calc/cell_loan.h"
+#include "calc/table_export.h"
+#include "platform/event_guard.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/string_align_grid.h"
+#include "schedule/csv_file.h"
+#include "schedule/schedule_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const QString ScheduleTitle = QStringLiteral("Amortization Schedule");
+
+// The action that follows `action` in its widget, or none at the end.
+QAction *ActionAfter(QWidget *widget, QAction *action)
+{
+    const QList<QAction *> actions = widget->actions();
+    const qsizetype index = actions.indexOf(action);
+    return index >= 0 && index + 1 < actions.size() ? actions.at(index + 1) : nullptr;
+}
+
+} // namespace
+
+void TfrmMain::createScheduleCommands()
+{
+    auto command = [this](const char *name, const char *caption, void (TfrmMain::*handler)()) {
+        auto *action = new QAction(QLatin1String(caption), this);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this,
+                [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    // In the File menu "A" belongs to Save Table As.
+    mnuFileSchedule = command("mnuFileSchedule", "Amortization &Schedule...", &TfrmMain::mnuFileScheduleClick);
+    mnuPopSchedule = command("mnuPopSchedule", "&Amortization Schedule...", &TfrmMain::mnuFileScheduleClick);
+    for (QAction *schedule : {mnuFileSchedule, mnuPopSchedule})
+        schedule->setStatusTip(QStringLiteral(" Show the amortization schedule of the loan in the centre of the grid"));
+    mnuFileSaveTable = command("mnuFileSaveTable", "Save Table &As...", &TfrmMain::mnuFileSaveTableClick);
+    mnuFileSaveTable->setStatusTip(QStringLiteral(" Save the table as a CSV file for a spreadsheet"));
+    mnuEditCopy = command("mnuEditCopy", "&Copy Table", &TfrmMain::mnuEditCopyClick);
+    mnuEditCopy->setStatusTip(QStringLiteral(" Copy the table to the clipboard, to paste into a spreadsheet"));
+    // An edit box with the focus keeps Ctrl+C for its own text.
+    mnuEditCopy->setShortcut(QKeySequence::Copy);
+
+    // The schedule and the export go above the separator before Exit, in a group of their own.
+    mnuFile->insertAction(mnuFileExit, mnuFileSchedule);
+    mnuFile->insertAction(mnuFileExit, mnuFileSaveTable);
+    mnuFile->insertSeparator(mnuFileExit);
+    mnuEdit = new QMenu(QStringLiteral("&Edit"), MainMenu1);
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->addAction(mnuEditCopy);
+    MainMenu1->insertMenu(ActionAfter(MainMenu1, mnuFile->menuAction()), mnuEdit);
+    mnuPop->insertAction(ActionAfter(mnuPop, mnuPopPrint), mnuPopSchedule);
+    // The shortcut works wherever the focus is in the window, menus closed.
+    addAction(mnuEditCopy);
+
+    connect(grdLS, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int column) { RunGuarded(grdLS, [this, row, column] { grdLSDblClick(column, row); }); });
+}
+
+void TfrmMain::mnuFileScheduleClick()
+{
+    grdLSDblClick(SpreadCentreColumn, SpreadCentreRow);
+}
+
+void TfrmMain::grdLSDblClick(int column, int row)
+{
+    const std::optional<AmortizationTerms> loan = LoanOfCell(m_calcState, column, row);
+    if (!loan) {
+        if (column > 0 && row > 0)
+            MessageBox::information(QStringLiteral("This cell holds no calculated loan."));
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    // An unsound loan gets its reason in a box rather than an empty window.
+    try {
+        AmortizationTerms dated = *loan;
+        dated.firstDate = FirstOfNextMonth(today);
+        Amortize(dated);
+    } catch (const EScheduleError &error) {
+        MessageBox::show({ScheduleTitle, ScheduleErrorText(error, m_locale), MessageBox::Icon::Warning,
+                          MessageBox::Buttons::Ok});
+        return;
+    }
+    ShowModalNew<TfrmSchedule>(*loan, m_locale, today, this);
+}
+
+void TfrmMain::mnuEditCopyClick()
+{
+    QGuiApplication::clipboard()->setText(SpreadTableTabText(m_calcState.table));
+}
+
+void TfrmMain::mnuFileSaveTableClick()
+{
+    SaveCsvFile(this, QStringLiteral("Save Table As"), QStringLiteral("Spread Table.csv"),
+                SpreadTableCsv(m_calcState.table));
+}

@@ -1,0 +1,29 @@
+#include "schedule/csv_file.h"
+
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+bool SaveCsvFile(QWidget *parent, const QString &caption, const QString &fileName, const QByteArray &bytes)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = FileDialog::getSaveFileName(
+        parent, {caption, QDir(folder).filePath(fileName), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    if (name.isEmpty())
+        return false;
+
+    QSaveFile file(name);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        MessageBox::show({caption,
+                          QStringLiteral("\"") + QDir::toNativeSeparators(name)
+                              + QStringLiteral("\" could not be written:\n") + reason,
+                          MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
+    }
+    return written;
+}

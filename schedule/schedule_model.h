@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calc/amortization.h"
+
+#include <QAbstractTableModel>
+#include <QLocale>
+
+// The rows of a schedule for a table view: number, date, payment, interest, principal, extra,
+// balance, the amounts and dates in the locale's forms.
+class TScheduleModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Number, Date, Payment, Interest, Principal, Extra, Balance, ColumnCount };
+
+    explicit TScheduleModel(const QLocale &locale, QObject *parent = nullptr);
+
+    void setSchedule(const AmortizationSchedule &schedule);
+    const AmortizationSchedule &schedule() const { return m_schedule; }
+
+    static QString heading(int column);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The text of one cell, as the table and the printed schedule show it.
+    static QString cellText(const AmortizationRow &row, int column, const QLocale &locale);
+
+private:
+    QLocale m_locale;
+    AmortizationSchedule m_schedule;
+};
+
+// An amount of cents in the locale's currency form with two decimals.
+QString MoneyText(const QLocale &locale, Cents cents);

@@ -1,0 +1,364 @@
+#include "calc/amortization.h"
+#include "calc/cell_loan.h"
+#include "calc/spread.h"
+#include "tests/calc/fake_spread_host.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <numeric>
+
+Q_DECLARE_METATYPE(EScheduleError::Reason)
+
+namespace {
+
+const QDate January2027(2027, 1, 1);
+
+AmortizationTerms Loan(double principal, double percent, int months)
+{
+    AmortizationTerms terms;
+    terms.principal = principal;
+    terms.annualPercent = percent;
+    terms.months = months;
+    terms.firstDate = January2027;
+    return terms;
+}
+
+// What every schedule must hold: numbered from 1, each balance the one before less principal
+// and extra, each payment principal plus interest, the totals the sums, the end at 0.00.
+void CheckSound(const AmortizationSchedule &schedule, Cents principal)
+{
+    Cents balance = principal;
+    Cents paid = 0;
+    Cents interest = 0;
+    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
+        const AmortizationRow &row = schedule.rows[i];
+        QCOMPARE(row.number, int(i) + 1);
+        QCOMPARE(row.payment, row.principal + row.interest);
+        balance -= row.principal + row.extra;
+        QCOMPARE(row.balance, balance);
+        QVERIFY(row.principal >= 0);
+        QVERIFY(row.extra >= 0);
+        paid += row.payment + row.extra;
+        interest += row.interest;
+    }
+    QCOMPARE(balance, Cents(0));
+    QCOMPARE(schedule.totalPaid, paid);
+    QCOMPARE(schedule.totalInterest, interest);
+    QCOMPARE(schedule.totalPaid, principal + interest);
+}
+
+} // namespace
+
+class TestAmortization : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thirtyYearsAtEightAndThreeQuarters();
+    void zeroRate_data();
+    void zeroRate();
+    void extraEveryMonthFromTheFirst();
+    void extraFromALaterMonth();
+    void lumpSums_data();
+    void lumpSums();
+    void longestTerm();
+    void unsoundLoans_data();
+    void unsoundLoans();
+    void messagesInTheLocale();
+    void datesFollowTheCalendar();
+    void firstOfNextMonth_data();
+    void firstOfNextMonth();
+    void loanOfEveryModesCell_data();
+    void loanOfEveryModesCell();
+    void noLoanOfHeadingsOrPlaceholders();
+};
+
+void TestAmortization::thirtyYearsAtEightAndThreeQuarters()
+{
+    const AmortizationSchedule schedule = Amortize(Loan(100000, 8.75, 360));
+    QCOMPARE(schedule.levelPayment, Cents(78670));
+    QCOMPARE(schedule.months(), 360);
+    // 100000.00 x 0.0875 / 12 = 729.1666... -> 729.17; 786.70 - 729.17 = 57.53.
+    const AmortizationRow &first = schedule.rows.front();
+    QCOMPARE(first.interest, Cents(72917));
+    QCOMPARE(first.principal, Cents(5753));
+    QCOMPARE(first.balance, Cents(9994247));
+    // 99942.47 x 0.0875 / 12 = 728.7471... -> 728.75.
+    QCOMPARE(schedule.rows[1].interest, Cents(72875));
+    QCOMPARE(schedule.rows[1].balance, Cents(9988452));
+    // The 360th payment takes the 0.97 that 359 rounded payments left over.
+    const AmortizationRow &last = schedule.rows.back();
+    QCOMPARE(last.payment, Cents(78767));
+    QCOMPARE(last.interest, Cents(570));
+    QCOMPARE(last.principal, Cents(78197));
+    QCOMPARE(last.balance, Cents(0));
+    QCOMPARE(schedule.totalInterest, Cents(18321297));
+    QCOMPARE(schedule.totalPaid, Cents(28321297));
+    QCOMPARE(schedule.payoffDate(), QDate(2056, 12, 1));
+    CheckSound(schedule, 10000000);
+}
+
+void TestAmortization::zeroRate_data()
+{
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<Cents>("payment");
+    QTest::addColumn<Cents>("lastPayment");
+
+    QTest::newRow("divides evenly") << 12000.0 << 12 << Cents(100000) << Cents(100000);
+    QTest::newRow("a third: the last takes the cent") << 1000.0 << 3 << Cents(33333) << Cents(33334);
+    QTest::newRow("one month") << 500.0 << 1 << Cents(50000) << Cents(50000);
+}
+
+void TestAmortization::zeroRate()
+{
+    QFETCH(double, principal);
+    QFETCH(int, months);
+    QFETCH(Cents, payment);
+    QFETCH(Cents, lastPayment);
+    const AmortizationSchedule schedule = Amortize(Loan(principal, 0, months));
+    QCOMPARE(schedule.levelPayment, payment);
+    QCOMPARE(schedule.months(), months);
+    QCOMPARE(schedule.rows.back().payment, lastPayment);
+    QCOMPARE(schedule.totalInterest, Cents(0));
+    CheckSound(schedule, ToCents(principal));
+}
+
+void TestAmortization::extraEveryMonthFromTheFirst()
+{
+    AmortizationTerms terms = Loan(100000, 8.75, 360);
+    terms.monthlyExtra = 100;
+    const AmortizationSchedule plain = Amortize(WithoutExtras(terms));
+    const AmortizationSchedule schedule = Amortize(terms);
+    // 886.70 a month pays the loan off in 238 months instead of 360.
+    QCOMPARE(schedule.months(), 238);
+    QCOMPARE(plain.months() - schedule.months(), 122);
+    QCOMPARE(schedule.rows.front().extra, Cents(10000));
+    QCOMPARE(schedule.rows.front().balance, Cents(9984247));
+    QCOMPARE(schedule.rows.back().payment, Cents(73478));
+    QCOMPARE(schedule.rows.back().extra, Cents(0));
+    QCOMPARE(schedule.totalInterest, Cents(11088268));
+    QCOMPARE(plain.totalInterest - schedule.totalInterest, Cents(7233029));
+    QCOMPARE(schedule.payoffDate(), QDate(2046, 10, 1));
+    CheckSound(schedule, 10000000);
+}
+
+void TestAmortization::extraFromALaterMonth()
+{
+    AmortizationTerms terms = Loan(100000, 8.75, 360);
+    terms.monthlyExtra = 100;
+    terms.monthlyExtraFrom = 13;
+    const AmortizationSchedule schedule = Amortize(terms);
+    for (int month = 1; month <= 12; ++month)
+        QCOMPARE(schedule.rows[month - 1].extra, Cents(0));
+    QCOMPARE(schedule.rows[12].extra, Cents(10000));
+    QVERIFY(schedule.months() > 238 && schedule.months() < 360);
+    CheckSound(schedule, 10000000);
+}
+
+void TestAmortization::lumpSums_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<Cents>("extraPaid");
+    QTest::addColumn<Cents>("totalInterest");
+
+    // Twelve payments leave 99281.23; 50000 of it at once, and 786.70 pays the rest in 84 more.
+    QTest::newRow("half the loan after a year") << 12 << 50000.0 << 96 << Cents(5000000) << Cents(2551759);
+    // More than is owed: the extra takes only the balance and the loan ends that month.
+    QTest::newRow("more than the balance pays off") << 24 << 200000.0 << 24 << Cents(9849698) << Cents(1737778);
+}
+
+void TestAmortization::lumpSums()
+{
+    QFETCH(int, month);
+    QFETCH(double, amount);
+    QFETCH(int, months);
+    QFETCH(Cents, extraPaid);
+    QFETCH(Cents, totalInterest);
+    AmortizationTerms terms = Loan(100000, 8.75, 360);
+    terms.oneOffExtras = {{month, amount}};
+    const AmortizationSchedule schedule = Amortize(terms);
+    QCOMPARE(schedule.months(), months);
+    QCOMPARE(schedule.rows[month - 1].extra, extraPaid);
+    QCOMPARE(schedule.totalInterest, totalInterest);
+    CheckSound(schedule, 10000000);
+}
+
+void TestAmortization::longestTerm()
+{
+    const AmortizationSchedule schedule = Amortize(Loan(100000, 8.75, MaxScheduleMonths));
+    QCOMPARE(schedule.levelPayment, Cents(72968));
+    QCOMPARE(schedule.months(), 999);
+    QCOMPARE(schedule.rows.back().payment, Cents(87882));
+    CheckSound(schedule, 10000000);
+}
+
+void TestAmortization::unsoundLoans_data()
+{
+    QTest::addColumn<AmortizationTerms>("terms");
+    QTest::addColumn<EScheduleError::Reason>("reason");
+
+    using R = EScheduleError::Reason;
+    AmortizationTerms belowInterest = Loan(100000, 8.75, 360);
+    belowInterest.payment = 700;
+    AmortizationTerms equalToInterest = Loan(100000, 8.75, 360);
+    equalToInterest.payment = 729.17;
+    // The term mode's cell of a payment below the interest has no term at all.
+    AmortizationTerms belowInterestNoTerm = belowInterest;
+    belowInterestNoTerm.months = 0;
+    AmortizationTerms negativeExtra = Loan(100000, 8.75, 360);
+    negativeExtra.monthlyExtra = -1;
+    AmortizationTerms negativeLump = Loan(100000, 8.75, 360);
+    negativeLump.oneOffExtras = {{3, -50}};
+    AmortizationTerms hugeExtra = Loan(100000, 8.75, 360);
+    hugeExtra.monthlyExtra = 1e300;
+
+    QTest::newRow("payment below the interest") << belowInterest << R::PaymentBelowInterest;
+    QTest::newRow("payment equal to the interest") << equalToInterest << R::PaymentBelowInterest;
+    QTest::newRow("payment below the interest, no term") << belowInterestNoTerm << R::PaymentBelowInterest;
+    // At 20 % over 999 months the level payment rounds to the interest itself.
+    QTest::newRow("999 months at 20 %") << Loan(100000, 20, 999) << R::PaymentBelowInterest;
+    QTest::newRow("1000 months") << Loan(100000, 8.75, 1000) << R::TermOutOfRange;
+    QTest::newRow("no months") << Loan(100000, 8.75, 0) << R::TermOutOfRange;
+    QTest::newRow("no loan") << Loan(0, 8.75, 360) << R::NoPrincipal;
+    QTest::newRow("negative loan") << Loan(-5000, 8.75, 360) << R::NoPrincipal;
+    QTest::newRow("negative rate") << Loan(100000, -0.5, 360) << R::RateOutOfRange;
+    QTest::newRow("rate not a number") << Loan(100000, qQNaN(), 360) << R::RateOutOfRange;
+    QTest::newRow("loan beyond cents") << Loan(1e300, 8.75, 360) << R::TooLarge;
+    QTest::newRow("negative extra") << negativeExtra << R::NegativeExtra;
+    QTest::newRow("negative lump sum") << negativeLump << R::NegativeExtra;
+    QTest::newRow("extra beyond cents") << hugeExtra << R::TooLarge;
+}
+
+void TestAmortization::unsoundLoans()
+{
+    QFETCH(AmortizationTerms, terms);
+    QFETCH(EScheduleError::Reason, reason);
+    try {
+        Amortize(terms);
+        QFAIL("no error");
+    } catch (const EScheduleError &error) {
+        QCOMPARE(error.reason, reason);
+        QVERIFY(!error.message().isEmpty());
+    }
+}
+
+void TestAmortization::messagesInTheLocale()
+{
+    AmortizationTerms terms = Loan(100000, 8.75, 360);
+    terms.payment = 700;
+    try {
+        Amortize(terms);
+        QFAIL("no error");
+    } catch (const EScheduleError &error) {
+        QCOMPARE(error.payment, Cents(70000));
+        QCOMPARE(error.interest, Cents(72917));
+        QCOMPARE(ScheduleErrorText(error, QLocale(QLocale::English, QLocale::UnitedStates)),
+                 QStringLiteral("The monthly payment of $700.00 does not cover the first month's interest of "
+                                "$729.17: the loan would never be paid off."));
+        const QString german = ScheduleErrorText(error, QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY2(german.contains(QStringLiteral("729,17")), qPrintable(german));
+    }
+    try {
+        Amortize(Loan(100000, 8.75, 1200));
+        QFAIL("no error");
+    } catch (const EScheduleError &error) {
+        QCOMPARE(ScheduleErrorText(error, QLocale(QLocale::German, QLocale::Germany)),
+                 QStringLiteral("A schedule runs from 1 to 999 months; this loan would take 1.200 months."));
+    }
+}
+
+void TestAmortization::datesFollowTheCalendar()
+{
+    AmortizationTerms terms = Loan(1000, 0, 4);
+    terms.firstDate = QDate(2027, 1, 31);
+    const AmortizationSchedule schedule = Amortize(terms);
+    // Each date counts from the first, so a short month does not pull the later ones back.
+    QCOMPARE(schedule.rows[0].date, QDate(2027, 1, 31));
+    QCOMPARE(schedule.rows[1].date, QDate(2027, 2, 28));
+    QCOMPARE(schedule.rows[2].date, QDate(2027, 3, 31));
+    QCOMPARE(schedule.rows[3].date, QDate(2027, 4, 30));
+}
+
+void TestAmortization::firstOfNextMonth_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("first");
+    QTest::newRow("mid-month") << QDate(2026, 12, 22) << QDate(2027, 1, 1);
+    QTest::newRow("first of a month") << QDate(2027, 3, 1) << QDate(2027, 4, 1);
+    QTest::newRow("last of January") << QDate(2027, 1, 31) << QDate(2027, 2, 1);
+}
+
+void TestAmortization::firstOfNextMonth()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, first);
+    QCOMPARE(FirstOfNextMonth(today), first);
+}
+
+void TestAmortization::loanOfEveryModesCell_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("payment"); // 0: the level payment
+
+    // Start values: loan 100000, 8.75 %, 360 months, payment 786.70; increments 1000, 1/2 %, 75.
+    QTest::newRow("payments: centre") << 0 << 4 << 6 << 100000.0 << 8.75 << 360 << 0.0;
+    QTest::newRow("payments: top left") << 0 << 1 << 1 << 95000.0 << 7.25 << 360 << 0.0;
+    QTest::newRow("loans: bottom right") << 1 << 7 << 11 << -1.0 << 10.25 << 360 << 1161.7;
+    QTest::newRow("rates: centre") << 2 << 4 << 6 << 100000.0 << -1.0 << 360 << 786.7;
+    // 786.70 a month pays 100000 at 8.75 % in 360.0009 months: a 361st payment of cents.
+    QTest::newRow("terms: centre") << 3 << 4 << 6 << 100000.0 << 8.75 << 361 << 786.7;
+}
+
+void TestAmortization::loanOfEveryModesCell()
+{
+    QFETCH(int, mode);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(double, principal);
+    QFETCH(double, percent);
+    QFETCH(int, months);
+    QFETCH(double, payment);
+
+    FakeSpreadHost host;
+    host.mode = mode;
+    RunSpread(CalcMode(mode), host, host.state, host.locale);
+    const auto terms = LoanOfCell(host.state, column, row);
+    QVERIFY(terms);
+    const double result = host.state.table.number(column, row)->value;
+    QCOMPARE(terms->principal, principal < 0 ? result : principal);
+    QCOMPARE(terms->annualPercent, percent < 0 ? result : percent);
+    QCOMPARE(terms->months, months);
+    QCOMPARE(terms->payment.has_value(), payment != 0);
+    if (payment != 0)
+        QCOMPARE(*terms->payment, payment);
+    // Every centre cell of the start values has a sound schedule.
+    AmortizationTerms dated = *terms;
+    dated.firstDate = January2027;
+    const AmortizationSchedule schedule = Amortize(dated);
+    CheckSound(schedule, ToCents(dated.principal));
+}
+
+void TestAmortization::noLoanOfHeadingsOrPlaceholders()
+{
+    FakeSpreadHost host;
+    RunSpread(CalcMode::Payments, host, host.state, host.locale);
+    QVERIFY(!LoanOfCell(host.state, 0, 6));
+    QVERIFY(!LoanOfCell(host.state, 4, 0));
+    QVERIFY(!LoanOfCell(host.state, 8, 6));
+    QVERIFY(LoanOfCentre(host.state));
+    // A table of placeholders carries no numbers.
+    host.state.table.numbers = {};
+    QVERIFY(!LoanOfCentre(host.state));
+}
+
+QTEST_GUILESS_MAIN(TestAmortization)
+#include "tst_amortization.moc"

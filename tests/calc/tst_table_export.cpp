@@ -1,0 +1,191 @@
+#include "calc/amortization.h"
+#include "calc/spread.h"
+#include "calc/table_export.h"
+#include "tests/calc/csv_reader.h"
+#include "tests/calc/fake_spread_host.h"
+
+#include <QTest>
+
+#include <charconv>
+
+namespace {
+
+// A plain number as every spreadsheet reads it: std::from_chars takes the whole field.
+bool IsPlainNumber(const QString &field, double *value = nullptr)
+{
+    const QByteArray bytes = field.toLatin1();
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), parsed);
+    if (value)
+        *value = parsed;
+    return !bytes.isEmpty() && error == std::errc() && end == bytes.constData() + bytes.size();
+}
+
+FakeSpreadHost Calculated(int mode, QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
+{
+    FakeSpreadHost host;
+    host.mode = mode;
+    host.locale = locale;
+    host.interestText = locale.toString(8.75);
+    RunSpread(CalcMode(mode), host, host.state, host.locale);
+    return host;
+}
+
+} // namespace
+
+class TestTableExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainNumbers_data();
+    void plainNumbers();
+    void plainCents_data();
+    void plainCents();
+    void quoting_data();
+    void quoting();
+    void spreadTableAsCsv_data();
+    void spreadTableAsCsv();
+    void spreadTableAsTabText();
+    void scheduleAsCsv();
+};
+
+void TestTableExport::plainNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("payment to the cent") << 786.7004 << 10 << 2 << QStringLiteral("786.7");
+    QTest::newRow("payment rounding up") << 648.0749 << 10 << 2 << QStringLiteral("648.07");
+    QTest::newRow("loan amount to the unit") << 99999.6 << 10 << 0 << QStringLiteral("100000");
+    QTest::newRow("rate of three decimals") << 8.75021 << 5 << 3 << QStringLiteral("8.75");
+    QTest::newRow("rate heading in general form") << 8.125 << 5 << -1 << QStringLiteral("8.125");
+    QTest::newRow("negative payment") << -12.345 << 10 << 2 << QStringLiteral("-12.35");
+    QTest::newRow("no negative zero") << -0.001 << 10 << 2 << QStringLiteral("0");
+    QTest::newRow("large amount, no grouping") << 1234567.891 << 10 << 2 << QStringLiteral("1234567.89");
+}
+
+void TestTableExport::plainNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(PlainNumber({value, precision, decimals}), text);
+}
+
+void TestTableExport::plainCents_data()
+{
+    QTest::addColumn<Cents>("cents");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("payment") << Cents(78670) << QStringLiteral("786.70");
+    QTest::newRow("zero") << Cents(0) << QStringLiteral("0.00");
+    QTest::newRow("cents only") << Cents(5) << QStringLiteral("0.05");
+    QTest::newRow("negative") << Cents(-5) << QStringLiteral("-0.05");
+    QTest::newRow("millions, no grouping") << Cents(123456789012) << QStringLiteral("1234567890.12");
+}
+
+void TestTableExport::plainCents()
+{
+    QFETCH(Cents, cents);
+    QFETCH(QString, text);
+    QCOMPARE(PlainCents(cents), text);
+}
+
+void TestTableExport::quoting_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("plain") << QStringList{"a", "1.5"} << QStringLiteral("a,1.5");
+    QTest::newRow("comma") << QStringList{"1,5", "x"} << QStringLiteral("\"1,5\",x");
+    QTest::newRow("quote doubled") << QStringList{"say \"hi\""} << QStringLiteral("\"say \"\"hi\"\"\"");
+    QTest::newRow("line break") << QStringList{"a\r\nb", ""} << QStringLiteral("\"a\r\nb\",");
+    QTest::newRow("empty fields") << QStringList{"", ""} << QStringLiteral(",");
+}
+
+void TestTableExport::quoting()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, record);
+    QCOMPARE(CsvRecord(fields), record);
+    bool ok = false;
+    const QList<QStringList> back = ReadCsv(CsvDocument({fields}), &ok);
+    QVERIFY(ok);
+    QCOMPARE(back, QList<QStringList>{fields});
+}
+
+void TestTableExport::spreadTableAsCsv_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    // Decimal commas, dots as grouping and a trailing euro sign on screen change nothing here.
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void TestTableExport::spreadTableAsCsv()
+{
+    QFETCH(QLocale, locale);
+    const FakeSpreadHost host = Calculated(0, locale);
+    bool ok = false;
+    const QList<QStringList> records = ReadCsv(SpreadTableCsv(host.state.table), &ok);
+    QVERIFY(ok);
+    QCOMPARE(records.size(), SpreadRows);
+    QCOMPARE(records.at(0),
+             (QStringList{"Loan / Rate", "7.25", "7.75", "8.25", "8.75", "9.25", "9.75", "10.25"}));
+    QCOMPARE(records.at(6).at(0), QStringLiteral("100000"));
+    QCOMPARE(records.at(6).at(4), QStringLiteral("786.7"));
+    QCOMPARE(records.at(1).at(1), QStringLiteral("648.07"));
+    QCOMPARE(records.at(11).at(7), QStringLiteral("940.91"));
+    for (int row = 1; row < SpreadRows; ++row) {
+        QCOMPARE(records.at(row).size(), SpreadColumns);
+        for (const QString &field : records.at(row))
+            QVERIFY2(IsPlainNumber(field), qPrintable(field));
+    }
+}
+
+void TestTableExport::spreadTableAsTabText()
+{
+    const FakeSpreadHost host = Calculated(0);
+    const QString text = SpreadTableTabText(host.state.table);
+    QVERIFY(text.endsWith(u'\n'));
+    const QStringList lines = text.chopped(1).split(u'\n');
+    QCOMPARE(lines.size(), SpreadRows);
+    QCOMPARE(lines.at(0), QStringLiteral("Loan / Rate\t7.25%\t7.75%\t8.25%\t8.75%\t9.25%\t9.75%\t10.25%"));
+    const QStringList centre = lines.at(6).split(u'\t');
+    QCOMPARE(centre.size(), SpreadColumns);
+    QCOMPARE(centre.at(0), QStringLiteral("$100,000"));
+    QCOMPARE(centre.at(4), QStringLiteral("$786.70"));
+}
+
+void TestTableExport::scheduleAsCsv()
+{
+    AmortizationTerms terms;
+    terms.principal = 100000;
+    terms.annualPercent = 8.75;
+    terms.months = 360;
+    terms.firstDate = QDate(2027, 1, 1);
+    terms.oneOffExtras = {{2, 1000.5}};
+    const AmortizationSchedule schedule = Amortize(terms);
+    bool ok = false;
+    const QList<QStringList> records = ReadCsv(ScheduleCsv(schedule), &ok);
+    QVERIFY(ok);
+    QCOMPARE(records.size(), schedule.months() + 1);
+    QCOMPARE(records.at(0), ScheduleCsvHeader());
+    QCOMPARE(records.at(0).at(0), QStringLiteral("Number"));
+    QCOMPARE(records.at(1), (QStringList{"1", "2027-01-01", "786.70", "729.17", "57.53", "0.00", "99942.47"}));
+    QCOMPARE(records.at(2).at(5), QStringLiteral("1000.50"));
+    QCOMPARE(records.last().last(), QStringLiteral("0.00"));
+    // The columns add up to the schedule's totals to the cent.
+    double interest = 0;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        double value = 0;
+        QVERIFY(IsPlainNumber(records.at(i).at(3), &value));
+        interest += value;
+    }
+    QCOMPARE(qRound64(interest * 100), schedule.totalInterest);
+}
+
+QTEST_GUILESS_MAIN(TestTableExport)
+#include "tst_table_export.moc"

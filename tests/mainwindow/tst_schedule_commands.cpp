@@ -1,0 +1,275 @@
+#include "calc/amortization.h"
+#include "calc/table_export.h"
+#include "controls/num_edit.h"
+#include "controls/radio_group.h"
+#include "mainwindow/main_window.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/string_align_grid.h"
+#include "schedule/schedule_window.h"
+#include "tests/calc/csv_reader.h"
+#include "tests/support/test_main.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The schedule and export commands of the main window, end to end: where they sit in the
+// menus, the schedule of the centre cell and of a double-clicked cell in every mode, the
+// table on the clipboard and in a CSV file.
+class tst_ScheduleCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menus();
+    void scheduleOfTheCentre_data();
+    void scheduleOfTheCentre();
+    void doubleClickInEveryMode_data();
+    void doubleClickInEveryMode();
+    void doubleClickOnAnUnsoundLoan();
+    void copyTable();
+    void copyInABoxCopiesItsText();
+    void saveTableAs();
+    void saveTableRefused();
+
+private:
+    void switchMode(int mode);
+    void doubleClickCell(int column, int row);
+    // The loan line of the schedule window the next step opens, empty when none opened.
+    QString scheduleOpenedBy(const std::function<void()> &step);
+
+    std::unique_ptr<MessageBox::Recorder> boxes;
+    std::unique_ptr<TfrmMain> w;
+};
+
+void tst_ScheduleCommands::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void tst_ScheduleCommands::init()
+{
+    boxes = std::make_unique<MessageBox::Recorder>();
+    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_ScheduleCommands::cleanup()
+{
+    w.reset();
+    boxes.reset();
+}
+
+void tst_ScheduleCommands::switchMode(int mode)
+{
+    QAbstractButton *button = w->rgCalculate->Buttons().at(mode);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+    QCOMPARE(w->rgCalculate->ItemIndex(), mode);
+}
+
+void tst_ScheduleCommands::doubleClickCell(int column, int row)
+{
+    const QRect cell = w->grdLS->visualItemRect(w->grdLS->item(row, column));
+    // What a window system delivers for a double-click: a click, then a press with the double
+    // click, then the release.
+    QWidget *viewport = w->grdLS->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, cell.center());
+}
+
+QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step)
+{
+    QString loan;
+    ModalDriver driver;
+    driver.steps << [&](QDialog &dialog) {
+        auto *schedule = qobject_cast<TfrmSchedule *>(&dialog);
+        if (!schedule)
+            return;
+        loan = schedule->lblLoan->text();
+        // The first payment falls on the first of next month, and the table ends at 0.00.
+        if (schedule->dteFirstPayment->date() != FirstOfNextMonth(QDate::currentDate()))
+            loan = QStringLiteral("wrong first date");
+        const QAbstractItemModel *model = schedule->grdSchedule->model();
+        if (model->data(model->index(model->rowCount() - 1, 6)).toString() != QLatin1String("$0.00"))
+            loan = QStringLiteral("no end at 0.00");
+    };
+    step();
+    if (!loan.isEmpty() && driver.shown != QStringList{QStringLiteral("frmSchedule")})
+        return QStringLiteral("shown: ") + driver.shown.join(u',');
+    return loan;
+}
+
+void tst_ScheduleCommands::menus()
+{
+    QStringList file;
+    for (QAction *action : w->mnuFile->actions())
+        file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    const qsizetype schedule = file.indexOf(QStringLiteral("Amortization &Schedule..."));
+    QVERIFY2(schedule > 0, qPrintable(file.join(u'|')));
+    QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "Amortization &Schedule...", "Save Table &As...", "-", "E&xit"}));
+
+    QStringList bar;
+    for (QAction *action : w->MainMenu1->actions())
+        bar << action->text();
+    QCOMPARE(bar.indexOf(QStringLiteral("&Edit")), bar.indexOf(QStringLiteral("&File")) + 1);
+    QCOMPARE(w->mnuEdit->actions(), QList<QAction *>{w->mnuEditCopy});
+    QCOMPARE(w->mnuEditCopy->text(), QStringLiteral("&Copy Table"));
+    QCOMPARE(w->mnuEditCopy->shortcut(), QKeySequence(QKeySequence::Copy));
+
+    const QList<QAction *> pop = w->mnuPop->actions();
+    QCOMPARE(pop.indexOf(w->mnuPopSchedule), pop.indexOf(w->mnuPopPrint) + 1);
+    QCOMPARE(w->mnuPopSchedule->text(), QStringLiteral("&Amortization Schedule..."));
+}
+
+void tst_ScheduleCommands::scheduleOfTheCentre_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("File menu") << false;
+    QTest::newRow("pop-up menu") << true;
+}
+
+void tst_ScheduleCommands::scheduleOfTheCentre()
+{
+    QFETCH(bool, popup);
+    const QString loan = scheduleOpenedBy([&] { (popup ? w->mnuPopSchedule : w->mnuFileSchedule)->trigger(); });
+    QCOMPARE(loan, QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_ScheduleCommands::doubleClickInEveryMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("loan");
+
+    // Start values: loan 100000, 8.75 %, 360 months, payment 786.70; increments 1000, 1/2 %, 75.
+    QTest::newRow("payments, top left: 95000 at 7.25 %")
+        << 0 << 1 << 1
+        << "Loan Amount: $95,000.00    Interest Rate: 7.25%    Term: 360 months    Payment: $648.07";
+    QTest::newRow("loans, bottom right: 1161.70 at 10.25 %")
+        << 1 << 7 << 11
+        << "Loan Amount: $129,639.36    Interest Rate: 10.25%    Term: 360 months    Payment: $1,161.70";
+    QTest::newRow("rates, top right: 95000 paying 1011.70")
+        << 2 << 7 << 1
+        << "Loan Amount: $95,000.00    Interest Rate: 12.4702%    Term: 360 months    Payment: $1,011.70";
+    QTest::newRow("terms, centre: 100000 paying 786.70")
+        << 3 << 4 << 6
+        << "Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 361 months    Payment: $786.70";
+}
+
+void tst_ScheduleCommands::doubleClickInEveryMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, loan);
+    if (mode != 0)
+        switchMode(mode);
+    QCOMPARE(scheduleOpenedBy([&] { doubleClickCell(column, row); }), loan);
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_ScheduleCommands::doubleClickOnAnUnsoundLoan()
+{
+    // In the term mode 561.70 a month does not cover the interest of 95000 at 8.75 %.
+    switchMode(3);
+    QCOMPARE(scheduleOpenedBy([&] { doubleClickCell(1, 1); }), QString());
+    QCOMPARE(boxes->requests.size(), 1);
+    const MessageBox::Request &box = boxes->requests.at(0);
+    QCOMPARE(box.title, QStringLiteral("Amortization Schedule"));
+    QCOMPARE(box.icon, MessageBox::Icon::Warning);
+    QCOMPARE(box.text, QStringLiteral("The monthly payment of $561.70 does not cover the first month's interest of "
+                                      "$692.71: the loan would never be paid off."));
+}
+
+void tst_ScheduleCommands::copyTable()
+{
+    QGuiApplication::clipboard()->clear();
+    w->grdLS->setFocus();
+    QTest::keyClick(w->grdLS, Qt::Key_C, Qt::ControlModifier);
+    const QString text = QGuiApplication::clipboard()->text();
+    QCOMPARE(text, SpreadTableTabText(w->calcState().table));
+    const QStringList lines = text.split(u'\n');
+    QCOMPARE(lines.at(0), QStringLiteral("Loan / Rate\t7.25%\t7.75%\t8.25%\t8.75%\t9.25%\t9.75%\t10.25%"));
+    QCOMPARE(lines.at(6).split(u'\t').at(4), QStringLiteral("$786.70"));
+
+    // The menu item does the same in another mode.
+    QGuiApplication::clipboard()->clear();
+    switchMode(2);
+    w->mnuEditCopy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n').at(0).split(u'\t').at(0), QStringLiteral("Loan / Pmt"));
+}
+
+void tst_ScheduleCommands::copyInABoxCopiesItsText()
+{
+    QGuiApplication::clipboard()->clear();
+    w->edtLoan->setFocus();
+    QTest::keyClick(w->edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->edtLoan, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(u'\t'));
+}
+
+void tst_ScheduleCommands::saveTableAs()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("table.csv"));
+    FileDialog::Recorder dialogs;
+    dialogs.answers << file;
+    w->mnuFileSaveTable->trigger();
+    QCOMPARE(dialogs.requests.size(), 1);
+    QCOMPARE(dialogs.requests.at(0).caption, QStringLiteral("Save Table As"));
+    QVERIFY(dialogs.requests.at(0).suggestedName.endsWith(QLatin1String("/Spread Table.csv")));
+
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const QList<QStringList> records = ReadCsv(saved.readAll(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(records.size(), SpreadRows);
+    QCOMPARE(records.at(0), (QStringList{"Loan / Rate", "7.25", "7.75", "8.25", "8.75", "9.25", "9.75", "10.25"}));
+    QCOMPARE(records.at(6), (QStringList{"100000", "682.18", "716.41", "751.27", "786.7", "822.68", "859.15", "896.1"}));
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_ScheduleCommands::saveTableRefused()
+{
+    QTemporaryDir folder;
+    // A folder in the way of the file: nothing can be written there.
+    const QString file = folder.filePath(QStringLiteral("table.csv"));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("table.csv")));
+    FileDialog::Recorder dialogs;
+    dialogs.answers << file;
+    w->mnuFileSaveTable->trigger();
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.at(0).icon, MessageBox::Icon::Warning);
+    QVERIFY2(boxes->requests.at(0).text.startsWith(u'"' + QDir::toNativeSeparators(file) + QStringLiteral("\" could not")),
+             qPrintable(boxes->requests.at(0).text));
+    QVERIFY(QFileInfo(file).isDir());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"table.csv"});
+}
+
+MRT_TEST_MAIN(tst_ScheduleCommands)
+#include "tst_schedule_commands.moc"

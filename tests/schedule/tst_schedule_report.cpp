@@ -1,0 +1,163 @@
+#include "calc/amortization.h"
+#include "platform/report.h"
+#include "platform/report_progress.h"
+#include "schedule/schedule_report.h"
+#include "tests/schedule/pdf_text.h"
+#include "tests/support/test_main.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPageLayout>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <numeric>
+
+namespace {
+
+const QDateTime FixedTime(QDate(2026, 12, 22), QTime(6, 43, 53));
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
+const QLocale Germany(QLocale::German, QLocale::Germany);
+
+QPageLayout Letter()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5),
+                       QPageLayout::Inch);
+}
+
+ScheduleReportData Data(double monthlyExtra)
+{
+    ScheduleReportData data;
+    data.terms.principal = 100000;
+    data.terms.annualPercent = 8.75;
+    data.terms.months = 360;
+    data.terms.firstDate = QDate(2027, 1, 1);
+    data.plain = Amortize(data.terms);
+    data.terms.monthlyExtra = monthlyExtra;
+    data.schedule = Amortize(data.terms);
+    return data;
+}
+
+// The report written as a PDF, read back page by page.
+QStringList PrintedPages(TQRSchedule &report, QTemporaryDir &folder)
+{
+    const QString file = folder.filePath(QStringLiteral("schedule.pdf"));
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::WriteOnly))
+        return {};
+    report.Rep.WritePdf(pdf, report.Rep.PageLayout, QStringLiteral("test"));
+    pdf.close();
+    return PdfPages(file);
+}
+
+} // namespace
+
+class tst_ScheduleReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesOfThePlainSchedule_data();
+    void pagesOfThePlainSchedule();
+    void titleWithTheSavingsOfExtras();
+    void everyPaymentOnceInOrder();
+};
+
+void tst_ScheduleReport::pagesOfThePlainSchedule_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pageLoan");
+    QTest::addColumn<QStringList>("lastRow");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("en_US") << UnitedStates
+                           << QStringLiteral("Amortization Schedule: $100,000.00 at 8.75% over 360 months, $786.70 a month")
+                           << QStringList{"360", "12/1/56", "$787.67", "$5.70", "$781.97", "$0.00"}
+                           << QStringLiteral("Page ");
+    QTest::newRow("de_DE") << Germany
+                           << QStringLiteral("Amortization Schedule: 100.000,00 € at 8,75% over 360 months, 786,70 € a month")
+                           << QStringList{"360", "01.12.56", "787,67 €", "5,70 €", "781,97 €", "0,00 €"}
+                           << QStringLiteral("Page ");
+}
+
+void tst_ScheduleReport::pagesOfThePlainSchedule()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pageLoan);
+    QFETCH(QStringList, lastRow);
+
+    TQRSchedule report([] { return FixedTime; });
+    report.setData(Data(0), locale);
+    report.Rep.PageLayout = Letter();
+    ReportProgress::Recorder progress;
+    QVERIFY(report.Rep.Prepare());
+    // 10 inches of printing area: 45 payments under the title, 55 on each later page.
+    QCOMPARE(report.Rep.PageCount(), 7);
+
+    QTemporaryDir folder;
+    const QStringList pages = PrintedPages(report, folder);
+    QCOMPARE(pages.size(), 7);
+    const QRegularExpression headings = LineOf({"No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"});
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString &page = pages.at(i);
+        QVERIFY2(page.contains(LineOf({pageLoan})), qPrintable(page));
+        QVERIFY2(page.contains(headings), qPrintable(page));
+        QVERIFY2(page.contains(QRegularExpression(QStringLiteral("Mirelton Pro, 1\\.6\\.11\\s+Printed at .*\\s+Page ")
+                                                  + QString::number(i + 1) + u'$',
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(page));
+        // The title is the first page's alone.
+        QCOMPARE(page.contains(QStringLiteral("Total interest:")), i == 0);
+    }
+    QVERIFY2(pages.last().contains(LineOf(lastRow)), qPrintable(pages.last()));
+}
+
+void tst_ScheduleReport::titleWithTheSavingsOfExtras()
+{
+    TQRSchedule report([] { return FixedTime; });
+    report.setData(Data(100), UnitedStates);
+    report.Rep.PageLayout = Letter();
+    ReportProgress::Recorder progress;
+    QVERIFY(report.Rep.Prepare());
+    QTemporaryDir folder;
+    const QStringList pages = PrintedPages(report, folder);
+    QVERIFY(!pages.isEmpty());
+    const QString &first = pages.first();
+    QVERIFY2(first.contains(LineOf({"Amortization Schedule"})), qPrintable(first));
+    QVERIFY2(first.contains(LineOf({"Loan Amount: $100,000.00", "Interest Rate: 8.75%", "Term: 360 months",
+                                    "Payment: $786.70"})),
+             qPrintable(first));
+    QVERIFY2(first.contains(LineOf({"First payment: 1/1/27", "Paid off: 10/1/46, after 238 months"})), qPrintable(first));
+    QVERIFY2(first.contains(LineOf({"Total of payments: $210,882.68", "Total interest: $110,882.68"})), qPrintable(first));
+    QVERIFY2(first.contains(LineOf({"Extra payments: $100.00 a month from month 1"})), qPrintable(first));
+    QVERIFY2(first.contains(
+                 LineOf({"The extras save 122 months and $72,330.29 of interest against the plain schedule."})),
+             qPrintable(first));
+    QVERIFY2(first.contains(LineOf({"1", "1/1/27", "$786.70", "$729.17", "$57.53", "$100.00", "$99,842.47"})),
+             qPrintable(first));
+    QVERIFY2(pages.last().contains(LineOf({"238", "10/1/46", "$734.78", "$5.32", "$729.46", "$0.00"})),
+             qPrintable(pages.last()));
+}
+
+void tst_ScheduleReport::everyPaymentOnceInOrder()
+{
+    TQRSchedule report([] { return FixedTime; });
+    report.setData(Data(0), UnitedStates);
+    report.Rep.PageLayout = Letter();
+    ReportProgress::Recorder progress;
+    QVERIFY(report.Rep.Prepare());
+    QTemporaryDir folder;
+    const QString text = PrintedPages(report, folder).join(u'\f');
+    // Every line that starts with a payment number, in the order printed.
+    const QRegularExpression paymentLine(QStringLiteral("^\\s*(\\d+)\\s+\\d+/\\d+/\\d+\\s"),
+                                         QRegularExpression::MultilineOption);
+    QList<int> numbers;
+    for (auto it = paymentLine.globalMatch(text); it.hasNext();)
+        numbers << it.next().captured(1).toInt();
+    QList<int> expected(360);
+    std::iota(expected.begin(), expected.end(), 1);
+    QCOMPARE(numbers, expected);
+}
+
+MRT_TEST_MAIN(tst_ScheduleReport)
+#include "tst_schedule_report.moc"
