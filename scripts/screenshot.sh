@@ -24,7 +24,8 @@ xvfb-run -a -s "-screen 0 2560x2048x24" bash -c '
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Mirelton Pro [0-9.]+\$" | head -n 1)
   # The splash window closes itself after five seconds.
   sleep 6
-  import -window "$window" "$OUT"
+  # No dates inside, so the same window gives the same file.
+  import -window "$window" -strip -define png:exclude-chunk=date,time "$OUT"
   kill "$program"
 '
 echo "$out"
