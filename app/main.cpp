@@ -1,3 +1,4 @@
+#include "app/desktop_identity.h"
 #include "app/program_folder.h"
 #include "dialogs/splash_screen.h"
 #include "mainwindow/main_window.h"
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     // would append to every window caption.
     TApplication::setApplicationName(QStringLiteral(MRT_PRODUCT_NAME));
     TApplication::setApplicationVersion(QStringLiteral(MRT_VERSION));
-    TApplication::setDesktopFileName(QStringLiteral("mrtpro"));
+    setDesktopIdentity();
 
     // The user's regional settings, read once here and handed on.
     TfrmMain frmMain{QLocale(), ProgramFolder(TApplication::applicationDirPath())};

@@ -4,6 +4,7 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
+#include "mainwindow/main_window_accessibility.h"
 #include "mainwindow/start_values.h"
 #include "platform/event_guard.h"
 #include "platform/string_align_grid.h"
@@ -153,6 +154,7 @@ TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
     RunGuarded(this, [this] { FormCreate(); });
+    describeForAssistiveTools(*this);
 }
 
 TfrmMain::~TfrmMain()

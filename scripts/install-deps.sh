@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev libsodium-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth locales
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
+  xdotool imagemagick
 )
 # The regional settings the tests are run under, as users' desktops have them.
 test_locales=(en_US de_DE fr_FR de_CH en_IN ar_EG fa_IR bn_BD)

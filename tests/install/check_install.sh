@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary root as the package does (stripped), checks that every file the
+# desktop needs is in place and valid, and that nothing points back into the build folder.
+#   check_install.sh BUILD_DIR ROOT
+set -euo pipefail
+build=$1
+root=$2
+
+rm -rf "$root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
+
+id=example.brannoway.MireltonPro
+expected=(
+  usr/bin/mrtpro
+  usr/share/mrtpro/mrtpro.hlp
+  usr/share/applications/$id.desktop
+  usr/share/metainfo/$id.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/$id.svg
+  usr/share/man/man1/mrtpro.1.gz
+  usr/share/doc/mrtpro/changelog.gz
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
+done
+status=0
+for file in "${expected[@]}"; do
+  [ -f "$root/$file" ] || { echo "missing: /$file"; status=1; }
+done
+[ -x "$root/usr/bin/mrtpro" ] || { echo "not executable: /usr/bin/mrtpro"; status=1; }
+
+# Each picture is of the size its folder says.
+for png in "$root"/usr/share/icons/hicolor/*x*/apps/$id.png; do
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  file -b "$png" | grep -q "PNG image data, ${size/x/ x }," || { echo "wrong size: $png: $(file -b "$png")"; status=1; }
+done
+
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
+grep -qx 'GenericName=Loan Calculator' "$root/usr/share/applications/$id.desktop" || { echo "no GenericName"; status=1; }
+grep -qx 'Categories=Office;Finance;' "$root/usr/share/applications/$id.desktop" || { echo "no Categories"; status=1; }
+grep -qx 'Exec=mrtpro' "$root/usr/share/applications/$id.desktop" || { echo "no Exec"; status=1; }
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || { echo "no Icon"; status=1; }
+appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
+gzip -t "$root/usr/share/man/man1/mrtpro.1.gz" || status=1
+
+# Nothing the program needs stays in the build or source folder: no run path, every library
+# from the system, no data file naming either folder. (Debug and sanitizer builds keep source
+# names inside the program for their messages; those are never opened.)
+build_abs=$(cd "$build" && pwd)
+source_abs=$(cd "$(dirname "$0")/../.." && pwd)
+if readelf -d "$root/usr/bin/mrtpro" | grep -E 'RPATH|RUNPATH'; then
+  echo "the installed program has a run path"; status=1
+fi
+if ldd "$root/usr/bin/mrtpro" | grep -e 'not found' -e "$build_abs" -e "$source_abs"; then
+  echo "the installed program needs a library outside the system"; status=1
+fi
+if grep -rlF -e "$build_abs" -e "$source_abs" "$root" | grep -vx "$root/usr/bin/mrtpro"; then
+  echo "installed files name the build or source folder"; status=1
+fi
+exit $status
