@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 // A recalculation as the user meets it: the spread of the current mode written into the real
-// grid of the main window, then the grid painted.
+// grid of the main window, then the grid painted (paint 1). With paint 2 each pass clicks the
+// other of two increments across the table, as a user clicking through them does, so every
+// text but the corner's changes and is laid out again before it is painted.
 
 namespace {
 
@@ -17,18 +19,28 @@ TfrmMain *window = nullptr;
 
 void BM_Recalculation(benchmark::State &state)
 {
-    window->rgCalculate->setItemIndex(static_cast<int>(state.range(0)));
-    const bool paint = state.range(1) != 0;
+    const int mode = static_cast<int>(state.range(0));
+    window->rgCalculate->setItemIndex(mode);
+    const int paint = static_cast<int>(state.range(1));
+    TRadioGroup *increments = mode < 2 ? window->rgInterest : window->rgPayments;
+    const int first = increments->ItemIndex();
+    int item = first;
     for (auto _ : state) {
-        window->ChooseMirelton();
-        if (paint)
+        if (paint == 2) {
+            item = item == first ? first + 1 : first;
+            increments->setItemIndex(item); // recalculates
+        } else {
+            window->ChooseMirelton();
+        }
+        if (paint != 0)
             window->grdLS->viewport()->repaint();
     }
+    increments->setItemIndex(first);
 }
 
 BENCHMARK(BM_Recalculation)
     ->ArgNames({"mode", "paint"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

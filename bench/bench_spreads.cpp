@@ -1,6 +1,10 @@
 #include "bench/bench_spread_host.h"
 
 #include "calc/spread.h"
+#include "calc/spread_profile.h"
+#include "platform/number_text.h"
+
+#include <array>
 
 #include <benchmark/benchmark.h>
 
@@ -22,5 +26,47 @@ BENCHMARK(BM_Spread<PaymentSpread, 0>)->Name("BM_PaymentSpread");
 BENCHMARK(BM_Spread<LoanSpread, 1>)->Name("BM_LoanSpread");
 BENCHMARK(BM_Spread<RateSpread, 2>)->Name("BM_RateSpread");
 BENCHMARK(BM_Spread<TermSpread, 3>)->Name("BM_TermSpread");
+
+} // namespace
+
+namespace {
+
+// The number texts of one table alone: the formatter made for it, 18 headings and 77 results,
+// from values worked out beforehand.
+template <const SpreadProfile &Profile>
+void BM_TableTexts(benchmark::State &state)
+{
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const SpreadCentre centre{100000, 8.75, 360, 786.7};
+    std::array<double, SpreadColumns> columnValue{};
+    std::array<double, SpreadRows> rowValue{};
+    std::array<std::array<double, SpreadRows>, SpreadColumns> result{};
+    for (int column = 1; column < SpreadColumns; ++column)
+        columnValue[column] = centre.*Profile.columns.centre * (1 + (column - SpreadCentreColumn) * 0.01);
+    for (int row = 1; row < SpreadRows; ++row)
+        rowValue[row] = centre.*Profile.rows.centre * (1 + (row - SpreadCentreRow) * 0.01);
+    for (int column = 1; column < SpreadColumns; ++column)
+        for (int row = 1; row < SpreadRows; ++row)
+            result[column][row] = Profile.result(centre, rowValue[row], columnValue[column]);
+
+    SpreadTable table;
+    for (auto _ : state) {
+        const NumberFormatter formatter(locale);
+        for (int column = 1; column < SpreadColumns; ++column)
+            table.setCell(column, 0, Profile.columnHeading(formatter, columnValue[column]));
+        for (int row = 1; row < SpreadRows; ++row)
+            table.setCell(0, row, Profile.rowHeading(formatter, rowValue[row]));
+        for (int column = 1; column < SpreadColumns; ++column)
+            for (int row = 1; row < SpreadRows; ++row)
+                table.setCell(column, row, Profile.resultText(formatter, result[column][row]));
+        benchmark::DoNotOptimize(table.cells.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_TableTexts<PaymentProfile>)->Name("BM_TableTexts/payments")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableTexts<LoanProfile>)->Name("BM_TableTexts/loan amounts")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableTexts<RateProfile>)->Name("BM_TableTexts/rates")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableTexts<TermProfile>)->Name("BM_TableTexts/terms")->Unit(benchmark::kMicrosecond);
 
 } // namespace

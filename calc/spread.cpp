@@ -74,19 +74,21 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
     for (int column = 1; column < SpreadColumns; ++column)
         columnValue[column] = centre.*profile.columns.centre + (column - SpreadCentreColumn) * columnStep;
 
+    // The locale's symbols are read once for the whole table.
+    const NumberFormatter formatter(locale);
     if (profile.corner)
         table.setCell(0, 0, QLatin1String(profile.corner));
     for (int column = 1; column < SpreadColumns; ++column)
-        table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(locale, columnValue[column]),
+        table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(formatter, columnValue[column]),
                       profile.columnHeading.number(columnValue[column]));
     for (int row = 1; row < SpreadRows; ++row)
-        table.setCell(0, row, u' ' + profile.rowHeading(locale, rowValue[row]), profile.rowHeading.number(rowValue[row]));
+        table.setCell(0, row, u' ' + profile.rowHeading(formatter, rowValue[row]), profile.rowHeading.number(rowValue[row]));
 
     for (int column = 1; column < SpreadColumns; ++column) {
         const bool blank = !(profile.firstColumnWithoutBlank && column == 1);
         for (int row = 1; row < SpreadRows; ++row) {
             const double result = profile.result(centre, rowValue[row], columnValue[column]);
-            const QString text = profile.resultText(locale, result);
+            const QString text = profile.resultText(formatter, result);
             table.setCell(column, row, blank ? u' ' + text : text, profile.resultText.number(result));
         }
     }

@@ -32,21 +32,23 @@ struct SpreadNumberText
     int decimals;
     const char *suffix;
 
-    QString operator()(const QLocale &locale, double v) const
+    QString operator()(const NumberFormatter &formatter, double v) const
     {
         QString text;
         switch (form) {
         case General:
-            text = FormatGeneral(locale, v, precision);
+            text = formatter.general(v, precision);
             break;
         case Fixed:
-            text = FormatFixed(locale, v, precision, decimals);
+            text = formatter.fixed(v, precision, decimals);
             break;
         case Currency:
-            text = FormatCurrency(locale, v, precision, decimals);
+            text = formatter.currency(v, precision, decimals);
             break;
         }
-        return text + QLatin1String(suffix);
+        if (*suffix)
+            text += QLatin1String(suffix);
+        return text;
     }
 
     SpreadNumber number(double v) const { return {v, precision, form == General ? -1 : decimals}; }

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -17,8 +18,9 @@ namespace {
 // although its binary value lies just below. Qt rounds the binary value, hence this by hand.
 struct Decimal
 {
-    std::string digits; // significant digits without leading or trailing zeros; empty for 0
-    int exponent = 0;   // power of ten of the first digit
+    std::array<char, 24> digits{}; // significant digits without leading or trailing zeros
+    int count = 0;                 // how many; 0 for 0
+    int exponent = 0;              // power of ten of the first digit
 
     static Decimal of(double magnitude)
     {
@@ -26,66 +28,72 @@ struct Decimal
         if (magnitude == 0)
             return d;
         char buffer[64];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-        const std::string text(buffer, result.ptr);
-        const auto e = text.find('e');
-        for (char c : text.substr(0, e)) {
-            if (c != '.')
-                d.digits += c;
+        const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
+        const char *c = buffer;
+        for (; *c != 'e'; ++c) {
+            if (*c != '.')
+                d.digits[d.count++] = *c;
         }
-        std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), d.exponent);
+        const bool negativeExponent = c[1] == '-';
+        for (c += 2; c != end; ++c)
+            d.exponent = d.exponent * 10 + (*c - '0');
+        if (negativeExponent)
+            d.exponent = -d.exponent;
         d.trim();
         return d;
     }
 
-    bool isZero() const { return digits.empty(); }
+    bool isZero() const { return count == 0; }
+    std::string_view significant() const { return {digits.data(), static_cast<std::size_t>(count)}; }
 
-    void roundToSignificant(int count)
+    void roundToSignificant(int keep)
     {
-        if (static_cast<int>(digits.size()) <= count)
+        if (count <= keep)
             return;
-        if (count < 0) {
-            digits.clear();
+        if (keep < 0) {
+            count = 0;
+            exponent = 0;
             return;
         }
-        const bool up = digits[count] >= '5';
-        digits.resize(count);
+        const bool up = digits[keep] >= '5';
+        count = keep;
         if (up) {
-            int i = count - 1;
+            int i = keep - 1;
             while (i >= 0 && digits[i] == '9')
                 digits[i--] = '0';
             if (i >= 0) {
                 ++digits[i];
             } else {
-                digits.insert(digits.begin(), '1');
+                digits[0] = '1';
+                count = 1;
                 ++exponent;
             }
         }
         trim();
     }
 
-    void roundToDecimals(int decimals) { roundToSignificant(exponent + 1 + decimals); }
-
-    // Integer digits and exactly `decimals` decimals, '.' as the point.
-    std::string plain(int decimals) const
+    // Integer digits and exactly `decimals` decimals, '.' as the point, after `text`.
+    void appendPlain(std::string &text, int decimals) const
     {
-        std::string integer, fraction;
-        for (int position = std::max(exponent, 0); position >= -decimals; --position) {
+        const int integerDigits = std::max(exponent, 0) + 1;
+        std::size_t at = text.size();
+        text.resize(at + integerDigits + (decimals > 0 ? decimals + 1 : 0));
+        for (int position = integerDigits - 1; position >= -decimals; --position) {
+            if (position == -1)
+                text[at++] = '.';
             const int index = exponent - position;
-            const char digit = index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
-            (position >= 0 ? integer : fraction) += digit;
+            text[at++] = index >= 0 && index < count ? digits[index] : '0';
         }
-        return decimals > 0 ? integer + '.' + fraction : integer;
     }
 
-    int decimalsNeeded() const { return std::max(0, static_cast<int>(digits.size()) - 1 - exponent); }
+    int decimalsNeeded() const { return std::max(0, count - 1 - exponent); }
 
 private:
     void trim()
     {
-        while (!digits.empty() && digits.back() == '0')
-            digits.pop_back();
-        if (digits.empty())
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
+        if (count == 0)
             exponent = 0;
     }
 };
@@ -95,11 +103,6 @@ QString nonFinite(double v)
     if (std::isnan(v))
         return QStringLiteral("NAN");
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-}
-
-QString withSign(const QLocale &locale, const std::string &plain, bool negative)
-{
-    return LocaliseNumber(locale, negative ? '-' + plain : plain);
 }
 
 // The value rounded for the fixed and currency forms, once, at whichever limit comes first; or
@@ -122,78 +125,228 @@ bool isDirectionMark(char32_t c)
     return c == 0x200E || c == 0x200F || c == 0x061C;
 }
 
-} // namespace
-
-QString LocaliseNumber(const QLocale &locale, std::string_view ascii)
+void appendCodePoint(QString &text, char32_t c)
 {
-    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
-    QString text;
-    for (const char c : ascii) {
-        if (c >= '0' && c <= '9') {
-            const char32_t digit = zero + char32_t(c - '0');
-            text.append(QString::fromUcs4(&digit, 1));
-        } else if (c == '.') {
-            text += locale.decimalPoint();
-        } else if (c == '-') {
-            text += locale.negativeSign();
-        } else if (c == '+') {
-            text += locale.positiveSign();
+    if (QChar::requiresSurrogates(c)) {
+        text += QChar(QChar::highSurrogate(c));
+        text += QChar(QChar::lowSurrogate(c));
+    } else {
+        text += QChar(char16_t(c));
+    }
+}
+
+// The digit groups of a plain number as the locale writes them: sizes from the right.
+struct Grouping
+{
+    int first = 0;
+    int higher = 0;
+};
+
+Grouping groupingOf(QStringView written, QStringView separator)
+{
+    Grouping grouping;
+    if (separator.isEmpty())
+        return grouping;
+    int digits = 0;
+    for (qsizetype i = written.size(); i > 0;) {
+        if (written.first(i).endsWith(separator)) {
+            if (grouping.first == 0) {
+                grouping.first = digits;
+            } else {
+                grouping.higher = digits - grouping.first;
+                break;
+            }
+            i -= separator.size();
         } else {
-            text += QLatin1Char(c);
+            i -= QChar::isLowSurrogate(written.at(i - 1).unicode()) && i > 1 ? 2 : 1;
+            ++digits;
         }
     }
+    if (grouping.higher == 0)
+        grouping.higher = grouping.first;
+    return grouping;
+}
+
+} // namespace
+
+NumberFormatter::NumberFormatter(const QLocale &locale)
+    : m_locale(locale)
+    , m_zero(locale.zeroDigit().toUcs4().value(0, U'0'))
+    , m_point(locale.decimalPoint())
+    , m_minus(locale.negativeSign())
+    , m_plus(locale.positiveSign())
+    , m_group(locale.groupSeparator())
+    , m_widestSymbol(std::max({qsizetype(2), m_point.size(), m_minus.size(), m_plus.size()}) + m_group.size())
+{
+}
+
+const NumberFormatter::CurrencyForm &NumberFormatter::currencyForm() const
+{
+    if (m_currency)
+        return *m_currency;
+    // Qt keeps the patterns to itself: write a one with a marker for the symbol and take the
+    // pattern apart around them.
+    const QString marker(QChar(0xE000));
+    QString symbol = m_locale.currencySymbol();
+    if (symbol.isEmpty())
+        symbol = m_locale.currencySymbol(QLocale::CurrencyIsoCode);
+    QString one;
+    appendCodePoint(one, m_zero + 1);
+    CurrencyForm form;
+    const auto split = [&](double probe, QString &before, QString &after) {
+        const QString written = m_locale.toCurrencyString(probe, marker, 0);
+        const qsizetype at = written.indexOf(one);
+        before = written.left(at).replace(marker, symbol);
+        after = written.mid(at + one.size()).replace(marker, symbol);
+    };
+    split(1, form.positiveBefore, form.positiveAfter);
+    split(-1, form.negativeBefore, form.negativeAfter);
+
+    const Grouping grouping = groupingOf(m_locale.toString(1111111111111111.0, 'f', 0), m_group);
+    form.firstGroup = grouping.first;
+    form.higherGroups = grouping.higher;
+    if (form.firstGroup > 0) {
+        // Some locales group only from more digits than one group above the lowest.
+        double ones = 0;
+        for (int digit = 0; digit < form.firstGroup; ++digit)
+            ones = ones * 10 + 1;
+        for (form.leastDigits = 1; form.leastDigits < 4; ++form.leastDigits) {
+            ones = ones * 10 + 1;
+            if (m_locale.toString(ones, 'f', 0).contains(m_group))
+                break;
+        }
+    }
+    return m_currency.emplace(std::move(form));
+}
+
+QChar *NumberFormatter::writeNumber(QChar *out, std::string_view ascii, const CurrencyForm *grouping) const
+{
+    const std::size_t point = std::min(ascii.find('.'), ascii.size());
+    const int integerDigits = static_cast<int>(point);
+    // Separators go before the digit lastGroup and every group size further left of it, leaving
+    // at least leastDigits in front.
+    const bool grouped = grouping && grouping->firstGroup > 0
+        && integerDigits - grouping->firstGroup >= grouping->leastDigits;
+    const int lastGroup = grouped ? integerDigits - grouping->firstGroup : 0;
+    int nextGroup = lastGroup;
+    while (grouped && nextGroup - grouping->higherGroups >= grouping->leastDigits)
+        nextGroup -= grouping->higherGroups;
+    const auto put = [&out](const QString &piece) { out = std::copy(piece.cbegin(), piece.cend(), out); };
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        const char c = ascii[i];
+        if (grouped && static_cast<int>(i) == nextGroup && nextGroup <= lastGroup) {
+            put(m_group);
+            nextGroup += grouping->higherGroups;
+        }
+        if (c >= '0' && c <= '9') {
+            const char32_t digit = m_zero + char32_t(c - '0');
+            if (QChar::requiresSurrogates(digit)) {
+                *out++ = QChar(QChar::highSurrogate(digit));
+                *out++ = QChar(QChar::lowSurrogate(digit));
+            } else {
+                *out++ = QChar(char16_t(digit));
+            }
+        } else if (c == '.') {
+            put(m_point);
+        } else if (c == '-') {
+            put(m_minus);
+        } else if (c == '+') {
+            put(m_plus);
+        } else {
+            *out++ = QLatin1Char(c);
+        }
+    }
+    return out;
+}
+
+// Texts are written in place into room enough for them: appending piece by piece took most of
+// the time of a table's texts.
+QString NumberFormatter::localise(std::string_view ascii) const
+{
+    QString text(widthOf(ascii), Qt::Uninitialized);
+    text.truncate(writeNumber(text.data(), ascii, nullptr) - text.constData());
     return text;
 }
 
-QString FormatGeneral(const QLocale &locale, double v, int p)
+QString NumberFormatter::general(double v, int p) const
 {
     if (!std::isfinite(v))
         return nonFinite(v);
     Decimal decimal = Decimal::of(std::fabs(v));
     decimal.roundToSignificant(p);
     if (decimal.isZero())
-        return LocaliseNumber(locale, "0");
+        return localise("0");
     const bool negative = v < 0;
+    std::string text = negative ? "-" : "";
     if (decimal.exponent >= p || decimal.exponent < -5) {
-        std::string mantissa = decimal.digits.substr(0, 1);
-        if (decimal.digits.size() > 1)
-            mantissa += '.' + decimal.digits.substr(1);
+        const std::string_view significant = decimal.significant();
+        text += significant.front();
+        if (significant.size() > 1)
+            text.append(".").append(significant.substr(1));
         const int magnitude = std::abs(decimal.exponent);
         char digits[8];
         const char *end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-        std::string exponent = decimal.exponent < 0 ? "E-" : "E+";
+        text += decimal.exponent < 0 ? "E-" : "E+";
         if (magnitude < 10)
-            exponent += '0';
-        exponent.append(digits, static_cast<std::size_t>(end - digits));
-        return withSign(locale, mantissa + exponent, negative);
+            text += '0';
+        text.append(digits, static_cast<std::size_t>(end - digits));
+    } else {
+        decimal.appendPlain(text, decimal.decimalsNeeded());
     }
-    return withSign(locale, decimal.plain(decimal.decimalsNeeded()), negative);
+    return localise(text);
+}
+
+QString NumberFormatter::fixed(double v, int p, int d) const
+{
+    if (!std::isfinite(v))
+        return nonFinite(v);
+    const auto decimal = roundedFixed(v, p, d);
+    if (!decimal)
+        return general(v, p);
+    std::string text = v < 0 && !decimal->isZero() ? "-" : "";
+    decimal->appendPlain(text, d);
+    return localise(text);
+}
+
+QString NumberFormatter::currency(double v, int p, int d) const
+{
+    if (!std::isfinite(v))
+        return nonFinite(v);
+    const auto decimal = roundedFixed(v, p, d);
+    if (!decimal)
+        return general(v, p);
+    const CurrencyForm &form = currencyForm();
+    const bool negative = v < 0 && !decimal->isZero();
+    const QString &before = negative ? form.negativeBefore : form.positiveBefore;
+    const QString &after = negative ? form.negativeAfter : form.positiveAfter;
+    std::string plain;
+    decimal->appendPlain(plain, d);
+    QString text(before.size() + widthOf(plain) + after.size(), Qt::Uninitialized);
+    QChar *out = std::copy(before.cbegin(), before.cend(), text.data());
+    out = writeNumber(out, plain, &form);
+    out = std::copy(after.cbegin(), after.cend(), out);
+    text.truncate(out - text.constData());
+    return text;
+}
+
+QString LocaliseNumber(const QLocale &locale, std::string_view ascii)
+{
+    return NumberFormatter(locale).localise(ascii);
+}
+
+QString FormatGeneral(const QLocale &locale, double v, int p)
+{
+    return NumberFormatter(locale).general(v, p);
 }
 
 QString FormatFixed(const QLocale &locale, double v, int p, int d)
 {
-    if (!std::isfinite(v))
-        return nonFinite(v);
-    const auto decimal = roundedFixed(v, p, d);
-    if (!decimal)
-        return FormatGeneral(locale, v, p);
-    return withSign(locale, decimal->plain(d), v < 0 && !decimal->isZero());
+    return NumberFormatter(locale).fixed(v, p, d);
 }
 
 QString FormatCurrency(const QLocale &locale, double v, int p, int d)
 {
-    if (!std::isfinite(v))
-        return nonFinite(v);
-    const auto decimal = roundedFixed(v, p, d);
-    if (!decimal)
-        return FormatGeneral(locale, v, p);
-    // The rounded decimal survives the trip through double: Qt then writes it exactly.
-    const std::string plain = decimal->plain(d);
-    double rounded = 0;
-    std::from_chars(plain.data(), plain.data() + plain.size(), rounded);
-    if (v < 0 && !decimal->isZero())
-        rounded = -rounded;
-    return locale.toCurrencyString(rounded, QString(), d);
+    return NumberFormatter(locale).currency(v, p, d);
 }
 
 double StrToFloat(const QLocale &locale, const QString &text)

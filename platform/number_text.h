@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 // Number texts in a locale's form: its digits, decimal separator, signs and currency patterns.
@@ -26,6 +27,40 @@ QString FormatCurrency(const QLocale &locale, double v, int p, int d);
 // A number written with ASCII digits, '.', '-', '+' and 'E' in the locale's digits, decimal
 // separator and signs.
 QString LocaliseNumber(const QLocale &locale, std::string_view ascii);
+
+// The functions above for many numbers in a row, such as a whole table: the locale's symbols
+// are read once, its currency patterns and digit grouping once at the first amount.
+class NumberFormatter
+{
+public:
+    explicit NumberFormatter(const QLocale &locale);
+
+    QString general(double v, int p) const;
+    QString fixed(double v, int p, int d) const;
+    QString currency(double v, int p, int d) const;
+    QString localise(std::string_view ascii) const;
+
+private:
+    struct CurrencyForm
+    {
+        QString positiveBefore, positiveAfter; // around the number
+        QString negativeBefore, negativeAfter; // around the magnitude
+        int firstGroup = 0;   // digits of the lowest group; 0 without grouping
+        int higherGroups = 0; // digits of each group above it
+        int leastDigits = 1;  // grouping starts at firstGroup + leastDigits integer digits
+    };
+
+    const CurrencyForm &currencyForm() const;
+    QChar *writeNumber(QChar *out, std::string_view ascii, const CurrencyForm *grouping) const;
+    // Room enough for the localised form of an ASCII number.
+    qsizetype widthOf(std::string_view ascii) const { return static_cast<qsizetype>(ascii.size()) * m_widestSymbol; }
+
+    QLocale m_locale;
+    char32_t m_zero = U'0';
+    QString m_point, m_minus, m_plus, m_group;
+    qsizetype m_widestSymbol = 0; // a digit or sign with a group separator before it
+    mutable std::optional<CurrencyForm> m_currency;
+};
 
 // A decimal number in the locale's form, also with ASCII digits as most keyboards type them:
 // digits, the locale's decimal separator (no thousands separators), a leading minus, an

@@ -186,6 +186,12 @@ void tst_LoanFormulas::rateIsTheTrueRoot_data()
     QTest::newRow("a hair above no interest, 5 months") << 5 << 1.0 << 0.20000000000000062;
     QTest::newRow("a hair below no interest, 4 months") << 4 << 1.0 << 0.24999999999999928;
     QTest::newRow("thirds of cents") << 3 << 99.99 << 33.33;
+    QTest::newRow("long term, high rate") << 999 << 1000.0 << 500.0;
+    QTest::newRow("short term, low rate") << 2 << 100000.0 << 50000.01;
+    QTest::newRow("negative loan heading") << 360 << -10000.0 << -75.0;
+    QTest::newRow("first guess from the asymptote, just") << 360 << 100000.0 << 1112.0;
+    QTest::newRow("first guess from the series, just") << 360 << 100000.0 << 1111.0;
+    QTest::newRow("a rate near -100 %") << 24 << 100000.0 << 1.0;
 }
 
 void tst_LoanFormulas::rateIsTheTrueRoot()

@@ -15,6 +15,7 @@ private slots:
     void roundsOnce();
     void nativeDigits_data();
     void nativeDigits();
+    void formatterInEveryLocale();
     void strToFloat_data();
     void strToFloat();
     void strToInt_data();
@@ -157,6 +158,36 @@ void tst_NumberText::nativeDigits()
     QCOMPARE(StrToFloat(l, fixed), 360.0);
     QCOMPARE(StrToFloat(l, QStringLiteral("8") + l.decimalPoint() + QStringLiteral("75")), 8.75);
     QCOMPARE(StrToFloat(l, FormatGeneral(l, -1.5, 15)), -1.5);
+}
+
+// The formatter reads the locale's patterns once and writes amounts itself; in every locale
+// Qt knows they read as Qt writes the rounded value, grouping and signs included.
+void tst_NumberText::formatterInEveryLocale()
+{
+    const QList<QLocale> all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(all.size() > 100);
+    struct Amount
+    {
+        double value;
+        int decimals;
+        double rounded;
+    };
+    const Amount amounts[] = {{0, 2, 0},          {7.5, 0, 8},        {-7.5, 0, -8},
+                              {786.7004, 2, 786.7}, {1234.5, 2, 1234.5}, {-12345.678, 2, -12345.68},
+                              {99999.996, 2, 100000}, {-123456.0, 0, -123456}, {1234567.891, 2, 1234567.89},
+                              {-987654321.0, 0, -987654321}, {1234567890.4, 0, 1234567890}, {-0.004, 2, 0}};
+    for (QLocale l : all) {
+        for (const bool omitGroups : {false, true}) {
+            l.setNumberOptions(omitGroups ? QLocale::OmitGroupSeparator : QLocale::DefaultNumberOptions);
+            const NumberFormatter formatter(l);
+            for (const Amount &amount : amounts) {
+                QCOMPARE(formatter.currency(amount.value, 10, amount.decimals),
+                         l.toCurrencyString(amount.rounded, QString(), amount.decimals));
+                QCOMPARE(formatter.fixed(amount.value, 10, amount.decimals), FormatFixed(l, amount.value, 10, amount.decimals));
+            }
+            QCOMPARE(formatter.general(-0.000001234, 5), LocaliseNumber(l, "-1.234E-06"));
+        }
+    }
 }
 
 void tst_NumberText::strToFloat_data()
