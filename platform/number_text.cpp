@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -105,10 +106,58 @@ QString nonFinite(double v)
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 }
 
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The quick road of roundedFixed for the everyday amounts of a table: where the value is clearly
+// away from a half at the digit it is rounded to, rounding its binary value gives the same digits
+// as rounding its shortest decimal, without writing that decimal. Returns false where it cannot
+// be sure (near a half, near a power of ten, outside 1 to 1e15, or rounded to the general form).
+bool roundQuickly(double magnitude, int p, int d, Decimal &rounded)
+{
+    if (!(magnitude >= 1 && magnitude < 1e15))
+        return false;
+    int exponent = 0;
+    while (magnitude >= ExactPowersOfTen[exponent + 1])
+        ++exponent;
+    // So close to a power of ten that the shortest decimal might sit on the other side.
+    if (magnitude < ExactPowersOfTen[exponent] * (1 + 1e-12) || magnitude > ExactPowersOfTen[exponent + 1] * (1 - 1e-12))
+        return false;
+    const int keep = std::min(p, exponent + 1 + d);
+    const int decimals = keep - 1 - exponent;
+    if (keep <= 0 || keep > 15 || decimals < 0 || decimals > 22)
+        return false;
+    const double scaled = magnitude * ExactPowersOfTen[decimals];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    // The product is off by at most an ulp, and so is the shortest decimal: stay well clear.
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-12)
+        return false;
+    auto digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (keep == p && digits >= static_cast<std::uint64_t>(ExactPowersOfTen[keep]))
+        return false; // carried past p integer digits: the general form decides
+    char buffer[24];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
+    const int written = static_cast<int>(end - buffer);
+    rounded = Decimal();
+    rounded.exponent = exponent + (written - keep);
+    while (end > buffer && end[-1] == '0')
+        --end;
+    for (const char *c = buffer; c != end; ++c)
+        rounded.digits[rounded.count++] = *c;
+    if (rounded.count == 0)
+        rounded.exponent = 0;
+    return true;
+}
+
 // The value rounded for the fixed and currency forms, once, at whichever limit comes first; or
 // nothing when it has more than p integer digits and falls back to the general form.
 std::optional<Decimal> roundedFixed(double v, int p, int d)
 {
+    if (Decimal quick; roundQuickly(std::fabs(v), p, d, quick))
+        return quick;
     const Decimal exact = Decimal::of(std::fabs(v));
     Decimal toPrecision = exact;
     toPrecision.roundToSignificant(p);

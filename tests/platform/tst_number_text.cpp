@@ -61,6 +61,12 @@ void tst_NumberText::formats_data()
     QTest::newRow("fixed negative rounding to zero") << us << Form::Fixed << -0.001 << 5 << 2 << "0.00";
     QTest::newRow("fixed half away from zero") << us << Form::Fixed << 2.675 << 5 << 2 << "2.68";
     QTest::newRow("fixed negative half") << us << Form::Fixed << -0.125 << 5 << 2 << "-0.13";
+    // Halves whose binary value lies just below: only the decimal a user reads rounds them up.
+    QTest::newRow("fixed half just below in binary, cents") << us << Form::Fixed << 1.005 << 10 << 2 << "1.01";
+    QTest::newRow("currency half just below in binary") << us << Form::Currency << 8.345 << 10 << 2 << "$8.35";
+    QTest::newRow("currency half just below in binary, thousands") << us << Form::Currency << 1234.565 << 10 << 2
+                                                                   << "$1,234.57";
+    QTest::newRow("currency just below a power of ten") << us << Form::Currency << 999.995 << 10 << 2 << "$1,000.00";
     QTest::newRow("fixed below one") << us << Form::Fixed << 0.0456 << 5 << 3 << "0.046";
     QTest::newRow("fixed falls back to general") << us << Form::Fixed << 123456.7 << 5 << 2 << "1.2346E+05";
     QTest::newRow("fixed de") << de << Form::Fixed << 11.148 << 5 << 3 << "11,148";
