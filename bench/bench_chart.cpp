@@ -1,4 +1,3 @@
-#include "platform/application.h"
 #include "platform/report.h"
 #include "platform/report_progress.h"
 #include "print/payment_chart.h"
@@ -82,16 +81,3 @@ BENCHMARK(BM_ChartGenerateAndDraw)->ArgName("progress window")->Arg(0)->Arg(1)->
 BENCHMARK(BM_ChartWritePdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    QLocale::setDefault(UnitedStates);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 #include "calc/amortization.h"
 #include "calc/table_export.h"
-#include "platform/application.h"
 #include "platform/report_progress.h"
 #include "schedule/schedule_report.h"
 
@@ -104,16 +103,3 @@ BENCHMARK(BM_ScheduleReportGenerate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScheduleWritePdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    QLocale::setDefault(UnitedStates);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

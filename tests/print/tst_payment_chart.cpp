@@ -3,12 +3,12 @@
 #include "platform/report_progress.h"
 #include "print/payment_chart.h"
 #include "tests/print/chart_sample.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/test_main.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,29 +40,6 @@ struct GeneratedChart
     TQRPaymentChart chart;
     bool generated = false;
 };
-
-// The text of a PDF as poppler lays it out, one string per page.
-QStringList PdfPages(const QString &file)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-// The texts of a line, separated by blanks as poppler sets them apart.
-QRegularExpression LineOf(const QStringList &texts)
-{
-    QStringList escaped;
-    for (const QString &text : texts)
-        escaped << QRegularExpression::escape(text);
-    return QRegularExpression(QStringLiteral("^\\s*") + escaped.join(QStringLiteral("\\s+")) + QStringLiteral("\\s*$"),
-                              QRegularExpression::MultilineOption);
-}
 
 QImage RenderAt96Dpi(const TQuickRep &report)
 {

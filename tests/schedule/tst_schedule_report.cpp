@@ -2,7 +2,7 @@
 #include "platform/report.h"
 #include "platform/report_progress.h"
 #include "schedule/schedule_report.h"
-#include "tests/schedule/pdf_text.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
