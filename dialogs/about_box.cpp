@@ -1,11 +1,11 @@
 #include "dialogs/about_box.h"
 
 #include "dialogs/fit_label.h"
-#include "dialogs/pictures.h"
 #include "dialogs/window_parts.h"
 #include "platform/application.h"
 #include "platform/event_guard.h"
 #include "program_info.h"
+#include "resources/pictures.h"
 #include "web/maker_site.h"
 #include "web/url_label.h"
 
@@ -39,7 +39,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setPixmap(ProductArtwork());
+    ProgramIcon->setPixmap(ProductArtwork(ProgramIcon->devicePixelRatioF()));
     ProgramIcon->setGeometry(11, 11, 300, 162);
 
     Comments = MakeLabel("Comments", CommentsText, QRect(28, 179, 259, 52), Qt::AlignHCenter, true, Panel1);

@@ -1,9 +1,9 @@
 #include "dialogs/farewell.h"
 
 #include "dialogs/fit_label.h"
-#include "dialogs/pictures.h"
 #include "dialogs/window_parts.h"
 #include "platform/event_guard.h"
+#include "resources/pictures.h"
 #include "web/url.h"
 
 #include <QFrame>
@@ -38,7 +38,7 @@ TfrmClose::TfrmClose(const TURL &suggestionBox, QWidget *parent)
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(MakerPicture());
+    Image1->setPixmap(MakerPicture(Image1->devicePixelRatioF()));
     Image1->setGeometry(212, 10, 144, 155);
 
     Label1 = MakeLabel("Label1", InvitationText, QRect(14, 18, 264, 96), Qt::AlignLeft, true, Panel1);

@@ -1,8 +1,8 @@
 #include "dialogs/splash_screen.h"
 
-#include "dialogs/pictures.h"
 #include "platform/event_guard.h"
 #include "program_info.h"
+#include "resources/pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -45,7 +45,7 @@ TSplashScreen::TSplashScreen(QWidget *parent)
     Image1 = new QLabel(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(ProductArtwork());
+    Image1->setPixmap(ProductArtwork(Image1->devicePixelRatioF()));
     Image1->setGeometry(Panel2->rect());
 
     Timer1 = new QTimer(this);

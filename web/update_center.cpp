@@ -4,6 +4,7 @@
 #include "platform/event_guard.h"
 #include "platform/message_box.h"
 #include "program_info.h"
+#include "resources/pictures.h"
 #include "web/version_compare.h"
 #include "web/web_file_info.h"
 
@@ -110,7 +111,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo &webFileInfo, QWidget *parent)
     // Below the texts, so a long value stays readable over it.
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/maker_picture.png")));
+    Image1->setPixmap(MakerPicture(Image1->devicePixelRatioF()));
     Image1->setGeometry(238, 25, 144, 155);
 
     Label7 = PlaceAt(MakeLabel("Label7", QStringLiteral("Current Application"), Qt::black, true, Panel1), 17, 14);

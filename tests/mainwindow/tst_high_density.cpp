@@ -1,23 +1,33 @@
+#include "dialogs/about_box.h"
+#include "dialogs/farewell.h"
+#include "dialogs/splash_screen.h"
 #include "mainwindow/main_window.h"
 #include "platform/message_box.h"
 #include "print/preview_window.h"
 #include "tests/support/test_main.h"
+#include "web/update_center.h"
+#include "web/url.h"
+#include "web/web_file_info.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QLocale>
 
 #include <memory>
 
-// On a screen of twice the density every picture button has a picture drawn at twice its
-// size, not its small picture blown up.
+// On a screen of twice the density every picture button and every window's picture has a
+// picture drawn at twice its size, not its small picture blown up.
 class tst_HighDensity : public QObject
 {
     Q_OBJECT
 
 private slots:
     void pictureButtonsHaveDoubleSizePictures();
+    void windowPicturesAreDrawnAtDoubleSize_data();
+    void windowPicturesAreDrawnAtDoubleSize();
 };
 
 void tst_HighDensity::pictureButtonsHaveDoubleSizePictures()
@@ -45,6 +55,53 @@ void tst_HighDensity::pictureButtonsHaveDoubleSizePictures()
     for (const char *name : {"btnPrint", "btnPrinterSetup", "btnDisclaim", "btnUpdate", "btnHelp", "btnExit"})
         QVERIFY2(checked.contains(QLatin1String(name)), qPrintable(checked.join(u' ')));
     QVERIFY2(checked.size() >= 14, qPrintable(checked.join(u' ')));
+}
+
+void tst_HighDensity::windowPicturesAreDrawnAtDoubleSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QSize>("size");
+    const QString artwork = QStringLiteral(":/pictures/product_artwork@2x.png");
+    const QString maker = QStringLiteral(":/pictures/maker_picture@2x.png");
+    QTest::newRow("splash") << QStringLiteral("splash") << artwork << QSize(300, 162);
+    QTest::newRow("about") << QStringLiteral("about") << artwork << QSize(300, 162);
+    QTest::newRow("farewell") << QStringLiteral("farewell") << maker << QSize(144, 155);
+    QTest::newRow("update") << QStringLiteral("update") << maker << QSize(144, 155);
+}
+
+void tst_HighDensity::windowPicturesAreDrawnAtDoubleSize()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, drawing);
+    QFETCH(QSize, size);
+    const TURL suggestionBox;
+    TWebFileInfo webFileInfo;
+    std::unique_ptr<QWidget> shown;
+    QLabel *picture = nullptr;
+    if (window == u"splash") {
+        auto splash = std::make_unique<TSplashScreen>();
+        picture = splash->Image1;
+        shown = std::move(splash);
+    } else if (window == u"about") {
+        auto about = std::make_unique<TAboutBox>();
+        picture = about->ProgramIcon;
+        shown = std::move(about);
+    } else if (window == u"farewell") {
+        auto farewell = std::make_unique<TfrmClose>(suggestionBox);
+        picture = farewell->Image1;
+        shown = std::move(farewell);
+    } else {
+        auto update = std::make_unique<TfrmUpdate>(webFileInfo);
+        picture = update->Image1;
+        shown = std::move(update);
+    }
+    const QPixmap sharp = picture->pixmap();
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize().toSize(), size);
+    const QImage source(drawing);
+    QCOMPARE(source.size(), size * 2);
+    QCOMPARE(sharp.toImage().convertToFormat(source.format()), source);
 }
 
 MRT_TEST_MAIN(tst_HighDensity)
