@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/string_align_grid.h"
+#include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -15,8 +16,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <memory>
 
@@ -86,11 +85,7 @@ double tst_HostileInput::valueOf(const QString &name) const
 
 void tst_HostileInput::switchMode(int mode)
 {
-    QAbstractButton *button = w->rgCalculate->Buttons().at(mode);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+    ClickRadioItem(w->rgCalculate, mode);
 }
 
 // Into the box, the whole text selected, the clipboard pasted with Ctrl+V.

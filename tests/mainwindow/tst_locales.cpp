@@ -5,12 +5,11 @@
 #include "platform/message_box.h"
 #include "platform/string_align_grid.h"
 #include "tests/support/system_locale.h"
+#include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
 #include <QLocale>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <memory>
 
@@ -58,11 +57,7 @@ void tst_Locales::open(const QString &name)
 
 void tst_Locales::switchMode(int mode)
 {
-    QAbstractButton *button = w->rgCalculate->Buttons().at(mode);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+    ClickRadioItem(w->rgCalculate, mode);
 }
 
 // Types text as a keyboard of the locale would: characters beyond Latin-1 come as key events

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/string_align_grid.h"
+#include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <memory>
@@ -151,11 +151,7 @@ QString tst_MainWindow::focusName() const
 
 void tst_MainWindow::clickItem(TRadioGroup *group, int index)
 {
-    QAbstractButton *button = group->Buttons().at(index);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+    ClickRadioItem(group, index);
 }
 
 void tst_MainWindow::switchMode(int mode)

@@ -9,6 +9,7 @@
 #include "platform/string_align_grid.h"
 #include "schedule/schedule_window.h"
 #include "tests/calc/csv_reader.h"
+#include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -79,11 +78,7 @@ void tst_ScheduleCommands::cleanup()
 
 void tst_ScheduleCommands::switchMode(int mode)
 {
-    QAbstractButton *button = w->rgCalculate->Buttons().at(mode);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+    ClickRadioItem(w->rgCalculate, mode);
     QCOMPARE(w->rgCalculate->ItemIndex(), mode);
 }
 
