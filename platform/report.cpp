@@ -352,3 +352,14 @@ void TQuickRep::WritePdf(QIODevice &device, const QPageLayout &layout, const QSt
     paintPages(writer, painter, [] { return true; });
     painter.end();
 }
+
+ReportLabel MakeReportLabel(QRectF rect, ReportFont font, ReportAlignment alignment, bool autoSize, QString text)
+{
+    ReportLabel label;
+    label.rect = rect;
+    label.text = std::move(text);
+    label.font = font;
+    label.alignment = alignment;
+    label.autoSize = autoSize;
+    return label;
+}

@@ -45,6 +45,10 @@ struct ReportLabel
     bool printDate = false;
 };
 
+// A label at `rect` in `font`; its text is given here or set later by the report's handlers.
+ReportLabel MakeReportLabel(QRectF rect, ReportFont font, ReportAlignment alignment = ReportAlignment::Left,
+                            bool autoSize = true, QString text = QString());
+
 struct ReportShape
 {
     // A horizontal line is drawn thin through the middle of its box.

@@ -20,17 +20,6 @@ ReportShape Rule(double top)
     return {ReportShape::Kind::HorizontalLine, QRectF(45, top, 695, 4), Qt::black};
 }
 
-ReportLabel Label(QRectF rect, ReportFont font, ReportAlignment alignment, bool autoSize, QString text = QString())
-{
-    ReportLabel label;
-    label.rect = rect;
-    label.font = font;
-    label.alignment = alignment;
-    label.autoSize = autoSize;
-    label.text = std::move(text);
-    return label;
-}
-
 struct Cell
 {
     double x;
@@ -68,7 +57,7 @@ void TQRPaymentChart::createTitle()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::Title, 128);
     band.BeforePrint = [this] { TitleBeforePrint(); };
-    lblTitle = band.addLabel(Label(QRectF(45, 80, 520, 32), TitleFont, ReportAlignment::Left, false));
+    lblTitle = band.addLabel(MakeReportLabel(QRectF(45, 80, 520, 32), TitleFont, ReportAlignment::Left, false));
     band.addShape(Rule(124));
 }
 
@@ -78,10 +67,10 @@ void TQRPaymentChart::createPageHeader()
     band.BeforePrint = [this] { PageHeaderBeforePrint(); };
     // Captions grow to the left from their right edge, values to the right from their left edge.
     auto caption = [&](double right) {
-        return band.addLabel(Label(QRectF(right, 12, 0, 16), HeaderCaptionFont, ReportAlignment::Right, true));
+        return band.addLabel(MakeReportLabel(QRectF(right, 12, 0, 16), HeaderCaptionFont, ReportAlignment::Right, true));
     };
     auto value = [&](double left) {
-        return band.addLabel(Label(QRectF(left, 12, 0, 16), HeaderValueFont, ReportAlignment::Left, true));
+        return band.addLabel(MakeReportLabel(QRectF(left, 12, 0, 16), HeaderValueFont, ReportAlignment::Left, true));
     };
     lbl1 = caption(156);
     lblOne = value(161);
@@ -90,8 +79,8 @@ void TQRPaymentChart::createPageHeader()
     lbl3 = caption(631);
     lblThree = value(637);
     band.addShape(Rule(41));
-    lblX = band.addLabel(Label(QRectF(64, 54, 300, 14), NormalFont, ReportAlignment::Center, false));
-    lblY = band.addLabel(Label(QRectF(424, 54, 300, 14), NormalFont, ReportAlignment::Center, false));
+    lblX = band.addLabel(MakeReportLabel(QRectF(64, 54, 300, 14), NormalFont, ReportAlignment::Center, false));
+    lblY = band.addLabel(MakeReportLabel(QRectF(424, 54, 300, 14), NormalFont, ReportAlignment::Center, false));
 }
 
 void TQRPaymentChart::createDetail()
@@ -100,7 +89,7 @@ void TQRPaymentChart::createDetail()
     for (int column = 0; column < SpreadColumns; ++column) {
         const Cell &cell = Cells[column];
         band.addShape({ReportShape::Kind::Rectangle, QRectF(cell.x, 0, cell.width, 22), Silver});
-        lblColumn[column] = band.addLabel(Label(QRectF(cell.labelX, 4, 82, 15), NormalFont, ReportAlignment::Center, false));
+        lblColumn[column] = band.addLabel(MakeReportLabel(QRectF(cell.labelX, 4, 82, 15), NormalFont, ReportAlignment::Center, false));
     }
 }
 
@@ -108,14 +97,14 @@ void TQRPaymentChart::createPageFooter()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::PageFooter, 75);
     band.addShape(Rule(2));
-    lblApplicationTitle = band.addLabel(Label(QRectF(45, 4, 0, 14), NormalFont, ReportAlignment::Left, true));
-    QRSysData1 = band.addLabel(Label(QRectF(314, 4, 156, 14), NormalFont, ReportAlignment::Center, true));
+    lblApplicationTitle = band.addLabel(MakeReportLabel(QRectF(45, 4, 0, 14), NormalFont, ReportAlignment::Left, true));
+    QRSysData1 = band.addLabel(MakeReportLabel(QRectF(314, 4, 156, 14), NormalFont, ReportAlignment::Center, true));
     QRSysData1->printDate = true;
-    lblURL = band.addLabel(Label(QRectF(622, 4, 118, 14), NormalFont, ReportAlignment::Right, false));
-    band.addLabel(Label(QRectF(45, 33, 695, 14), NormalFont, ReportAlignment::Left, false,
+    lblURL = band.addLabel(MakeReportLabel(QRectF(622, 4, 118, 14), NormalFont, ReportAlignment::Right, false));
+    band.addLabel(MakeReportLabel(QRectF(45, 33, 695, 14), NormalFont, ReportAlignment::Left, false,
                         QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these calculations, "
                                        "there is NO WARRANTY, expressed or implied, for the accuracy or")));
-    band.addLabel(Label(QRectF(45, 47, 692, 14), NormalFont, ReportAlignment::Left, false,
+    band.addLabel(MakeReportLabel(QRectF(45, 47, 692, 14), NormalFont, ReportAlignment::Left, false,
                         QStringLiteral("applicability of this information to your particular financial situation.  "
                                        "Please consult your own qualified advisor before making financial decisions.")));
 }

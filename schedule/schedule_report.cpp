@@ -38,16 +38,6 @@ ReportShape Rule(double top)
     return {ReportShape::Kind::HorizontalLine, QRectF(Left, top, Width, 4), Qt::black};
 }
 
-ReportLabel Label(QRectF rect, ReportFont font, ReportAlignment alignment = ReportAlignment::Left, bool autoSize = true)
-{
-    ReportLabel label;
-    label.rect = rect;
-    label.font = font;
-    label.alignment = alignment;
-    label.autoSize = autoSize;
-    return label;
-}
-
 // A rate the rate mode solved for has all its digits; six tell it apart well enough.
 QString Percent(const QLocale &locale, double percent)
 {
@@ -121,23 +111,23 @@ TQRSchedule::TQRSchedule(Clock clock)
 void TQRSchedule::createTitle()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::Title, 166);
-    lblTitle = band.addLabel(Label(QRectF(Left, 16, 520, 32), TitleFont));
+    lblTitle = band.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont));
     lblTitle->text = QStringLiteral("Amortization Schedule");
-    lblLoan = band.addLabel(Label(QRectF(Left, 58, 0, 16), LineFont));
-    lblDates = band.addLabel(Label(QRectF(Left, 78, 0, 16), LineFont));
-    lblTotals = band.addLabel(Label(QRectF(Left, 98, 0, 16), LineFont));
-    lblExtras = band.addLabel(Label(QRectF(Left, 118, 0, 16), LineFont));
-    lblSaved = band.addLabel(Label(QRectF(Left, 138, 0, 16), LineFont));
+    lblLoan = band.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
+    lblDates = band.addLabel(MakeReportLabel(QRectF(Left, 78, 0, 16), LineFont));
+    lblTotals = band.addLabel(MakeReportLabel(QRectF(Left, 98, 0, 16), LineFont));
+    lblExtras = band.addLabel(MakeReportLabel(QRectF(Left, 118, 0, 16), LineFont));
+    lblSaved = band.addLabel(MakeReportLabel(QRectF(Left, 138, 0, 16), LineFont));
     band.addShape(Rule(158));
 }
 
 void TQRSchedule::createPageHeader()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::PageHeader, 42);
-    lblPageLoan = band.addLabel(Label(QRectF(Left, 4, 0, 14), NormalFont));
+    lblPageLoan = band.addLabel(MakeReportLabel(QRectF(Left, 4, 0, 14), NormalFont));
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const ColumnPlace &place = Columns[i];
-        lblHeading[i] = band.addLabel(Label(QRectF(place.left, 22, place.width, 14), HeadingFont, place.alignment, false));
+        lblHeading[i] = band.addLabel(MakeReportLabel(QRectF(place.left, 22, place.width, 14), HeadingFont, place.alignment, false));
         lblHeading[i]->text = TScheduleModel::heading(int(i));
     }
     band.addShape(Rule(37));
@@ -148,7 +138,7 @@ void TQRSchedule::createDetail()
     ReportBand &band = Rep.addBand(ReportBand::Type::Detail, 16);
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const ColumnPlace &place = Columns[i];
-        lblColumn[i] = band.addLabel(Label(QRectF(place.left, 1, place.width, 14), NormalFont, place.alignment, false));
+        lblColumn[i] = band.addLabel(MakeReportLabel(QRectF(place.left, 1, place.width, 14), NormalFont, place.alignment, false));
     }
 }
 
@@ -156,11 +146,11 @@ void TQRSchedule::createPageFooter()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::PageFooter, 30);
     band.addShape(Rule(2));
-    lblApplicationTitle = band.addLabel(Label(QRectF(Left, 8, 0, 14), NormalFont));
+    lblApplicationTitle = band.addLabel(MakeReportLabel(QRectF(Left, 8, 0, 14), NormalFont));
     lblApplicationTitle->text = QStringLiteral(MRT_PRODUCT_NAME ", " MRT_VERSION);
-    QRSysData1 = band.addLabel(Label(QRectF(314, 8, 156, 14), NormalFont, ReportAlignment::Center, false));
+    QRSysData1 = band.addLabel(MakeReportLabel(QRectF(314, 8, 156, 14), NormalFont, ReportAlignment::Center, false));
     QRSysData1->printDate = true;
-    lblPage = band.addLabel(Label(QRectF(622, 8, 118, 14), NormalFont, ReportAlignment::Right, false));
+    lblPage = band.addLabel(MakeReportLabel(QRectF(622, 8, 118, 14), NormalFont, ReportAlignment::Right, false));
     band.BeforePrint = [this] { lblPage->text = QStringLiteral("Page ") + Rep.Locale.toString(++PageNumber); };
 }
 
