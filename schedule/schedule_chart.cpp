@@ -30,10 +30,10 @@ double NiceTop(double value)
     return step * 10;
 }
 
-// The box a text takes in the font: its advance, or its ink where that reaches further.
+// The box a text takes in the font: its advance, or its ink where that is wider.
 ChartText TextAt(const QFontMetricsF &metrics, const QString &text, double left, double top)
 {
-    const double width = std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()));
+    const double width = std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()));
     return {text, QRectF(left, top, width, metrics.height())};
 }
 
