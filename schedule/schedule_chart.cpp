@@ -246,6 +246,8 @@ void DrawScheduleChart(QPainter &painter, const QRectF &area, const Amortization
     // Each payment as a bar: interest at the bottom, principal on it, and any extra on top.
     const ChartPanelLayout &parts = layout.payments;
     DrawPanel(painter, parts);
+    // Bars side by side on whole pixels, without the seams that smoothing leaves between them.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     for (const AmortizationRow &row : Shown(plain, withExtras, hasExtras).rows) {
         const double left = parts.at(row.number - 1, 0).x();

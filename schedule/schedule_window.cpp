@@ -235,6 +235,11 @@ QWidget *TfrmSchedule::createInputs()
             [this] { RunGuarded(btnRemoveOneOff, [this] { btnRemoveOneOffClick(); }); });
     connect(lstOneOffs, &QListWidget::itemSelectionChanged, this,
             [this] { btnRemoveOneOff->setEnabled(!lstOneOffs->selectedItems().isEmpty()); });
+    // The extra the keyboard stands on, also the one Tab lands on, is the one Remove takes.
+    connect(lstOneOffs, &QListWidget::currentItemChanged, this, [](QListWidgetItem *current) {
+        if (current)
+            current->setSelected(true);
+    });
     return panel;
 }
 

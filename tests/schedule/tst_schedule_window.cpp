@@ -522,8 +522,12 @@ void tst_ScheduleWindow::removeOnlyWithAnExtraSelected()
     addOneOff(QStringLiteral("24"), QStringLiteral("2000"));
     QVERIFY(!remove->isEnabled());
 
-    // Tab into the list and choose with the arrow keys.
-    list->setFocus(Qt::TabFocusReason);
+    // Tab lands on the first extra, and the arrow keys choose another.
+    QTest::keyClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->row(list->selectedItems().constFirst()), 0);
+    QVERIFY(remove->isEnabled());
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->selectedItems().size(), 1);
     QVERIFY(remove->isEnabled());
