@@ -196,11 +196,11 @@ QWidget *TfrmSchedule::createInputs()
     edtOneOffAmount = MoneyBox("edtOneOffAmount", panel);
     btnAddOneOff = Button("btnAddOneOff", QStringLiteral("&Add"), panel);
     btnRemoveOneOff = Button("btnRemoveOneOff", QStringLiteral("&Remove"), panel);
+    btnRemoveOneOff->setEnabled(false); // until an extra is chosen
     lstOneOffs = new QListWidget(panel);
     lstOneOffs->setObjectName(QStringLiteral("lstOneOffs"));
     lstOneOffs->setAccessibleName(QStringLiteral("One-off extras"));
     lstOneOffs->setMaximumHeight(lstOneOffs->fontMetrics().height() * 4 + 8);
-    btnRemoveOneOff->setEnabled(false);
 
     grid->addWidget(Caption(QStringLiteral("&First payment:"), dteFirstPayment, panel), 0, 0);
     grid->addWidget(dteFirstPayment, 0, 1);
