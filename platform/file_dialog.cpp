@@ -1,12 +1,16 @@
 #include "platform/file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 QString FileDialog::getSaveFileName(QWidget *parent, const Request &request)
 {
     if (Recorder *recorder = Recorder::current()) {
         recorder->requests.append(request);
-        return recorder->answers.isEmpty() ? QString() : recorder->answers.takeFirst();
+        if (!recorder->answers.isEmpty())
+            return recorder->answers.takeFirst();
+        return recorder->acceptProposals ? request.suggestedName : QString();
     }
 
     QFileDialog dialog(parent, request.caption);
@@ -18,4 +22,12 @@ QString FileDialog::getSaveFileName(QWidget *parent, const Request &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+QString FileDialog::proposedPath(const QString &fileName)
+{
+    // The desktop names a documents folder even where none was ever made.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
+    return folder.filePath(fileName);
 }

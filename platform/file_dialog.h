@@ -23,12 +23,17 @@ public:
     // The chosen file name, or an empty text when the user cancelled.
     static QString getSaveFileName(QWidget *parent, const Request &request);
 
-    // Recorders nest: the innermost one records. An empty answer, or none left, is a cancel.
+    // Where a save dialog proposes `fileName`: in the user's documents folder where it exists,
+    // else in the home folder, so that accepting the proposal saves.
+    static QString proposedPath(const QString &fileName);
+
+    // Recorders nest: the innermost one records. An empty answer, or none left, is a cancel,
+    // unless the recorder accepts what each dialog proposes once its answers are used up.
     class Recorder : public SeamStandIn<Recorder>
     {
     public:
-
         QList<Request> requests;
         QList<QString> answers;
+        bool acceptProposals = false;
     };
 };

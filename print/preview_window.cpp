@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -339,9 +338,8 @@ void TfrmPreview::bbPrintClick()
 
 void TfrmPreview::bbSavePdfClick()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = FileDialog::getSaveFileName(
-        this, {QStringLiteral("Save as PDF"), QDir(folder).filePath(m_pdfName),
+        this, {QStringLiteral("Save as PDF"), FileDialog::proposedPath(m_pdfName),
                QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (name.isEmpty())
         return;

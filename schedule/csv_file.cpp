@@ -5,13 +5,11 @@
 
 #include <QDir>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 bool SaveCsvFile(QWidget *parent, const QString &caption, const QString &fileName, const QByteArray &bytes)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = FileDialog::getSaveFileName(
-        parent, {caption, QDir(folder).filePath(fileName), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+        parent, {caption, FileDialog::proposedPath(fileName), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
     if (name.isEmpty())
         return false;
 

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,70 +30,143 @@ double NiceTop(double value)
     return step * 10;
 }
 
-struct Plot
+// The box a text takes in the font: its advance, or its ink where that is wider.
+ChartText TextAt(const QFontMetricsF &metrics, const QString &text, double left, double top)
 {
-    QRectF frame;
-    double xMax;
-    double yMax;
-
-    QPointF at(double x, double y) const
-    {
-        return {frame.left() + frame.width() * x / xMax, frame.bottom() - frame.height() * y / yMax};
-    }
-};
-
-// Axes with the top and middle of the amount axis, the month numbers along the bottom every
-// year or every few years, and a title with its legend.
-Plot DrawAxes(QPainter &painter, const QRectF &area, const QString &title, double xMax, double yMax,
-              const QList<std::pair<QString, QColor>> &legend, const QLocale &locale)
-{
-    const QFontMetricsF metrics(painter.font());
-    const double line = metrics.height();
-    const QString topText = FormatCurrency(locale, yMax, GeneralDigits, 0);
-    const double left = area.left() + metrics.horizontalAdvance(topText) + 8;
-    const QRectF frame(left, area.top() + line * 1.6, area.right() - left - 8, area.height() - line * 3.2);
-    Plot plot{frame, std::max(1.0, xMax), yMax};
-
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, title);
-    double x = area.right();
-    for (auto it = legend.rbegin(); it != legend.rend(); ++it) {
-        const double width = metrics.horizontalAdvance(it->first);
-        x -= width;
-        painter.drawText(QRectF(x, area.top(), width, line), Qt::AlignLeft | Qt::AlignVCenter, it->first);
-        x -= line * 0.9;
-        painter.fillRect(QRectF(x, area.top() + line * 0.25, line * 0.6, line * 0.5), it->second);
-        x -= line;
-    }
-
-    painter.setPen(QColor(220, 220, 220));
-    for (const double y : {yMax / 2, yMax})
-        painter.drawLine(plot.at(0, y), plot.at(plot.xMax, y));
-    painter.setPen(Qt::black);
-    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
-    painter.drawLine(frame.bottomLeft(), frame.topLeft());
-    for (const double y : {0.0, yMax / 2, yMax}) {
-        const QPointF point = plot.at(0, y);
-        painter.drawText(QRectF(area.left(), point.y() - line / 2, left - area.left() - 4, line),
-                         Qt::AlignRight | Qt::AlignVCenter, FormatCurrency(locale, y, GeneralDigits, 0));
-    }
-    // A tick a year, labelled at a spacing the width has room for.
-    const double yearWidth = frame.width() * 12 / plot.xMax;
-    const double labelWidth = metrics.horizontalAdvance(locale.toString(9999)) + 6;
-    int every = 1;
-    while (every * yearWidth < labelWidth)
-        every *= every == 1 ? 5 : 2;
-    for (int year = 0; year * 12 <= plot.xMax; year += every) {
-        const QPointF point = plot.at(year * 12, 0);
-        painter.drawLine(point, point + QPointF(0, 3));
-        painter.drawText(QRectF(point.x() - labelWidth / 2, point.y() + 3, labelWidth, line), Qt::AlignCenter,
-                         locale.toString(year * 12));
-    }
-    return plot;
+    const double width = std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()));
+    return {text, QRectF(left, top, width, metrics.height())};
 }
 
-void DrawBalance(QPainter &painter, const Plot &plot, const AmortizationSchedule &schedule, Cents principal,
-                 const QColor &color, Qt::PenStyle style)
+QString AmountText(const QLocale &locale, double amount)
+{
+    return FormatCurrency(locale, amount, GeneralDigits, 0);
+}
+
+// The title at the top left and the legend to its right; where both do not fit on one line,
+// the legend takes lines of its own below the title, each as full as the width allows.
+double LayOutHeader(ChartPanelLayout &panel, const QFontMetricsF &metrics, const QRectF &area, const QString &title,
+                    const QList<std::pair<QString, QColor>> &legend)
+{
+    const double line = metrics.height();
+    const double swatch = line * 0.6;
+    const double toName = line * 0.9;
+    panel.title = TextAt(metrics, title, area.left(), area.top());
+
+    QList<ChartLegendEntry> entries;
+    for (const auto &[name, color] : legend)
+        entries.append({TextAt(metrics, name, 0, 0), QRectF(0, 0, swatch, line * 0.5), color});
+    auto entryWidth = [&](const ChartLegendEntry &entry) { return toName + entry.name.rect.width(); };
+    double all = 0;
+    for (const ChartLegendEntry &entry : entries)
+        all += entryWidth(entry) + (all > 0 ? line : 0);
+
+    // Lines of entries, each laid from the right edge leftwards.
+    const bool besideTitle = panel.title.rect.width() + line + all <= area.width();
+    QList<QList<int>> lines;
+    double used = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const double width = entryWidth(entries[i]);
+        if (lines.isEmpty() || (!besideTitle && used + line + width > area.width())) {
+            lines.append(QList<int>());
+            used = width;
+        } else {
+            used += line + width;
+        }
+        lines.back().append(i);
+    }
+    double top = besideTitle ? area.top() : panel.title.rect.bottom();
+    for (const QList<int> &indices : lines) {
+        double x = area.right();
+        for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+            ChartLegendEntry &entry = entries[*it];
+            x -= entry.name.rect.width();
+            entry.name.rect.moveTopLeft(QPointF(x, top));
+            x -= toName;
+            entry.swatch.moveTopLeft(QPointF(x, top + line * 0.25));
+            x -= line;
+        }
+        top += line;
+    }
+    panel.legend = entries;
+    return std::max(panel.title.rect.bottom(), top);
+}
+
+// One picture: the header, the frame, the amounts at its foot, middle and top, and the month
+// numbers every year or every few years, at a spacing the width has room for.
+ChartPanelLayout LayOutPanel(const QFontMetricsF &metrics, const QRectF &area, const QString &title,
+                             const QList<std::pair<QString, QColor>> &legend, double xMax, double yMax,
+                             const QLocale &locale)
+{
+    ChartPanelLayout panel;
+    panel.xMax = std::max(1.0, xMax);
+    panel.yMax = yMax;
+    const double line = metrics.height();
+    const double headerBottom = LayOutHeader(panel, metrics, area, title, legend);
+
+    double amountsWidth = 0;
+    for (const double y : {0.0, yMax / 2, yMax})
+        amountsWidth = std::max(amountsWidth, TextAt(metrics, AmountText(locale, y), 0, 0).rect.width());
+    const int lastLabel = int(panel.xMax) / 12 * 12;
+    const double monthWidth = TextAt(metrics, locale.toString(lastLabel), 0, 0).rect.width();
+    // The first month number stands centred under the axis, clear of the amounts beside it.
+    const double toFrame = std::max(4.0, TextAt(metrics, locale.toString(0), 0, 0).rect.width() / 2 + 2);
+    const double left = area.left() + amountsWidth + toFrame;
+    const double right = area.right() - std::max(2.0, monthWidth / 2 + 1);
+    const double top = headerBottom + line * 0.6;
+    const double bottom = std::max(top + 1, area.bottom() - 3 - line);
+    panel.frame = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), bottom));
+
+    QList<double> amounts{0.0, yMax};
+    if (panel.frame.height() / 2 >= line)
+        amounts.insert(1, yMax / 2);
+    for (const double y : amounts) {
+        ChartText text = TextAt(metrics, AmountText(locale, y), 0, panel.at(0, y).y() - line / 2);
+        text.rect.moveRight(left - toFrame);
+        panel.amounts.append(text);
+    }
+
+    const double yearWidth = panel.frame.width() * 12 / panel.xMax;
+    int every = 1;
+    while (every * yearWidth < monthWidth + 6)
+        every *= every == 1 ? 5 : 2;
+    for (int year = 0; year * 12 <= panel.xMax; year += every) {
+        ChartText text = TextAt(metrics, locale.toString(year * 12), 0, panel.frame.bottom() + 3);
+        text.rect.moveLeft(panel.at(year * 12, 0).x() - text.rect.width() / 2);
+        panel.months.append(text);
+    }
+    return panel;
+}
+
+void DrawText(QPainter &painter, const ChartText &text)
+{
+    painter.drawText(text.rect, Qt::AlignCenter | Qt::TextSingleLine, text.text);
+}
+
+void DrawPanel(QPainter &painter, const ChartPanelLayout &panel)
+{
+    painter.setPen(Qt::black);
+    DrawText(painter, panel.title);
+    for (const ChartLegendEntry &entry : panel.legend) {
+        painter.fillRect(entry.swatch, entry.color);
+        DrawText(painter, entry.name);
+    }
+    painter.setPen(QColor(220, 220, 220));
+    for (const double y : {panel.yMax / 2, panel.yMax})
+        painter.drawLine(panel.at(0, y), panel.at(panel.xMax, y));
+    painter.setPen(Qt::black);
+    painter.drawLine(panel.frame.bottomLeft(), panel.frame.bottomRight());
+    painter.drawLine(panel.frame.bottomLeft(), panel.frame.topLeft());
+    for (const ChartText &amount : panel.amounts)
+        DrawText(painter, amount);
+    for (const ChartText &month : panel.months) {
+        const QPointF tick(month.rect.center().x(), panel.frame.bottom());
+        painter.drawLine(tick, tick + QPointF(0, 3));
+        DrawText(painter, month);
+    }
+}
+
+void DrawBalance(QPainter &painter, const ChartPanelLayout &plot, const AmortizationSchedule &schedule,
+                 Cents principal, const QColor &color, Qt::PenStyle style)
 {
     QPainterPath path(plot.at(0, double(principal) / 100));
     for (const AmortizationRow &row : schedule.rows)
@@ -102,18 +176,33 @@ void DrawBalance(QPainter &painter, const Plot &plot, const AmortizationSchedule
     painter.drawPath(path);
 }
 
+Cents PrincipalOf(const AmortizationSchedule &schedule)
+{
+    const AmortizationRow &first = schedule.rows.front();
+    return first.balance + first.principal + first.extra;
+}
+
+const AmortizationSchedule &Shown(const AmortizationSchedule &plain, const AmortizationSchedule &withExtras,
+                                  bool hasExtras)
+{
+    return hasExtras ? withExtras : plain;
+}
+
+bool AnyExtra(const AmortizationSchedule &schedule)
+{
+    return std::any_of(schedule.rows.begin(), schedule.rows.end(), [](const AmortizationRow &row) { return row.extra > 0; });
+}
+
 } // namespace
 
-void DrawScheduleChart(QPainter &painter, const QRectF &area, const AmortizationSchedule &plain,
-                       const AmortizationSchedule &withExtras, bool hasExtras, const QLocale &locale)
+ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRectF &area,
+                                        const AmortizationSchedule &plain, const AmortizationSchedule &withExtras,
+                                        bool hasExtras, const QLocale &locale)
 {
+    ScheduleChartLayout layout;
     if (plain.rows.empty())
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const Cents principal = plain.rows.front().balance + plain.rows.front().principal + plain.rows.front().extra;
-    const double months = plain.months();
-    const double gap = QFontMetricsF(painter.font()).height();
+        return layout;
+    const double gap = metrics.height();
     const QRectF upper(area.left(), area.top(), area.width(), (area.height() - gap) * 0.55);
     const QRectF lower(area.left(), upper.bottom() + gap, area.width(), area.bottom() - upper.bottom() - gap);
 
@@ -121,30 +210,55 @@ void DrawScheduleChart(QPainter &painter, const QRectF &area, const Amortization
     QList<std::pair<QString, QColor>> balanceLegend{{QStringLiteral("Plain"), hasExtras ? PlainColor : ExtrasColor}};
     if (hasExtras)
         balanceLegend.append({QStringLiteral("With extras"), ExtrasColor});
-    const Plot balance = DrawAxes(painter, upper, QStringLiteral("Balance by month"), months,
-                                  NiceTop(double(principal) / 100), balanceLegend, locale);
-    DrawBalance(painter, balance, plain, principal, hasExtras ? PlainColor : ExtrasColor,
-                hasExtras ? Qt::DashLine : Qt::SolidLine);
-    if (hasExtras)
-        DrawBalance(painter, balance, withExtras, principal, ExtrasColor, Qt::SolidLine);
+    layout.balance = LayOutPanel(metrics, upper, QStringLiteral("Balance by month"), balanceLegend, plain.months(),
+                                 NiceTop(double(PrincipalOf(plain)) / 100), locale);
 
-    // Each payment as a bar: interest at the bottom, principal on top.
-    const AmortizationSchedule &shown = hasExtras ? withExtras : plain;
+    const AmortizationSchedule &shown = Shown(plain, withExtras, hasExtras);
     Cents largest = 0;
     for (const AmortizationRow &row : shown.rows)
-        largest = std::max(largest, row.payment);
-    const Plot parts = DrawAxes(painter, lower, QStringLiteral("Each payment by month"), months,
-                                NiceTop(double(largest) / 100),
-                                {{QStringLiteral("Interest"), InterestColor}, {QStringLiteral("Principal"), PrincipalColor}},
-                                locale);
+        largest = std::max(largest, row.payment + row.extra);
+    QList<std::pair<QString, QColor>> partsLegend{{QStringLiteral("Interest"), InterestColor},
+                                                  {QStringLiteral("Principal"), PrincipalColor}};
+    if (AnyExtra(shown))
+        partsLegend.append({QStringLiteral("Extra"), ExtrasColor});
+    layout.payments = LayOutPanel(metrics, lower, QStringLiteral("Each payment by month"), partsLegend, plain.months(),
+                                  NiceTop(double(largest) / 100), locale);
+    return layout;
+}
+
+void DrawScheduleChart(QPainter &painter, const QRectF &area, const AmortizationSchedule &plain,
+                       const AmortizationSchedule &withExtras, bool hasExtras, const QLocale &locale)
+{
+    if (plain.rows.empty())
+        return;
+    const ScheduleChartLayout layout =
+        LayOutScheduleChart(QFontMetricsF(painter.font(), painter.device()), area, plain, withExtras, hasExtras, locale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    DrawPanel(painter, layout.balance);
+    const Cents principal = PrincipalOf(plain);
+    DrawBalance(painter, layout.balance, plain, principal, hasExtras ? PlainColor : ExtrasColor,
+                hasExtras ? Qt::DashLine : Qt::SolidLine);
+    if (hasExtras)
+        DrawBalance(painter, layout.balance, withExtras, principal, ExtrasColor, Qt::SolidLine);
+
+    // Each payment as a bar: interest at the bottom, principal on it, and any extra on top.
+    const ChartPanelLayout &parts = layout.payments;
+    DrawPanel(painter, parts);
+    // Bars side by side on whole pixels, without the seams that smoothing leaves between them.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    for (const AmortizationRow &row : shown.rows) {
-        const QPointF base = parts.at(row.number - 1, 0);
-        const QPointF interestTop = parts.at(row.number, double(row.interest) / 100);
-        const QPointF paymentTop = parts.at(row.number, double(row.payment) / 100);
-        painter.fillRect(QRectF(QPointF(base.x(), interestTop.y()), QPointF(interestTop.x(), base.y())), InterestColor);
-        painter.fillRect(QRectF(QPointF(base.x(), paymentTop.y()), QPointF(paymentTop.x(), interestTop.y())),
-                         PrincipalColor);
+    for (const AmortizationRow &row : Shown(plain, withExtras, hasExtras).rows) {
+        const double left = parts.at(row.number - 1, 0).x();
+        const double right = parts.at(row.number, 0).x();
+        double below = 0;
+        for (const auto &[cents, color] :
+             {std::pair{row.interest, InterestColor}, {row.principal, PrincipalColor}, {row.extra, ExtrasColor}}) {
+            const double above = below + double(cents) / 100;
+            painter.fillRect(QRectF(QPointF(left, parts.at(0, above).y()), QPointF(right, parts.at(0, below).y())), color);
+            below = above;
+        }
     }
     painter.restore();
 }
@@ -173,11 +287,22 @@ QSize TScheduleChart::sizeHint() const
 
 QSize TScheduleChart::minimumSizeHint() const
 {
-    return {260, 220};
+    // Room in each picture for a header of up to three lines and the three amounts beside it.
+    return {260, std::max(220, int(std::ceil(QFontMetricsF(font(), this).height() * 20)))};
+}
+
+ScheduleChartLayout TScheduleChart::chartLayout() const
+{
+    return LayOutScheduleChart(QFontMetricsF(font(), this), chartArea(), m_plain, m_withExtras, m_hasExtras, m_locale);
+}
+
+QRectF TScheduleChart::chartArea() const
+{
+    return QRectF(rect()).adjusted(6, 6, -6, -6);
 }
 
 void TScheduleChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    DrawScheduleChart(painter, QRectF(rect()).adjusted(6, 6, -6, -6), m_plain, m_withExtras, m_hasExtras, m_locale);
+    DrawScheduleChart(painter, chartArea(), m_plain, m_withExtras, m_hasExtras, m_locale);
 }

@@ -196,8 +196,10 @@ QWidget *TfrmSchedule::createInputs()
     edtOneOffAmount = MoneyBox("edtOneOffAmount", panel);
     btnAddOneOff = Button("btnAddOneOff", QStringLiteral("&Add"), panel);
     btnRemoveOneOff = Button("btnRemoveOneOff", QStringLiteral("&Remove"), panel);
+    btnRemoveOneOff->setEnabled(false); // until an extra is chosen
     lstOneOffs = new QListWidget(panel);
     lstOneOffs->setObjectName(QStringLiteral("lstOneOffs"));
+    lstOneOffs->setAccessibleName(QStringLiteral("One-off extras"));
     lstOneOffs->setMaximumHeight(lstOneOffs->fontMetrics().height() * 4 + 8);
 
     grid->addWidget(Caption(QStringLiteral("&First payment:"), dteFirstPayment, panel), 0, 0);
@@ -211,9 +213,10 @@ QWidget *TfrmSchedule::createInputs()
     grid->addWidget(edtOneOffMonth, 2, 1);
     grid->addWidget(Caption(QStringLiteral("amo&unt:"), edtOneOffAmount, panel), 2, 2);
     grid->addWidget(btnAddOneOff, 2, 4);
-    grid->addWidget(lstOneOffs, 0, 5, 3, 1);
-    grid->addWidget(btnRemoveOneOff, 0, 6, Qt::AlignTop);
-    grid->setColumnStretch(5, 1);
+    grid->addWidget(Caption(QStringLiteral("&One-off extras:"), lstOneOffs, panel), 0, 5, Qt::AlignTop);
+    grid->addWidget(lstOneOffs, 0, 6, 3, 1);
+    grid->addWidget(btnRemoveOneOff, 0, 7, Qt::AlignTop);
+    grid->setColumnStretch(6, 1);
 
     QWidget::setTabOrder(dteFirstPayment, edtMonthlyExtra);
     QWidget::setTabOrder(edtMonthlyExtra, edtExtraFrom);
@@ -230,6 +233,13 @@ QWidget *TfrmSchedule::createInputs()
     connect(btnAddOneOff, &QPushButton::clicked, this, [this] { RunGuarded(btnAddOneOff, [this] { btnAddOneOffClick(); }); });
     connect(btnRemoveOneOff, &QPushButton::clicked, this,
             [this] { RunGuarded(btnRemoveOneOff, [this] { btnRemoveOneOffClick(); }); });
+    connect(lstOneOffs, &QListWidget::itemSelectionChanged, this,
+            [this] { btnRemoveOneOff->setEnabled(!lstOneOffs->selectedItems().isEmpty()); });
+    // The extra the keyboard stands on, also the one Tab lands on, is the one Remove takes.
+    connect(lstOneOffs, &QListWidget::currentItemChanged, this, [](QListWidgetItem *current) {
+        if (current)
+            current->setSelected(true);
+    });
     return panel;
 }
 
@@ -280,15 +290,21 @@ void TfrmSchedule::Recalculate()
     chtSchedule->setSchedules(m_plain, m_schedule, hasExtras);
     btnSaveCsv->setEnabled(sound);
     btnPrintPreview->setEnabled(sound);
+    showOneOffs();
 }
 
 void TfrmSchedule::showOneOffs()
 {
-    lstOneOffs->clear();
-    for (const OneOffExtra &extra : m_oneOffs)
-        lstOneOffs->addItem(QStringLiteral("Month %1: %2")
-                                .arg(m_locale.toString(extra.month), MoneyText(m_locale, ToCents(extra.amount))));
-    btnRemoveOneOff->setEnabled(!m_oneOffs.empty());
+    // Other extras can pay the loan off before a one-off's month; the list says so.
+    const int payoff = m_schedule.months();
+    for (std::size_t i = 0; i < m_oneOffs.size(); ++i) {
+        const OneOffExtra &extra = m_oneOffs[i];
+        QString text = QStringLiteral("Month %1: %2")
+                           .arg(m_locale.toString(extra.month), MoneyText(m_locale, ToCents(extra.amount)));
+        if (payoff > 0 && extra.month > payoff)
+            text += QStringLiteral(" (after the payoff in month %1)").arg(m_locale.toString(payoff));
+        lstOneOffs->item(int(i))->setText(text);
+    }
 }
 
 void TfrmSchedule::btnAddOneOffClick()
@@ -305,21 +321,32 @@ void TfrmSchedule::btnAddOneOffClick()
         return;
     }
     const OneOffExtra extra{MonthOf(edtOneOffMonth), amount};
+    // The loan has no payment after its term for an extra to go with.
+    if (const int last = m_plain.months(); last > 0 && extra.month > last) {
+        MessageBox::information(QStringLiteral("The loan's last payment is in month %1, so there is no month %2 "
+                                               "for an extra payment.")
+                                    .arg(m_locale.toString(last), m_locale.toString(extra.month)));
+        edtOneOffMonth->setFocus();
+        return;
+    }
     const auto at = std::upper_bound(m_oneOffs.begin(), m_oneOffs.end(), extra,
                                      [](const OneOffExtra &a, const OneOffExtra &b) { return a.month < b.month; });
+    lstOneOffs->insertItem(int(at - m_oneOffs.begin()), QString());
     m_oneOffs.insert(at, extra);
-    showOneOffs();
     Recalculate();
 }
 
 void TfrmSchedule::btnRemoveOneOffClick()
 {
-    const int row = lstOneOffs->currentRow() >= 0 ? lstOneOffs->currentRow() : int(m_oneOffs.size()) - 1;
-    if (row < 0)
+    const QList<QListWidgetItem *> selected = lstOneOffs->selectedItems();
+    if (selected.isEmpty())
         return;
+    const int row = lstOneOffs->row(selected.constFirst());
     m_oneOffs.erase(m_oneOffs.begin() + row);
-    showOneOffs();
-    lstOneOffs->setCurrentRow(std::min(row, lstOneOffs->count() - 1));
+    delete lstOneOffs->takeItem(row);
+    // The next extra takes the removed one's place, so Remove can go on down the list.
+    if (lstOneOffs->count() > 0)
+        lstOneOffs->setCurrentRow(std::min(row, lstOneOffs->count() - 1));
     Recalculate();
 }
 
@@ -349,6 +376,12 @@ void TfrmSchedule::keyPressEvent(QKeyEvent *event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (box == edtOneOffMonth || box == edtOneOffAmount)) {
         RunGuarded(box, [this] { btnAddOneOffClick(); });
+        event->accept();
+        return;
+    }
+    // Enter presses the button that has the focus, as Space does.
+    if (auto *button = qobject_cast<QPushButton *>(box); enter && button) {
+        button->click();
         event->accept();
         return;
     }

@@ -9,6 +9,8 @@
 #include "platform/string_align_grid.h"
 #include "schedule/schedule_window.h"
 #include "tests/calc/csv_reader.h"
+#include "tests/support/find_child.h"
+#include "tests/support/home_folder.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
@@ -46,6 +48,7 @@ private slots:
     void copyInABoxCopiesItsText();
     void saveTableAs();
     void saveTableRefused();
+    void saveTableAcceptingTheProposalOnAFreshAccount();
 
 private:
     void switchMode(int mode);
@@ -264,6 +267,23 @@ void tst_ScheduleCommands::saveTableRefused()
              qPrintable(boxes->requests.at(0).text));
     QVERIFY(QFileInfo(file).isDir());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"table.csv"});
+}
+
+void tst_ScheduleCommands::saveTableAcceptingTheProposalOnAFreshAccount()
+{
+    // No documents folder: the one a fresh account lacks until something makes it.
+    HomeFolder home;
+    QVERIFY(home.isValid());
+    FileDialog::Recorder dialogs;
+    dialogs.acceptProposals = true;
+    Child<QAction>(w.get(), "mnuFileSaveTable")->trigger();
+    QCOMPARE(dialogs.requests.size(), 1);
+    QVERIFY(boxes->requests.isEmpty());
+    QFile saved(home.filePath(QStringLiteral("Spread Table.csv")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    bool ok = false;
+    QCOMPARE(ReadCsv(saved.readAll(), &ok).size(), SpreadRows);
+    QVERIFY(ok);
 }
 
 MRT_TEST_MAIN(tst_ScheduleCommands)

@@ -7,7 +7,9 @@
 #include "platform/report_progress.h"
 #include "platform/task_bar.h"
 #include "print/preview_window.h"
+#include "tests/support/find_child.h"
 #include "tests/support/handler_guard.h"
+#include "tests/support/home_folder.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>
@@ -470,6 +472,23 @@ private slots:
         QCOMPARE(PdfPageCount(file), 1);
         QVERIFY2(PdfPaper(file).contains(paper), qPrintable(PdfPaper(file)));
         QVERIFY(fixture.preview.isVisible());
+    }
+
+    void saveAsPdfAcceptingTheProposalOnAFreshAccount()
+    {
+        // No documents folder: the one a fresh account lacks until something makes it.
+        HomeFolder home;
+        QVERIFY(home.isValid());
+        PreviewFixture fixture(1);
+        QVERIFY(fixture.open());
+        FileDialog::Recorder dialogs;
+        dialogs.acceptProposals = true;
+        MessageBox::Recorder boxes;
+
+        QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(PdfPageCount(home.filePath(QStringLiteral("Payment Chart.pdf"))), 1);
     }
 
     void saveAsPdfCancelled()

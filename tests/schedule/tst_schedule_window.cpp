@@ -11,8 +11,12 @@
 #include "schedule/schedule_report.h"
 #include "schedule/schedule_window.h"
 #include "tests/calc/csv_reader.h"
+#include "tests/support/find_child.h"
+#include "tests/support/home_folder.h"
+#include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
@@ -62,10 +66,24 @@ private slots:
     void printPreviewPages();
     void pictureShowsBothBalances();
     void keyboardReachesEveryInput();
+    void oneOffAfterTheTermIsRefused();
+    void oneOffAfterThePayoffSaysSo();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void removeOnlyWithAnExtraSelected();
+    void extrasListHasACaption();
+    void paymentBarsShowTheExtras();
+    void pictureTextsFit_data();
+    void pictureTextsFit();
+    void windowPictureFitsInEveryLocale_data();
+    void windowPictureFitsInEveryLocale();
+    void saveCsvAcceptingTheProposalOnAFreshAccount();
 
 private:
     void open(const AmortizationTerms &loan);
     void enter(QWidget *edit, const QString &text);
+    // A one-off extra typed into its boxes and added with a click on Add.
+    void addOneOff(const QString &month, const QString &amount);
     QString cell(int row, int column) const;
 
     std::unique_ptr<TfrmSchedule> w;
@@ -99,6 +117,13 @@ void tst_ScheduleWindow::enter(QWidget *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void tst_ScheduleWindow::addOneOff(const QString &month, const QString &amount)
+{
+    enter(Child<QWidget>(w.get(), "edtOneOffMonth"), month);
+    enter(Child<QWidget>(w.get(), "edtOneOffAmount"), amount);
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
 }
 
 QString tst_ScheduleWindow::cell(int row, int column) const
@@ -334,6 +359,328 @@ void tst_ScheduleWindow::keyboardReachesEveryInput()
     QCOMPARE(QApplication::focusWidget(), w->edtMonthlyExtra);
     QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), w->dteFirstPayment);
+}
+
+namespace {
+
+QStringList ListTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// What is wrong with a laid-out picture, or an empty text: every text must lie inside the area
+// in a box that holds the text as the font measures it, clear of every other text, legend patch
+// and plot frame.
+QString LayoutFault(const ScheduleChartLayout &layout, const QFontMetricsF &metrics, const QRectF &area)
+{
+    struct Box
+    {
+        QString what;
+        QRectF rect;
+    };
+    QList<Box> boxes;
+    QList<QRectF> frames;
+    for (const ChartPanelLayout *panel : {&layout.balance, &layout.payments}) {
+        QList<ChartText> texts{panel->title};
+        texts << panel->amounts << panel->months;
+        for (const ChartLegendEntry &entry : panel->legend) {
+            texts << entry.name;
+            boxes.append({QStringLiteral("patch of ") + entry.name.text, entry.swatch});
+        }
+        for (const ChartText &text : texts) {
+            const QRectF ink = metrics.boundingRect(text.text);
+            if (text.rect.width() < metrics.horizontalAdvance(text.text) || text.rect.width() < ink.width()
+                || text.rect.height() < metrics.height())
+                return QStringLiteral("\"%1\" is cut").arg(text.text);
+            boxes.append({u'"' + text.text + u'"', text.rect});
+        }
+        if (panel->frame.height() < 3 * metrics.height() || panel->frame.width() < 3 * metrics.height())
+            return QStringLiteral("the plot under \"%1\" has no room: %2 x %3").arg(panel->title.text).arg(panel->frame.width()).arg(panel->frame.height());
+        frames << panel->frame;
+    }
+    for (const Box &box : boxes) {
+        if (!area.contains(box.rect))
+            return box.what + QStringLiteral(" leaves the picture");
+        for (const QRectF &frame : frames)
+            if (frame.intersects(box.rect))
+                return box.what + QStringLiteral(" lies on a plot");
+    }
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        for (qsizetype j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].rect.intersects(boxes[j].rect))
+                return boxes[i].what + QStringLiteral(" runs into ") + boxes[j].what;
+    return QString();
+}
+
+// The picture drawn on a white image at `scale` device pixels a pixel, with a margin around the
+// area that nothing may touch; the margin's fault, or an empty text.
+QString DrawnOutside(const QSize &size, qreal scale, int margin, const AmortizationSchedule &plain,
+                     const AmortizationSchedule &withExtras, bool hasExtras, const QLocale &locale)
+{
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawScheduleChart(painter, QRectF(QPointF(), size).adjusted(margin, margin, -margin, -margin), plain, withExtras,
+                          hasExtras, locale);
+    }
+    const int inner = int(margin * scale) - 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < inner || y < inner || x >= image.width() - inner || y >= image.height() - inner)
+                && image.pixel(x, y) != qRgb(255, 255, 255))
+                return QStringLiteral("ink at %1, %2 outside the picture").arg(x).arg(y);
+    return QString();
+}
+
+} // namespace
+
+void tst_ScheduleWindow::oneOffAfterTheTermIsRefused()
+{
+    addOneOff(QStringLiteral("400"), QStringLiteral("5000"));
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.at(0).text,
+             QStringLiteral("The loan's last payment is in month 360, so there is no month 400 for an extra payment."));
+    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>(w.get(), "edtOneOffMonth"));
+    QCOMPARE(w->grdSchedule->model()->rowCount(), 360);
+
+    // The last month itself takes an extra.
+    addOneOff(QStringLiteral("360"), QStringLiteral("5000"));
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(ListTexts(Child<QListWidget>(w.get(), "lstOneOffs")), QStringList{"Month 360: $5,000.00"});
+}
+
+void tst_ScheduleWindow::oneOffAfterThePayoffSaysSo()
+{
+    // With 100 a month more the loan is paid off in month 238: an extra in month 300 comes too late.
+    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    addOneOff(QStringLiteral("300"), QStringLiteral("5000"));
+    addOneOff(QStringLiteral("12"), QStringLiteral("1000"));
+    auto *list = Child<QListWidget>(w.get(), "lstOneOffs");
+    QCOMPARE(ListTexts(list),
+             (QStringList{"Month 12: $1,000.00", "Month 300: $5,000.00 (after the payoff in month 233)"}));
+    QCOMPARE(w->grdSchedule->model()->rowCount(), 233);
+    QVERIFY(boxes->requests.isEmpty());
+
+    // Without the monthly extra it falls within the schedule again.
+    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("0"));
+    QCOMPARE(ListTexts(list), (QStringList{"Month 12: $1,000.00", "Month 300: $5,000.00"}));
+    QCOMPARE(cell(299, 5), QStringLiteral("$5,000.00"));
+}
+
+void tst_ScheduleWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Enter on Add adds") << QByteArray("btnAddOneOff") << int(Qt::Key_Return) << "2 extras";
+    QTest::newRow("keypad Enter on Add adds") << QByteArray("btnAddOneOff") << int(Qt::Key_Enter) << "2 extras";
+    QTest::newRow("Enter on Remove removes") << QByteArray("btnRemoveOneOff") << int(Qt::Key_Return) << "0 extras";
+    QTest::newRow("Enter on Save as CSV asks for a file") << QByteArray("btnSaveCsv") << int(Qt::Key_Return)
+                                                          << "1 extras, save asked";
+    QTest::newRow("Enter on Close closes") << QByteArray("btnClose") << int(Qt::Key_Return) << "1 extras, closed";
+    QTest::newRow("Enter in the date box presses no button") << QByteArray("dteFirstPayment") << int(Qt::Key_Return)
+                                                             << "1 extras";
+}
+
+void tst_ScheduleWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QByteArray, focus);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+
+    addOneOff(QStringLiteral("12"), QStringLiteral("1000"));
+    auto *list = Child<QListWidget>(w.get(), "lstOneOffs");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    // The amount box still holds its amount, so Add adds it once more.
+    QWidget *target = Child<QWidget>(w.get(), focus.constData());
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    FileDialog::Recorder dialogs;
+    QTest::keyClick(target, Qt::Key(key));
+
+    QString happened = QString::number(list->count()) + QStringLiteral(" extras");
+    if (!dialogs.requests.isEmpty())
+        happened += QStringLiteral(", save asked");
+    if (!w->isVisible())
+        happened += QStringLiteral(", closed");
+    QCOMPARE(happened, outcome);
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_ScheduleWindow::removeOnlyWithAnExtraSelected()
+{
+    auto *remove = Child<QPushButton>(w.get(), "btnRemoveOneOff");
+    auto *list = Child<QListWidget>(w.get(), "lstOneOffs");
+    QVERIFY(!remove->isEnabled());
+    addOneOff(QStringLiteral("12"), QStringLiteral("1000"));
+    addOneOff(QStringLiteral("24"), QStringLiteral("2000"));
+    QVERIFY(!remove->isEnabled());
+
+    // Tab lands on the first extra, and the arrow keys choose another.
+    QTest::keyClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->row(list->selectedItems().constFirst()), 0);
+    QVERIFY(remove->isEnabled());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QVERIFY(remove->isEnabled());
+    const QString chosen = list->selectedItems().constFirst()->text();
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(list->count(), 1);
+    QVERIFY(!ListTexts(list).contains(chosen));
+    // The one left takes the removed one's place.
+    QVERIFY(remove->isEnabled());
+
+    // Ctrl and a click take the choice away.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(0)).center());
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(!remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(w->oneOffExtras().size(), std::size_t(1));
+}
+
+void tst_ScheduleWindow::extrasListHasACaption()
+{
+    auto *list = Child<QListWidget>(w.get(), "lstOneOffs");
+    QLabel *caption = nullptr;
+    for (QLabel *label : w->findChildren<QLabel *>())
+        if (label->buddy() == list)
+            caption = label;
+    QVERIFY(caption);
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), QStringLiteral("&One-off extras:"));
+    // Beside the list, not hidden under it.
+    QVERIFY(!caption->geometry().intersects(list->geometry()));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("One-off extras"));
+    QTest::keyClick(w.get(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), list);
+}
+
+void tst_ScheduleWindow::paymentBarsShowTheExtras()
+{
+    // A year's loan, so that each payment's bar is wide.
+    open(Loan(10000, 8.75, 12));
+    addOneOff(QStringLiteral("6"), QStringLiteral("2000"));
+    auto *chart = Child<TScheduleChart>(w.get(), "chtSchedule");
+    const ChartPanelLayout parts = chart->chartLayout().payments;
+    QStringList legend;
+    for (const ChartLegendEntry &entry : parts.legend)
+        legend << entry.name.text;
+    QCOMPARE(legend, (QStringList{"Interest", "Principal", "Extra"}));
+    const QColor extraColor = parts.legend.at(2).color;
+
+    const QImage image = chart->grab().toImage();
+    const AmortizationRow &sixth = w->schedule().rows.at(5);
+    auto colourAt = [&](int month, double amount) {
+        const QPointF point = parts.at(month - 0.5, amount);
+        return image.pixelColor(point.toPoint());
+    };
+    // The extra stands on the sixth payment, in the legend's colour; the fifth has none.
+    const double paid = double(sixth.payment) / 100;
+    QCOMPARE(colourAt(6, paid + double(sixth.extra) / 200), extraColor);
+    QVERIFY(colourAt(5, paid + double(sixth.extra) / 200) != extraColor);
+    QVERIFY(colourAt(6, paid / 2) != extraColor);
+    // The amount axis reaches above the payment with its extra.
+    QVERIFY(parts.yMax >= double(sixth.payment + sixth.extra) / 100);
+}
+
+void tst_ScheduleWindow::pictureTextsFit_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("size");
+    const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+    const QLocale germany(QLocale::German, QLocale::Germany);
+    QTest::newRow("ar_EG") << egypt << qreal(1) << QSize(420, 360);
+    QTest::newRow("ar_EG at scale 2") << egypt << qreal(2) << QSize(420, 360);
+    QTest::newRow("ar_EG as narrow as the window lets it") << egypt << qreal(1) << QSize(260, 360);
+    QTest::newRow("de_DE") << germany << qreal(1) << QSize(420, 360);
+    QTest::newRow("de_DE at scale 2") << germany << qreal(2) << QSize(420, 360);
+    QTest::newRow("en_US wide") << UnitedStates << qreal(1) << QSize(900, 500);
+    QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran) << qreal(2) << QSize(300, 360);
+    QTest::newRow("bn_BD") << QLocale(QLocale::Bengali, QLocale::Bangladesh) << qreal(1) << QSize(300, 360);
+}
+
+void tst_ScheduleWindow::pictureTextsFit()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+
+    // A loan of millions with both kinds of extra, for the widest amounts and all three parts.
+    open(Loan(2500000, 8.75, 360));
+    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
+    addOneOff(QStringLiteral("24"), QStringLiteral("100000"));
+    QVERIFY(boxes->requests.isEmpty());
+    for (const bool hasExtras : {false, true}) {
+        QImage image(size * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        const QFontMetricsF metrics(QApplication::font(), &image);
+        const QRectF area = QRectF(QPointF(), size).adjusted(6, 6, -6, -6);
+        const ScheduleChartLayout layout =
+            LayOutScheduleChart(metrics, area, w->plainSchedule(), w->schedule(), hasExtras, locale);
+        const QString fault = LayoutFault(layout, metrics, area);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(layout.payments.legend.size(), hasExtras ? 3 : 2);
+        const QString outside = DrawnOutside(size, scale, 6, w->plainSchedule(), w->schedule(), hasExtras, locale);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    }
+}
+
+void tst_ScheduleWindow::windowPictureFitsInEveryLocale_data()
+{
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ar_EG") << QByteArray("ar_EG.UTF-8") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void tst_ScheduleWindow::windowPictureFitsInEveryLocale()
+{
+    QFETCH(QByteArray, system);
+    QFETCH(QLocale, locale);
+    SystemLocale desktop(system.constData());
+    QVERIFY2(desktop.installed(), "the locale is not installed here: run scripts/install-deps.sh");
+
+    w = std::make_unique<TfrmSchedule>(Loan(100000, 8.75, 360), locale, Today);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    addOneOff(QStringLiteral("24"), QStringLiteral("5000"));
+    auto *chart = Child<TScheduleChart>(w.get(), "chtSchedule");
+    for (const QSize size : {w->size(), w->minimumSizeHint()}) {
+        w->resize(size);
+        QApplication::processEvents();
+        const QString fault = LayoutFault(chart->chartLayout(), QFontMetricsF(chart->font(), chart),
+                                          QRectF(chart->rect()).adjusted(6, 6, -6, -6));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 at %2 x %3").arg(fault).arg(chart->width()).arg(chart->height())));
+    }
+}
+
+void tst_ScheduleWindow::saveCsvAcceptingTheProposalOnAFreshAccount()
+{
+    // No documents folder: the one a fresh account lacks until something makes it.
+    HomeFolder home;
+    QVERIFY(home.isValid());
+    FileDialog::Recorder dialogs;
+    dialogs.acceptProposals = true;
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveCsv"), Qt::LeftButton);
+    QCOMPARE(dialogs.requests.size(), 1);
+    QVERIFY(boxes->requests.isEmpty());
+    QFile saved(home.filePath(QStringLiteral("Amortization Schedule.csv")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    bool ok = false;
+    QCOMPARE(ReadCsv(saved.readAll(), &ok).size(), 361);
+    QVERIFY(ok);
 }
 
 MRT_TEST_MAIN(tst_ScheduleWindow)
