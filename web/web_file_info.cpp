@@ -99,6 +99,7 @@ void TWebFileInfo::ClearItems()
     for (QString *item : TaggedItems())
         item->clear();
     m_productDate = QDate();
+    m_defaultFileName.clear();
 }
 
 void TWebFileInfo::ReadPage(const QString &page)
@@ -205,6 +206,7 @@ bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline,
 
     m_http->setURL(address);
     m_http->setDeadline(deadline);
+    m_http->setIdleTimeout(0);
     m_http->setMaxBodySize(maxSize);
     m_http->GetASync();
     m_awaiting = true;

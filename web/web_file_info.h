@@ -121,6 +121,9 @@ public:
     // How far a download without a verified signature may grow; such a file is never started.
     qint64 UnsignedDownloadLimit() const { return m_unsignedLimit; }
     void setUnsignedDownloadLimit(qint64 bytes) { m_unsignedLimit = bytes; }
+    // How long a file download may receive nothing before it fails.
+    int DownloadStallTimeout() const { return m_downloadStallTimeout; }
+    void setDownloadStallTimeout(int milliseconds) { m_downloadStallTimeout = milliseconds; }
     // Leaves the program's event loop once an update has started, without the main window's
     // close steps; by default QCoreApplication::exit().
     using ExitHandler = std::function<void()>;
@@ -148,7 +151,11 @@ private:
         qint64 size = 0;
         QByteArray sha256;
     };
-    // The page's update values when the signature over them verifies and the version is newer.
+    // Whether the page's signature over its update values verifies.
+    bool SignatureVerifies() const;
+    // The signed values, when they are those of a program: a size above 0 and a SHA-256.
+    std::optional<SignedUpdate> SignedValues() const;
+    // The signed values when the signature verifies and the version is newer.
     std::optional<SignedUpdate> VerifiedUpdate() const;
     // One GET of `address` into `fileName` with the progress window. The file is put in place
     // only when the transfer completed and, with `expected`, matches it (m_downloadKept).
@@ -220,6 +227,7 @@ private:
 
     QByteArray m_publicKey;
     qint64 m_unsignedLimit = qint64(1) << 30;
+    int m_downloadStallTimeout = 30000;
     ExitHandler m_onExit;
     QString m_downloadFileName;
     std::unique_ptr<QSaveFile> m_downloadFile;

@@ -64,15 +64,25 @@ QByteArray FileHead(const QString &path)
 
 } // namespace
 
-std::optional<TWebFileInfo::SignedUpdate> TWebFileInfo::VerifiedUpdate() const
+bool TWebFileInfo::SignatureVerifies() const
 {
     const UpdateManifest manifest{m_productVersion, m_defaultFileName, m_productSize, m_productSha256, m_runParams};
-    if (!VerifySignature(manifest.Text(), m_productSignature, m_publicKey))
-        return std::nullopt;
+    return VerifySignature(manifest.Text(), m_productSignature, m_publicKey);
+}
+
+std::optional<TWebFileInfo::SignedUpdate> TWebFileInfo::SignedValues() const
+{
     const std::optional<qint64> size = ParseSignedSize(m_productSize);
-    if (!size || *size <= 0 || !IsSha256Hex(m_productSha256) || !IsNewerVersion())
+    if (!size || *size <= 0 || !IsSha256Hex(m_productSha256))
         return std::nullopt;
     return SignedUpdate{*size, QByteArray::fromHex(m_productSha256.toLatin1())};
+}
+
+std::optional<TWebFileInfo::SignedUpdate> TWebFileInfo::VerifiedUpdate() const
+{
+    if (!SignatureVerifies() || !IsNewerVersion())
+        return std::nullopt;
+    return SignedValues();
 }
 
 void TWebFileInfo::DownloadProgress(const QByteArray &piece)
@@ -118,6 +128,7 @@ bool TWebFileInfo::DownloadFile(const QString &address, const QString &fileName,
     m_http->setRcvdStream(m_downloadFile.get());
     m_http->setURL(address);
     m_http->setDeadline(QDeadlineTimer(QDeadlineTimer::Forever));
+    m_http->setIdleTimeout(m_downloadStallTimeout);
     m_http->setMaxBodySize(limit);
     m_http->GetASync();
     m_awaiting = true;
@@ -156,6 +167,11 @@ bool TWebFileInfo::DownloadUpdate(const QString &destination)
         m_downloadFileName = destination + name;
     } else {
         m_downloadFileName = destination;
+    }
+    // A valid signature binds whatever it covers: values no program can have refuse the update.
+    if (SignatureVerifies() && !SignedValues()) {
+        m_lastError = QStringLiteral("The signed size or SHA-256 is not that of a program");
+        return false;
     }
     const std::optional<SignedUpdate> signedUpdate = VerifiedUpdate();
     const bool downloaded = DownloadFile(m_downloadURL, m_downloadFileName, kUpdateTitle,
@@ -208,6 +224,11 @@ bool TWebFileInfo::GetUpdate()
                           MessageBox::Icon::Information, MessageBox::Buttons::Ok});
         return false;
     }
+    // Refused before anything is fetched, the readme included.
+    if (SignatureVerifies() && !SignedValues()) {
+        ShowWarning(QStringLiteral("Error"), kCanNotStart);
+        return false;
+    }
     if (m_options.testFlag(wfioDisplayReadMe))
         ShowReadMe(true);
     if (!AskYesNo(QStringLiteral("Update Available"),
@@ -217,7 +238,7 @@ bool TWebFileInfo::GetUpdate()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString fileName = FileDialog::getSaveFileName(
         qobject_cast<QWidget *>(parent()),
-        {QStringLiteral("Save Update As"), QDir(folder).filePath(m_defaultFileName),
+        {QStringLiteral("Save Update As"), QDir(folder).filePath(SafeFileName(m_downloadURL)),
          QStringLiteral("Application (*.EXE);;Zipped File (*.ZIP);;All Files (*)"), QStringLiteral("EXE")});
     if (fileName.isEmpty())
         return false;

@@ -103,6 +103,7 @@ private:
         QVERIFY(info.DownloadURL().isEmpty());
         QVERIFY(info.RunParams().isEmpty());
         QVERIFY(info.ProductSha256().isEmpty());
+        QVERIFY(info.DefaultFileName().isEmpty());
     }
 
 private slots:
@@ -123,7 +124,9 @@ private slots:
                           Page(Tag("redirect", m_server->url(QStringLiteral("/files/b.htm")).toUtf8())));
         m_server->addFile(QStringLiteral("b.htm"),
                           Page(Tag("redirect", m_server->url(QStringLiteral("/files/a.htm")).toUtf8())));
-        m_server->addFile(QStringLiteral("local.htm"), Page(Tag("redirect", "file:///etc/passwd")));
+        m_server->addFile(QStringLiteral("local.htm"),
+                          Page(Tag("url", "http://www.brannoway.example/MrtPro/Refused.exe")
+                               + Tag("redirect", "file:///etc/passwd")));
         m_server->addFile(QStringLiteral("baddate.htm"),
                           Page(Tag("version", "1.6.12") + Tag("date", "27 June 1999")));
         // Every other item's name is empty there, so this page has no tag with an empty name.
