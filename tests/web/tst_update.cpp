@@ -1,9 +1,12 @@
+#include "platform/exceptions.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/shell.h"
 #include "program_info.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
+#include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
 #include "tests/web/test_signer.h"
 #include "web/download_progress.h"
@@ -28,6 +31,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -456,11 +460,11 @@ private slots:
                 if (!progress || received < 3)
                     return;
                 if (labelAtCancel.isEmpty()) {
-                    QTest::mouseClick(progress->btnCancel, Qt::LeftButton);
+                    QTest::mouseClick(Child<QPushButton>(progress, "btnCancel"), Qt::LeftButton);
                     QVERIFY(progress->Cancelled());
-                    labelAtCancel = progress->lblProgress->text();
+                    labelAtCancel = Child<QLabel>(progress, "lblProgress")->text();
                 } else {
-                    labelAfter = progress->lblProgress->text();
+                    labelAfter = Child<QLabel>(progress, "lblProgress")->text();
                 }
             });
         }
@@ -483,6 +487,52 @@ private slots:
         QCOMPARE(shell.calls.size(), 0);
         if (cancel && !labelAfter.isEmpty())
             QCOMPARE(labelAfter, labelAtCancel);
+    }
+
+    // An HTTP client failure during a download ends it: the window closes, nothing is kept and
+    // the filter's message stands alone.
+    void httpExceptionEndsTheDownload()
+    {
+        QTemporaryDir folder;
+        Offer offer;
+        offer.path = "/drip/5";
+        offer.size = "100000";
+        offer.sha256 = Sha256Hex("whatever");
+        int exits = 0;
+        auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
+        const QString target = folder.filePath(QStringLiteral("keep.bin"));
+        QFile existing(target);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the user's own file");
+        existing.close();
+        PostedStep failure([] { throw EHttpException(QStringLiteral("Socket error")); });
+        bool posted = false;
+        connect(info.get(), &TWebFileInfo::OnDownloadProgress, this, [&] {
+            if (!std::exchange(posted, true))
+                failure.post();
+        });
+        MessageBox::Recorder boxes;
+        FileDialog::Recorder dialogs;
+        Shell::Recorder shell;
+        dialogs.answers = {target};
+        QVERIFY(!info->GetUpdate());
+        QVERIFY(posted);
+        QCOMPARE(Titles(boxes), (QStringList{QStringLiteral("Update Available"), QStringLiteral("Exception")}));
+        QCOMPARE(boxes.requests.last().text,
+                 QStringLiteral("Error retrieving update information.\rException: Socket error."));
+        QCOMPARE(info->LastError(), QStringLiteral("Socket error"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("keep.bin")});
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+        QCOMPARE(shell.calls.size(), 0);
+
+        // The component works again afterwards.
+        const Offer good = GoodOffer("#!/bin/sh\nexit 0\n", "after-exception.sh");
+        info->setHomeURL(m_server->url(Publish(good, good, &m_signer)));
+        dialogs.answers = {folder.filePath(QStringLiteral("after-exception.sh"))};
+        QVERIFY(info->GetUpdate());
+        QCOMPARE(shell.calls.size(), 1);
     }
 
     // No announced length: a busy bar and a count, and the signed checks still hold.

@@ -4,6 +4,7 @@
 #include "program_info.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
+#include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
 #include "web/program_web_file_info.h"
 #include "web/wait_window.h"
@@ -18,31 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Runs a step from a posted event, as an event handler of the program runs: what escapes it
-// reaches the application's handler.
-class PostedStep : public QObject
-{
-public:
-    explicit PostedStep(std::function<void()> step)
-        : m_step(std::move(step))
-    {
-    }
-
-    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        m_step();
-        return true;
-    }
-
-private:
-    std::function<void()> m_step;
-};
 
 QByteArray Tag(const QByteArray &name, const QByteArray &value)
 {
