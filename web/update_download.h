@@ -14,8 +14,9 @@ class TWebFileInfo;
 
 // One update transaction of TWebFileInfo, living for one call of its GetUpdate, DownloadUpdate
 // or ShowReadMe: what the page's signature vouches for, the download, the checks of what came
-// down, the readme documents and the start. Every rule that keeps a downloaded file from
-// running unchecked is in update_download.cpp.
+// down, the readme documents and the start. The rules that keep a downloaded file from running
+// unchecked are stated and applied in update_download.cpp; the pure checks of a signature, a
+// file name and a file's start are in update_manifest.h.
 class TUpdateDownload : public QObject
 {
 public:

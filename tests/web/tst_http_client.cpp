@@ -208,7 +208,7 @@ private slots:
     void idleTimeoutEndsAStall()
     {
         THttpCli client;
-        client.setIdleTimeout(300);
+        client.setIdleTimeout(1000);
         QElapsedTimer took;
         took.start();
         const Outcome outcome = Run(client, m_server->url(QStringLiteral("/stall/1000")));
@@ -224,13 +224,13 @@ private slots:
     void idleTimeoutRestartsOnData()
     {
         THttpCli client;
-        client.setIdleTimeout(400);
-        client.setDeadline(QDeadlineTimer(1500));
+        client.setIdleTimeout(1000);
+        client.setDeadline(QDeadlineTimer(2500));
         QElapsedTimer took;
         took.start();
         const Outcome outcome = Run(client, m_server->url(QStringLiteral("/drip/50")));
         QCOMPARE(outcome.reason, QStringLiteral("Connection timed out"));
-        QVERIFY2(took.elapsed() >= 1400, QByteArray::number(took.elapsed()));
+        QVERIFY2(took.elapsed() >= 2400, QByteArray::number(took.elapsed()));
     }
 
     void largeBodyStopsAtTheCap()

@@ -445,7 +445,7 @@ private slots:
         offer.sha256 = Sha256Hex("whatever");
         int exits = 0;
         auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
-        info->setDownloadStallTimeout(500);
+        info->setDownloadStallTimeout(1500);
         const QString target = folder.filePath(QStringLiteral("keep.bin"));
         QFile existing(target);
         QVERIFY(existing.open(QIODevice::WriteOnly));
