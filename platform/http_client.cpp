@@ -61,8 +61,10 @@ THttpCli::THttpCli(QObject *owner)
     , m_manager(new QNetworkAccessManager(this))
 {
     m_deadlineTimer.setSingleShot(true);
-    connect(&m_deadlineTimer, &QTimer::timeout, this,
-            [this] { failRunning(QNetworkReply::TimeoutError, QStringLiteral("Connection timed out")); });
+    m_idleTimer.setSingleShot(true);
+    for (QTimer *timer : {&m_deadlineTimer, &m_idleTimer})
+        connect(timer, &QTimer::timeout, this,
+                [this] { failRunning(QNetworkReply::TimeoutError, QStringLiteral("Connection timed out")); });
 }
 
 THttpCli::~THttpCli()
@@ -109,6 +111,12 @@ void THttpCli::GetASync()
     startRequest(url);
 }
 
+void THttpCli::restartIdleTimer()
+{
+    if (m_idleTimeout > 0)
+        m_idleTimer.start(m_idleTimeout);
+}
+
 void THttpCli::startRequest(const QUrl &url)
 {
     m_visited.append(url);
@@ -122,6 +130,7 @@ void THttpCli::startRequest(const QUrl &url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_reply = m_manager->get(request);
     m_reply->setReadBufferSize(kReadBufferSize);
+    restartIdleTimer();
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &THttpCli::onMetaDataChanged);
     connect(m_reply, &QNetworkReply::readyRead, this, &THttpCli::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &THttpCli::onFinished);
@@ -143,6 +152,7 @@ void THttpCli::failRunning(QNetworkReply::NetworkError error, const QString &rea
 
 void THttpCli::onMetaDataChanged()
 {
+    restartIdleTimer();
     m_statusCode = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     m_contentLength = length.isValid() ? length.toLongLong() : -1;
@@ -161,6 +171,7 @@ void THttpCli::onReadyRead()
         return;
     while (m_reply && m_ownError == QNetworkReply::NoError && m_reply->bytesAvailable() > 0) {
         const QByteArray piece = m_reply->read(kReadBufferSize);
+        restartIdleTimer();
         if (!bodyWanted())
             continue;
         m_rcvdCount += piece.size();
@@ -222,6 +233,7 @@ void THttpCli::followRedirect(const QUrl &from, const QUrl &target)
 void THttpCli::finish(int error, int statusCode, const QString &reason)
 {
     m_deadlineTimer.stop();
+    m_idleTimer.stop();
     m_statusCode = statusCode;
     m_reasonPhrase = reason;
     // Queued, so the caller of GetASync or Abort is never re-entered, and the client stays busy

@@ -49,6 +49,10 @@ public:
     // The moment by which the whole request, redirections included, must have ended.
     QDeadlineTimer Deadline() const { return m_deadline; }
     void setDeadline(QDeadlineTimer deadline) { m_deadline = deadline; }
+    // Milliseconds the request may go without receiving anything before it fails as timed out;
+    // 0 waits as long as the deadline allows.
+    int IdleTimeout() const { return m_idleTimeout; }
+    void setIdleTimeout(int milliseconds) { m_idleTimeout = milliseconds; }
 
     // Starts the request and returns at once. Throws EHttpException while one is under way.
     void GetASync();
@@ -80,12 +84,15 @@ private:
     void followRedirect(const QUrl &from, const QUrl &target);
     // Aborts the running reply, reporting the reason given in place of Qt's.
     void failRunning(QNetworkReply::NetworkError error, const QString &reason);
+    // At the start of a request and whenever something arrives.
+    void restartIdleTimer();
     void finish(int error, int statusCode, const QString &reason);
     bool bodyWanted() const;
 
     QNetworkAccessManager *m_manager;
     QNetworkReply *m_reply = nullptr;
     QTimer m_deadlineTimer;
+    QTimer m_idleTimer;
 
     QString m_proxy;
     QString m_proxyPort = QStringLiteral("80");
@@ -94,6 +101,7 @@ private:
     int m_maxRedirects = 10;
     qint64 m_maxBodySize = 0;
     QDeadlineTimer m_deadline = QDeadlineTimer::Forever;
+    int m_idleTimeout = 0;
 
     bool m_busy = false;
     QList<QUrl> m_visited;

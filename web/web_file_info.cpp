@@ -3,17 +3,14 @@
 #include "platform/exceptions.h"
 #include "platform/http_client.h"
 #include "platform/message_box.h"
-#include "web/download_progress.h"
 #include "web/info_page.h"
+#include "web/update_download.h"
 #include "web/wait_window.h"
 #include "web/web_address.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QSaveFile>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -99,6 +96,7 @@ void TWebFileInfo::ClearItems()
     for (QString *item : TaggedItems())
         item->clear();
     m_productDate = QDate();
+    m_defaultFileName.clear();
 }
 
 void TWebFileInfo::ReadPage(const QString &page)
@@ -147,8 +145,9 @@ void TWebFileInfo::ExceptionFilter(QObject *sender, const std::exception &error)
     m_operationEnded = true;
     if (m_waitWindow)
         m_waitWindow->done(QDialog::Rejected);
-    if (m_progress)
-        m_progress->done(QDialog::Rejected);
+    // A download that ends here is never put in place.
+    if (m_download)
+        m_download->Abandon();
     if (m_http) {
         m_http->setRcvdStream(nullptr);
         m_http->Abort();
@@ -157,8 +156,6 @@ void TWebFileInfo::ExceptionFilter(QObject *sender, const std::exception &error)
         QCoreApplication::sendPostedEvents(m_http, QEvent::MetaCall);
     }
     m_rcvdStream.reset();
-    // A download that ends here is never put in place.
-    m_downloadFile.reset();
     RemoveFilter();
     ShowException(message);
 }
@@ -174,8 +171,6 @@ void TWebFileInfo::RequestDone(int error)
         m_lastError.clear();
     if (m_waitWindow)
         m_waitWindow->done(QDialog::Accepted);
-    if (m_progress)
-        m_progress->done(m_progress->Cancelled() ? QDialog::Rejected : QDialog::Accepted);
 }
 
 void TWebFileInfo::PrepareClient()
@@ -205,6 +200,7 @@ bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline,
 
     m_http->setURL(address);
     m_http->setDeadline(deadline);
+    m_http->setIdleTimeout(0);
     m_http->setMaxBodySize(maxSize);
     m_http->GetASync();
     m_awaiting = true;
@@ -213,6 +209,24 @@ bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline,
     if (!m_waitWindow)
         m_waitWindow = std::make_unique<TWaitWindow>(UIFont(), waitText);
     return m_waitWindow->exec() == QDialog::Accepted;
+}
+
+std::optional<QByteArray> TWebFileInfo::FetchText(const QString &address, const QString &waitText, qint64 maxSize)
+{
+    const auto ending = qScopeGuard([this] {
+        m_waitWindow.reset();
+        if (m_http)
+            m_http->setRcvdStream(nullptr);
+        m_rcvdStream.reset();
+    });
+    m_operationEnded = false;
+    if (!Fetch(address, QDeadlineTimer(m_checkTimeout), waitText, maxSize))
+        return std::nullopt;
+    if (m_lastError.isEmpty() && m_http->StatusCode() > 200)
+        m_lastError = m_http->ReasonPhrase();
+    if (!m_lastError.isEmpty())
+        return std::nullopt;
+    return m_rcvdStream->data();
 }
 
 bool TWebFileInfo::GetInfo()
@@ -287,4 +301,19 @@ bool TWebFileInfo::GetInfo()
         }
         address = m_redirectURL;
     }
+}
+
+bool TWebFileInfo::GetUpdate()
+{
+    return TUpdateDownload(*this).GetUpdate();
+}
+
+bool TWebFileInfo::ShowReadMe(bool ask)
+{
+    return TUpdateDownload(*this).ShowReadMe(ask);
+}
+
+bool TWebFileInfo::DownloadUpdate(const QString &destination)
+{
+    return TUpdateDownload(*this).DownloadUpdate(destination);
 }

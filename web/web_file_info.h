@@ -18,12 +18,9 @@
 #include <optional>
 
 class QBuffer;
-class QCryptographicHash;
-class QSaveFile;
-class QTemporaryDir;
 class THttpCli;
+class TUpdateDownload;
 class TWaitWindow;
-class TWebDlProgress;
 
 enum TWfiOption {
     wfioAlwaysOverwrite = 0x01,
@@ -41,7 +38,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
 // application's handler.
 //
 // It also shows the new version's readme, downloads the update with a progress window and
-// starts it; what is started must carry the maker's signature over the page's values.
+// starts it, each through one TUpdateDownload; what is started must carry the maker's signature
+// over the page's values.
 class TWebFileInfo : public QObject
 {
     Q_OBJECT
@@ -121,6 +119,9 @@ public:
     // How far a download without a verified signature may grow; such a file is never started.
     qint64 UnsignedDownloadLimit() const { return m_unsignedLimit; }
     void setUnsignedDownloadLimit(qint64 bytes) { m_unsignedLimit = bytes; }
+    // How long a file download may receive nothing before it fails.
+    int DownloadStallTimeout() const { return m_downloadStallTimeout; }
+    void setDownloadStallTimeout(int milliseconds) { m_downloadStallTimeout = milliseconds; }
     // Leaves the program's event loop once an update has started, without the main window's
     // close steps; by default QCoreApplication::exit().
     using ExitHandler = std::function<void()>;
@@ -142,25 +143,9 @@ signals:
     void OnDownloadProgress(qint64 bytesReceived, qint64 fileSize);
 
 private:
-    // What the page's verified signature vouches for.
-    struct SignedUpdate
-    {
-        qint64 size = 0;
-        QByteArray sha256;
-    };
-    // The page's update values when the signature over them verifies and the version is newer.
-    std::optional<SignedUpdate> VerifiedUpdate() const;
-    // One GET of `address` into `fileName` with the progress window. The file is put in place
-    // only when the transfer completed and, with `expected`, matches it (m_downloadKept).
-    bool DownloadFile(const QString &address, const QString &fileName, const QString &title, qint64 limit,
-                      const std::optional<SignedUpdate> &expected);
-    void DownloadProgress(const QByteArray &piece);
-    // The plain-text readme's body, or nothing when its fetch failed.
-    std::optional<QByteArray> FetchReadMeText();
-    // Whether the document at `path` may be opened.
-    static bool IsSafeDocument(const QString &path);
-    // Checks the downloaded update on disk once more and hands it to the shell.
-    bool StartUpdate();
+    // The update transaction works the client, the reason and the results of this component.
+    friend class TUpdateDownload;
+
     void PrepareClient();
 
     void InstallFilter();
@@ -169,6 +154,8 @@ private:
     void RequestDone(int error);
     // One GET into memory, waited for in the wait window; false when the filter ended it.
     bool Fetch(const QString &address, const QDeadlineTimer &deadline, const QString &waitText, qint64 maxSize);
+    // A body fetched into memory within the check's time, or nothing when the fetch failed.
+    std::optional<QByteArray> FetchText(const QString &address, const QString &waitText, qint64 maxSize);
     // The items the tags fill, in the order of TWfiTags::MatchOrder.
     std::array<QString *, 13> TaggedItems();
     void ClearItems();
@@ -220,14 +207,9 @@ private:
 
     QByteArray m_publicKey;
     qint64 m_unsignedLimit = qint64(1) << 30;
+    int m_downloadStallTimeout = 30000;
     ExitHandler m_onExit;
     QString m_downloadFileName;
-    std::unique_ptr<QSaveFile> m_downloadFile;
-    std::unique_ptr<QCryptographicHash> m_downloadHash;
-    std::unique_ptr<TWebDlProgress> m_progress;
-    bool m_downloadKept = false;
-    // The last update download passed every signed check.
-    bool m_updateValidated = false;
-    // The run's private folder for downloaded readme files, made when first needed.
-    std::unique_ptr<QTemporaryDir> m_readMeDir;
+    // The update transaction under way, which the exception filter ends.
+    TUpdateDownload *m_download = nullptr;
 };

@@ -7,6 +7,8 @@
 //   /chain/N/NAME          302 to /chain/N-1/NAME; /chain/0/NAME serves NAME
 //   /status/CODE           that status with a short body
 //   /close-mid-body        announces 100000 bytes, sends 1000 and closes
+//   /stall/BYTES[/NAME]    announces twice BYTES (at least 1), sends BYTES and then nothing,
+//                          holding the connection open until the client ends it
 //   /drip/MS               announces 100000 bytes and sends one every MS milliseconds
 //   /big/BYTES             BYTES bytes, written only as fast as the client reads them
 //   any path ?serve=NAME   200 with the file NAME, whatever the path says
@@ -163,6 +165,11 @@ private:
             m_socket->write(QByteArray(1000, 'x'));
             m_socket->flush();
             m_socket->disconnectFromHost();
+        } else if (first == u"stall" && (parts.size() == 2 || parts.size() == 3)) {
+            const qint64 sent = parts[1].toLongLong();
+            m_socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(qMax(qint64(1), 2 * sent))
+                            + "\r\nConnection: close\r\n\r\n");
+            m_socket->write(QByteArray(sent, 'x'));
         } else if (first == u"drip" && parts.size() == 2) {
             drip(parts[1].toInt());
         } else if (first == u"big" && parts.size() == 2) {

@@ -204,6 +204,35 @@ private slots:
         QVERIFY2(took.elapsed() < 5000, QByteArray::number(took.elapsed()));
     }
 
+    // A reply that stops sending ends once nothing has come for the idle time.
+    void idleTimeoutEndsAStall()
+    {
+        THttpCli client;
+        client.setIdleTimeout(1000);
+        QElapsedTimer took;
+        took.start();
+        const Outcome outcome = Run(client, m_server->url(QStringLiteral("/stall/1000")));
+        QCOMPARE(outcome.error, int(QNetworkReply::TimeoutError));
+        QCOMPARE(outcome.status, 404);
+        QCOMPARE(outcome.reason, QStringLiteral("Connection timed out"));
+        QCOMPARE(outcome.body.size(), 1000);
+        QVERIFY2(took.elapsed() < 5000, QByteArray::number(took.elapsed()));
+    }
+
+    // Every piece that arrives gives the request its idle time again: a steady drip runs on
+    // until the deadline.
+    void idleTimeoutRestartsOnData()
+    {
+        THttpCli client;
+        client.setIdleTimeout(1000);
+        client.setDeadline(QDeadlineTimer(2500));
+        QElapsedTimer took;
+        took.start();
+        const Outcome outcome = Run(client, m_server->url(QStringLiteral("/drip/50")));
+        QCOMPARE(outcome.reason, QStringLiteral("Connection timed out"));
+        QVERIFY2(took.elapsed() >= 2400, QByteArray::number(took.elapsed()));
+    }
+
     void largeBodyStopsAtTheCap()
     {
         const qint64 peakBefore = PeakMemoryKb();

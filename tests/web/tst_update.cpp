@@ -1,9 +1,12 @@
+#include "platform/exceptions.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/shell.h"
 #include "program_info.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
+#include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
 #include "tests/web/test_signer.h"
 #include "web/download_progress.h"
@@ -21,12 +24,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -146,6 +151,7 @@ private slots:
         QCOMPARE(info.UpdatePublicKey().size(), 32);
         QCOMPARE(info.UpdatePublicKey(), MakerUpdateKey());
         QCOMPARE(info.UnsignedDownloadLimit(), qint64(1) << 30);
+        QCOMPARE(info.DownloadStallTimeout(), 30000);
     }
 
     // Started for real: the program records the arguments it was given.
@@ -302,6 +308,99 @@ private slots:
         }
     }
 
+    void signedValuesNoProgramHas_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<QByteArray>("sha256");
+        const QByteArray sha256 = Sha256Hex("x");
+        QTest::newRow("size 0") << QByteArray("0") << sha256;
+        QTest::newRow("size empty") << QByteArray() << sha256;
+        QTest::newRow("size negative") << QByteArray("-1") << sha256;
+        QTest::newRow("size beyond 64 bits") << QByteArray("99999999999999999999") << sha256;
+        QTest::newRow("size with a sign") << QByteArray("+17") << sha256;
+        QTest::newRow("sha256 empty") << QByteArray("17") << QByteArray();
+        QTest::newRow("sha256 in capitals") << QByteArray("17") << sha256.toUpper();
+    }
+
+    // A valid signature binds what it covers: over values no program can have, nothing is
+    // fetched, nothing is kept and nothing starts.
+    void signedValuesNoProgramHas()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(QByteArray, sha256);
+        QTemporaryDir folder;
+        m_server->addFile(QStringLiteral("readme-refused.txt"), "notes");
+        Offer offer;
+        offer.path = "/big/67108864";
+        offer.size = size;
+        offer.sha256 = sha256;
+        int exits = 0;
+        auto info = MakeInfo(Publish(offer, offer, &m_signer,
+                                     Tag("readme", m_server->url(QStringLiteral("/files/readme-refused.txt")).toUtf8())),
+                             &exits);
+        const QString target = folder.filePath(QStringLiteral("keep.sh"));
+        QFile existing(target);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the user's own file");
+        existing.close();
+        QVERIFY(info->GetInfo());
+        const qsizetype requests = m_server->requests().size();
+
+        MessageBox::Recorder boxes;
+        FileDialog::Recorder dialogs;
+        Shell::Recorder shell;
+        ModalDriver driver;
+        dialogs.answers = {target};
+        QVERIFY(!info->GetUpdate());
+        QCOMPARE(Titles(boxes), QStringList{QStringLiteral("Error")});
+        QCOMPARE(boxes.requests.last().text, QStringLiteral("Can not start program."));
+        QCOMPARE(boxes.requests.last().icon, MessageBox::Icon::Warning);
+        QCOMPARE(dialogs.requests.size(), 0);
+        QCOMPARE(driver.shown, QStringList());
+
+        // Asked directly, the download is refused as well.
+        QVERIFY(!info->DownloadUpdate(target));
+        QCOMPARE(info->LastError(), QStringLiteral("The signed size or SHA-256 is not that of a program"));
+        QVERIFY(!info->DownloadUpdate(folder.path() + u'/'));
+
+        QCOMPARE(m_server->requests().size(), requests);
+        QCOMPARE(shell.calls.size(), 0);
+        QCOMPARE(exits, 0);
+        QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("keep.sh")});
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+    }
+
+    void proposedName_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("plain") << QByteArray("/files/MrtPro-1.6.12.sh") << "MrtPro-1.6.12.sh";
+        QTest::newRow("encoded blank") << QByteArray("/files/Mirelton%20Pro-1.6.12.sh") << "Mirelton Pro-1.6.12.sh";
+        QTest::newRow("query") << QByteArray("/files/MrtPro-1.6.12.sh?mirror=2") << "MrtPro-1.6.12.sh";
+        QTest::newRow("fragment") << QByteArray("/files/MrtPro-1.6.12.sh#top") << "MrtPro-1.6.12.sh";
+        QTest::newRow("a folder") << QByteArray("/files/") << "";
+        QTest::newRow("encoded dot dot") << QByteArray("/files/%2e%2e") << "";
+    }
+
+    // The save dialog proposes the name the file is stored under, not the address's raw text.
+    void proposedName()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, proposed);
+        Offer offer;
+        offer.path = path;
+        int exits = 0;
+        auto info = MakeInfo(Publish(offer, offer, nullptr), &exits);
+        MessageBox::Recorder boxes;
+        FileDialog::Recorder dialogs;
+        QVERIFY(!info->GetUpdate());
+        QCOMPARE(dialogs.requests.size(), 1);
+        const QString suggested = dialogs.requests.at(0).suggestedName;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QCOMPARE(suggested, proposed.isEmpty() ? QDir(folder).path() : QDir(folder).filePath(proposed));
+    }
+
     void unsignedCeiling()
     {
         QTemporaryDir folder;
@@ -330,6 +429,8 @@ private slots:
                                                      << "Connection closed by the server";
         QTest::newRow("status 500") << QByteArray("/status/500") << false << "Internal Server Error";
         QTest::newRow("cancel") << QByteArray("/drip/5") << true << "Connection aborted on request";
+        QTest::newRow("stalled mid-body") << QByteArray("/stall/1000") << false << "Connection timed out";
+        QTest::newRow("stalled before the body") << QByteArray("/stall/0") << false << "Connection timed out";
     }
 
     void failedDownloads()
@@ -344,6 +445,7 @@ private slots:
         offer.sha256 = Sha256Hex("whatever");
         int exits = 0;
         auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
+        info->setDownloadStallTimeout(1500);
         const QString target = folder.filePath(QStringLiteral("keep.bin"));
         QFile existing(target);
         QVERIFY(existing.open(QIODevice::WriteOnly));
@@ -358,11 +460,11 @@ private slots:
                 if (!progress || received < 3)
                     return;
                 if (labelAtCancel.isEmpty()) {
-                    QTest::mouseClick(progress->btnCancel, Qt::LeftButton);
+                    QTest::mouseClick(Child<QPushButton>(progress, "btnCancel"), Qt::LeftButton);
                     QVERIFY(progress->Cancelled());
-                    labelAtCancel = progress->lblProgress->text();
+                    labelAtCancel = Child<QLabel>(progress, "lblProgress")->text();
                 } else {
-                    labelAfter = progress->lblProgress->text();
+                    labelAfter = Child<QLabel>(progress, "lblProgress")->text();
                 }
             });
         }
@@ -370,7 +472,11 @@ private slots:
         FileDialog::Recorder dialogs;
         Shell::Recorder shell;
         dialogs.answers = {target};
+        QElapsedTimer took;
+        took.start();
         QVERIFY(!info->GetUpdate());
+        QVERIFY2(took.elapsed() < 10000, QByteArray::number(took.elapsed()));
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Titles(boxes), (QStringList{QStringLiteral("Update Available"), QStringLiteral("Download Error")}));
         QCOMPARE(boxes.requests.last().text,
                  QStringLiteral("Error occurred while downloading update.\rError: \"%1.\"").arg(reason));
@@ -381,6 +487,52 @@ private slots:
         QCOMPARE(shell.calls.size(), 0);
         if (cancel && !labelAfter.isEmpty())
             QCOMPARE(labelAfter, labelAtCancel);
+    }
+
+    // An HTTP client failure during a download ends it: the window closes, nothing is kept and
+    // the filter's message stands alone.
+    void httpExceptionEndsTheDownload()
+    {
+        QTemporaryDir folder;
+        Offer offer;
+        offer.path = "/drip/5";
+        offer.size = "100000";
+        offer.sha256 = Sha256Hex("whatever");
+        int exits = 0;
+        auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
+        const QString target = folder.filePath(QStringLiteral("keep.bin"));
+        QFile existing(target);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the user's own file");
+        existing.close();
+        PostedStep failure([] { throw EHttpException(QStringLiteral("Socket error")); });
+        bool posted = false;
+        connect(info.get(), &TWebFileInfo::OnDownloadProgress, this, [&] {
+            if (!std::exchange(posted, true))
+                failure.post();
+        });
+        MessageBox::Recorder boxes;
+        FileDialog::Recorder dialogs;
+        Shell::Recorder shell;
+        dialogs.answers = {target};
+        QVERIFY(!info->GetUpdate());
+        QVERIFY(posted);
+        QCOMPARE(Titles(boxes), (QStringList{QStringLiteral("Update Available"), QStringLiteral("Exception")}));
+        QCOMPARE(boxes.requests.last().text,
+                 QStringLiteral("Error retrieving update information.\rException: Socket error."));
+        QCOMPARE(info->LastError(), QStringLiteral("Socket error"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("keep.bin")});
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+        QCOMPARE(shell.calls.size(), 0);
+
+        // The component works again afterwards.
+        const Offer good = GoodOffer("#!/bin/sh\nexit 0\n", "after-exception.sh");
+        info->setHomeURL(m_server->url(Publish(good, good, &m_signer)));
+        dialogs.answers = {folder.filePath(QStringLiteral("after-exception.sh"))};
+        QVERIFY(info->GetUpdate());
+        QCOMPARE(shell.calls.size(), 1);
     }
 
     // No announced length: a busy bar and a count, and the signed checks still hold.
@@ -610,6 +762,45 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), content);
         }
+    }
+
+    // A readme file that stops arriving ends as a failed one: the plain text follows, and the
+    // file of that name from an earlier readme stays as it was.
+    void readMeDownloadStalls()
+    {
+        m_server->addFile(QStringLiteral("stalled.txt"), "First notes");
+        m_server->addFile(QStringLiteral("notes3.txt"), "Plain notes");
+        Offer offer;
+        int exits = 0;
+        auto first = MakeInfo(Publish(offer, offer, &m_signer,
+                                      Tag("", m_server->url(QStringLiteral("/files/stalled.txt")).toUtf8())),
+                              &exits);
+        Shell::Recorder shell;
+        QVERIFY(first->ShowReadMe(false));
+        QCOMPARE(shell.calls.size(), 1);
+        const QString earlier = shell.calls.at(0).address.toLocalFile();
+        QCOMPARE(QFileInfo(earlier).fileName(), QStringLiteral("stalled.txt"));
+
+        auto stalled = MakeInfo(Publish(offer, offer, &m_signer,
+                                        Tag("", m_server->url(QStringLiteral("/stall/1000/stalled.txt")).toUtf8())
+                                            + Tag("readme", m_server->url(QStringLiteral("/files/notes3.txt")).toUtf8())),
+                                &exits);
+        stalled->setDownloadStallTimeout(300);
+        MessageBox::Recorder boxes;
+        ModalDriver driver;
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(stalled->ShowReadMe(false));
+        QVERIFY2(took.elapsed() < 10000, QByteArray::number(took.elapsed()));
+        QCOMPARE(Titles(boxes), QStringList{QStringLiteral("Error")});
+        QCOMPARE(boxes.requests.at(0).text, QStringLiteral("Can not start program."));
+        QCOMPARE(driver.shown, QStringList{QStringLiteral("ReadMeWindow")});
+        QCOMPARE(shell.calls.size(), 1);
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("First notes"));
+        QCOMPARE(Entries(QFileInfo(earlier).absolutePath()).filter(QStringLiteral("stalled")),
+                 QStringList{QStringLiteral("stalled.txt")});
     }
 
     void readMeQuestions()

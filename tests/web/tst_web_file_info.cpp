@@ -4,6 +4,7 @@
 #include "program_info.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
+#include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
 #include "web/program_web_file_info.h"
 #include "web/wait_window.h"
@@ -18,31 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Runs a step from a posted event, as an event handler of the program runs: what escapes it
-// reaches the application's handler.
-class PostedStep : public QObject
-{
-public:
-    explicit PostedStep(std::function<void()> step)
-        : m_step(std::move(step))
-    {
-    }
-
-    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        m_step();
-        return true;
-    }
-
-private:
-    std::function<void()> m_step;
-};
 
 QByteArray Tag(const QByteArray &name, const QByteArray &value)
 {
@@ -103,6 +79,7 @@ private:
         QVERIFY(info.DownloadURL().isEmpty());
         QVERIFY(info.RunParams().isEmpty());
         QVERIFY(info.ProductSha256().isEmpty());
+        QVERIFY(info.DefaultFileName().isEmpty());
     }
 
 private slots:
@@ -123,7 +100,9 @@ private slots:
                           Page(Tag("redirect", m_server->url(QStringLiteral("/files/b.htm")).toUtf8())));
         m_server->addFile(QStringLiteral("b.htm"),
                           Page(Tag("redirect", m_server->url(QStringLiteral("/files/a.htm")).toUtf8())));
-        m_server->addFile(QStringLiteral("local.htm"), Page(Tag("redirect", "file:///etc/passwd")));
+        m_server->addFile(QStringLiteral("local.htm"),
+                          Page(Tag("url", "http://www.brannoway.example/MrtPro/Refused.exe")
+                               + Tag("redirect", "file:///etc/passwd")));
         m_server->addFile(QStringLiteral("baddate.htm"),
                           Page(Tag("version", "1.6.12") + Tag("date", "27 June 1999")));
         // Every other item's name is empty there, so this page has no tag with an empty name.
