@@ -24,10 +24,10 @@ QString FileDialog::getSaveFileName(QWidget *parent, const Request &request)
     return dialog.selectedFiles().constFirst();
 }
 
-QString FileDialog::proposedPath(const QString &fileName)
+QString FileDialog::proposedPath(const QString &fileName, QStandardPaths::StandardLocation kind)
 {
-    // The desktop names a documents folder even where none was ever made.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QDir folder(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
+    // The desktop names such a folder even where none was ever made.
+    const QString preferred = QStandardPaths::writableLocation(kind);
+    const QDir folder(!preferred.isEmpty() && QDir(preferred).exists() ? preferred : QDir::homePath());
     return folder.filePath(fileName);
 }

@@ -3,6 +3,7 @@
 #include "platform/test_seam.h"
 
 #include <QList>
+#include <QStandardPaths>
 #include <QString>
 
 class QWidget;
@@ -23,9 +24,11 @@ public:
     // The chosen file name, or an empty text when the user cancelled.
     static QString getSaveFileName(QWidget *parent, const Request &request);
 
-    // Where a save dialog proposes `fileName`: in the user's documents folder where it exists,
-    // else in the home folder, so that accepting the proposal saves.
-    static QString proposedPath(const QString &fileName);
+    // Where a save dialog proposes `fileName`: in the user's folder of that kind (documents,
+    // unless another is named) where it exists, else in the home folder, so that accepting the
+    // proposal saves.
+    static QString proposedPath(const QString &fileName,
+                                QStandardPaths::StandardLocation kind = QStandardPaths::DocumentsLocation);
 
     // Recorders nest: the innermost one records. An empty answer, or none left, is a cancel,
     // unless the recorder accepts what each dialog proposes once its answers are used up.

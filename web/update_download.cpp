@@ -296,10 +296,10 @@ bool TUpdateDownload::GetUpdate()
                       + QStringLiteral("Download the update?")))
         return false;
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString fileName = FileDialog::getSaveFileName(
         qobject_cast<QWidget *>(m_info.parent()),
-        {QStringLiteral("Save Update As"), QDir(folder).filePath(SafeFileName(m_info.DownloadURL())),
+        {QStringLiteral("Save Update As"),
+         FileDialog::proposedPath(SafeFileName(m_info.DownloadURL()), QStandardPaths::DownloadLocation),
          QStringLiteral("Application (*.EXE);;Zipped File (*.ZIP);;All Files (*)"), QStringLiteral("EXE")});
     if (fileName.isEmpty())
         return false;

@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 #include "program_info.h"
 #include "tests/support/find_child.h"
+#include "tests/support/home_folder.h"
 #include "tests/support/test_main.h"
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
@@ -392,13 +393,22 @@ private slots:
         offer.path = path;
         int exits = 0;
         auto info = MakeInfo(Publish(offer, offer, nullptr), &exits);
-        MessageBox::Recorder boxes;
-        FileDialog::Recorder dialogs;
-        QVERIFY(!info->GetUpdate());
-        QCOMPARE(dialogs.requests.size(), 1);
-        const QString suggested = dialogs.requests.at(0).suggestedName;
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        QCOMPARE(suggested, proposed.isEmpty() ? QDir(folder).path() : QDir(folder).filePath(proposed));
+        // In the downloads folder where the account has one, else in the home folder, so that
+        // accepting the proposal saves.
+        HomeFolder home;
+        for (const bool hasDownloads : {false, true}) {
+            QString folder = home.path();
+            if (hasDownloads) {
+                QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Downloads")));
+                folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+            }
+            MessageBox::Recorder boxes;
+            FileDialog::Recorder dialogs;
+            QVERIFY(!info->GetUpdate());
+            QCOMPARE(dialogs.requests.size(), 1);
+            const QString suggested = dialogs.requests.at(0).suggestedName;
+            QCOMPARE(suggested, proposed.isEmpty() ? QDir(folder).path() : QDir(folder).filePath(proposed));
+        }
     }
 
     void unsignedCeiling()
