@@ -10,7 +10,7 @@
 
 namespace {
 
-// The largest amount a schedule takes, so that every sum of cents stays exact in a double.
+// The largest amount a schedule takes: its cents times any rate stay within 64 bits.
 constexpr double MaxAmount = 1e12;
 
 // A month's interest is balance x rate / Divisor: the rate in thousandths of a percent, twelve
@@ -115,9 +115,9 @@ Cents LevelPayment(Cents principal, std::int64_t rate, int months)
     const long double estimate = principal * i / -std::expm1(-months * std::log1p(i));
     const Cents below = Cents(std::floor(estimate));
     const long double fraction = estimate - below;
-    // The estimate is good to far better than a millionth of a millionth; only a payment that
-    // close to a half cent needs the exact fraction.
-    if (std::fabs(fraction - 0.5L) > 1e-12L * estimate + 1e-9L)
+    // The estimate is good to a few parts in 10^18; only a payment within a part in 10^15 of a
+    // half cent needs the exact fraction.
+    if (std::fabs(fraction - 0.5L) > 1e-15L * estimate + 1e-9L)
         return fraction > 0.5L ? below + 1 : below;
     // With i = r / d in lowest terms the payment is P r (d + r)^n / (d ((d + r)^n - d^n)); it
     // reaches below + 1/2 when 2 P r (d + r)^n >= (2 below + 1) d ((d + r)^n - d^n).
