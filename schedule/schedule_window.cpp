@@ -5,6 +5,7 @@
 #include "controls/num_edit.h"
 #include "platform/event_guard.h"
 #include "platform/exceptions.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "print/preview_window.h"
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,6 +33,9 @@
 #include <algorithm>
 
 namespace {
+
+// The schedule's topic in the program's help file.
+constexpr int HelpContext = 70;
 
 TNumEdit *MoneyBox(const char *name, QWidget *parent)
 {
@@ -103,6 +108,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     setLocale(locale);
     setSizeGripEnabled(true);
     m_loan.firstDate = FirstOfNextMonth(today);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
 
     lblLoan = new QLabel(this);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
