@@ -2,10 +2,13 @@
 #include "platform/help_file.h"
 #include "platform/help_window.h"
 #include "platform/message_box.h"
+#include "platform/modal.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QWindow>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -77,6 +80,7 @@ private slots:
     void backAndForward();
     void everyTopicLinksToTheContents();
     void indexHasOneEntryAWord();
+    void helpFromAModalWindowTakesTheMouse();
 
 private:
     std::unique_ptr<MessageBox::Recorder> m_boxes;
@@ -312,6 +316,39 @@ void tst_Help::indexHasOneEntryAWord()
     QCOMPARE(shown, QStringList{QStringLiteral("Contents")});
     QTest::keyClick(Child<QLineEdit>(window, "edtSearch"), Qt::Key_Return);
     QCOMPARE(window->currentTopic(), Help::ContentsTopic);
+}
+
+void tst_Help::helpFromAModalWindowTakesTheMouse()
+{
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("modal"));
+    ModalDriver driver;
+    int topicWhileModal = 0;
+    driver.steps << [&](QDialog &) {
+        // What F1 in a modal window does.
+        Help::topic(35);
+        THelpWindow *window = Help::window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *index = Child<QListWidget>(window, "lstIndex");
+        const QList<QListWidgetItem *> found = index->findItems(QStringLiteral("settings"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        index->scrollToItem(found.first());
+        // Through the window system, which holds back what a modal window blocks.
+        const QPoint spot = index->viewport()->mapTo(window, index->visualItemRect(found.first()).center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(index->currentItem(), found.first());
+        QTest::keyClick(index, Qt::Key_Return);
+        topicWhileModal = window->currentTopic();
+    };
+    ShowModal(dialog);
+    QCOMPARE(driver.shown, QStringList{"modal"});
+    QCOMPARE(topicWhileModal, 40);
+    // It stays open when the modal window has gone, on its own.
+    THelpWindow *window = Help::window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget());
+    QCOMPARE(window->currentTopic(), 40);
 }
 
 MRT_TEST_MAIN(tst_Help)
