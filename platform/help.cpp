@@ -14,15 +14,16 @@ namespace {
 QString s_helpFile;
 QPointer<THelpWindow> s_window;
 
-// Moves the help window to another parent, or none, where it stood and as shown as it was.
+// Moves the help window to another parent, or none; one on show stays where it stood.
 void Reparent(THelpWindow *window, QWidget *parent)
 {
     const QRect place = window->geometry();
     const bool shown = window->isVisible();
     window->setParent(parent, window->windowFlags());
-    window->setGeometry(place);
-    if (shown)
+    if (shown) {
+        window->setGeometry(place);
         window->show();
+    }
 }
 
 // A modal window blocks every window but its own: while the help window is opened from one, it
