@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -143,17 +144,20 @@ void THelpWindow::createNavigation()
         action->setShortcutContext(Qt::WindowShortcut);
         action->setEnabled(false);
         addAction(action);
-        auto *button = new QToolButton;
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setAutoRaise(true);
-        return std::pair{action, button};
+        return action;
     };
-    std::tie(actBack, btnBack) = command("actBack", QStringLiteral("&Back"), "go-previous", QStyle::SP_ArrowBack, Qt::Key_Left);
-    std::tie(actForward, btnForward) =
-        command("actForward", QStringLiteral("&Forward"), "go-next", QStyle::SP_ArrowForward, Qt::Key_Right);
-    btnBack->setObjectName(QStringLiteral("btnBack"));
-    btnForward->setObjectName(QStringLiteral("btnForward"));
+    auto button = [](const char *name, QAction *action) {
+        auto *tool = new QToolButton;
+        tool->setObjectName(QLatin1String(name));
+        tool->setDefaultAction(action);
+        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tool->setAutoRaise(true);
+        return tool;
+    };
+    actBack = command("actBack", QStringLiteral("&Back"), "go-previous", QStyle::SP_ArrowBack, Qt::Key_Left);
+    actForward = command("actForward", QStringLiteral("&Forward"), "go-next", QStyle::SP_ArrowForward, Qt::Key_Right);
+    btnBack = button("btnBack", actBack);
+    btnForward = button("btnForward", actForward);
     actBack->setToolTip(QStringLiteral("Back to the topic shown before (Alt+Left)"));
     actForward->setToolTip(QStringLiteral("Forward to the topic shown next (Alt+Right)"));
     connect(actBack, &QAction::triggered, txtTopic, &QTextBrowser::backward);
