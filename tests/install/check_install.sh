@@ -65,4 +65,8 @@ fi
 if grep -rlF -e "$build_abs" -e "$source_abs" "$root" | grep -vxF "$exempt"; then
   echo "installed files name the build or source folder"; status=1
 fi
+# Qt's string literals are UTF-16 inside the program.
+if [ "$exempt" = / ] && strings -a -el "$root/usr/bin/mrtpro" | grep -F -e "$build_abs" -e "$source_abs"; then
+  echo "the installed program names the build or source folder"; status=1
+fi
 exit $status
