@@ -11,17 +11,11 @@ QString withSeparator(const QString &folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 ProgramFolders ProgramFolder(const QString &executableFolder)
 {
-    if (sameFolder(executableFolder, QStringLiteral(MRT_BUILD_BIN_DIR))) {
+    if (QFileInfo(QDir(executableFolder).filePath(QStringLiteral(MRT_BUILD_MARKER))).isFile()) {
         const QString folder = withSeparator(executableFolder);
         return {folder, folder};
     }

@@ -2,7 +2,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mrtpro)
 set(CPACK_PACKAGE_VENDOR "Brannoway Software")
-set(CPACK_PACKAGE_CONTACT "Brannoway Software <support@brannoway.example>")
+set(CPACK_PACKAGE_CONTACT "Brannoway Software <${MRT_SUPPORT_MAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "loan calculator with spread tables of payments, amounts, rates and terms")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Mirelton Pro calculates level-payment loans with monthly payments.\n"
@@ -14,7 +14,7 @@ string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTI
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.brannoway.example/MrtPro/MrtPro.htm")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${MRT_MAKER_HOST}/MrtPro/MrtPro.htm")
 # The libraries come from the binary itself; the report's face Arial is Liberation Sans here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)

@@ -2,15 +2,14 @@
 
 #include "dialogs/fit_label.h"
 #include "dialogs/window_parts.h"
+#include "maker_site.h"
 #include "platform/application.h"
 #include "platform/event_guard.h"
 #include "program_info.h"
 #include "resources/pictures.h"
-#include "web/maker_site.h"
 #include "web/url_label.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -72,6 +71,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     btnClose->setStatusTip(closeHint);
     btnClose->setToolTip(GetShortHint(closeHint));
     connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { BtnCloseClick(); }); });
+    ClickOnEnter(*this, *btnClose);
     btnClose->setFocus();
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
@@ -80,14 +80,4 @@ TAboutBox::TAboutBox(QWidget *parent)
 void TAboutBox::BtnCloseClick()
 {
     accept();
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent *event)
-{
-    // OK is the window's one button, so Enter is OK.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        btnClose->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -23,7 +23,4 @@ public:
     QLabel *Label1 = nullptr;
     TURLLabel *UrlLabel1 = nullptr;
     QToolButton *btnClose = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

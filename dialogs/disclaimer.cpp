@@ -5,7 +5,6 @@
 #include "platform/event_guard.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -57,6 +56,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget *parent)
     btnClose = MakeFlatButton("btnClose", QStringLiteral(" &OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
                               QRect(55, 149, 115, 25), this);
     connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { BtnCloseClick(); }); });
+    ClickOnEnter(*this, *btnClose);
     btnClose->setFocus();
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
@@ -65,14 +65,4 @@ TfrmDisclaim::TfrmDisclaim(QWidget *parent)
 void TfrmDisclaim::BtnCloseClick()
 {
     accept();
-}
-
-void TfrmDisclaim::keyPressEvent(QKeyEvent *event)
-{
-    // OK is the window's one button, so Enter is OK.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        btnClose->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

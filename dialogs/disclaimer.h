@@ -21,7 +21,4 @@ public:
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
     QToolButton *btnClose = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -1,9 +1,41 @@
 #include "dialogs/window_parts.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+
+namespace {
+
+// Sees the keys that reach the window, those its focused child leaves included.
+class EnterClicks : public QObject
+{
+public:
+    EnterClicks(QAbstractButton &button, QObject *parent)
+        : QObject(parent)
+        , button(button)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                button.click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton &button;
+};
+
+} // namespace
 
 QFrame *MakeBevelledPanel(const char *name, const QRect &geometry, QWidget *parent)
 {
@@ -46,6 +78,11 @@ QToolButton *MakeFlatButton(const char *name, const QString &caption, const QIco
     button->setText(caption);
     button->setGeometry(geometry);
     return button;
+}
+
+void ClickOnEnter(QWidget &window, QAbstractButton &button)
+{
+    window.installEventFilter(new EnterClicks(button, &window));
 }
 
 void SetPixelFont(QWidget &widget, int pixelSize)

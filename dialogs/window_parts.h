@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QAbstractButton;
 class QFrame;
 class QIcon;
 class QLabel;
@@ -21,6 +22,10 @@ QLabel *MakeLabel(const char *name, const QString &text, const QRect &geometry, 
 // A flat button with its picture left of its caption; "&" in the caption marks the access key.
 QToolButton *MakeFlatButton(const char *name, const QString &caption, const QIcon &icon, const QRect &geometry,
                             QWidget *parent);
+
+// Enter or the keypad's Enter anywhere in `window` clicks `button`, for windows whose one button
+// is a flat one, which no dialog takes as its default.
+void ClickOnEnter(QWidget &window, QAbstractButton &button);
 
 // A window's font: "Arial" in pixels, so the designed boxes fit whatever the screen's font size.
 void SetPixelFont(QWidget &widget, int pixelSize);

@@ -2,10 +2,10 @@
 
 #include "dialogs/about_box.h"
 #include "dialogs/disclaimer.h"
+#include "maker_site.h"
 #include "platform/help.h"
 #include "platform/modal.h"
 #include "platform/printer_setup.h"
-#include "web/maker_site.h"
 #include "web/program_web_file_info.h"
 #include "web/update_center.h"
 #include "web/url.h"

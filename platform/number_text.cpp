@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include "platform/decimal_digits.h"
 #include "platform/exceptions.h"
 
 #include <QLocale>
@@ -14,158 +15,11 @@
 
 namespace {
 
-// A magnitude as the decimal a user reads: the shortest digits that give back the double.
-// Rounding works on these digits, halves away from zero, so 2.675 shows as 2.68 to two places
-// although its binary value lies just below. Qt rounds the binary value, hence this by hand.
-struct Decimal
-{
-    std::array<char, 24> digits{}; // significant digits without leading or trailing zeros
-    int count = 0;                 // how many; 0 for 0
-    int exponent = 0;              // power of ten of the first digit
-
-    static Decimal of(double magnitude)
-    {
-        Decimal d;
-        if (magnitude == 0)
-            return d;
-        char buffer[64];
-        const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
-        const char *c = buffer;
-        for (; *c != 'e'; ++c) {
-            if (*c != '.')
-                d.digits[d.count++] = *c;
-        }
-        const bool negativeExponent = c[1] == '-';
-        for (c += 2; c != end; ++c)
-            d.exponent = d.exponent * 10 + (*c - '0');
-        if (negativeExponent)
-            d.exponent = -d.exponent;
-        d.trim();
-        return d;
-    }
-
-    bool isZero() const { return count == 0; }
-    std::string_view significant() const { return {digits.data(), static_cast<std::size_t>(count)}; }
-
-    void roundToSignificant(int keep)
-    {
-        if (count <= keep)
-            return;
-        if (keep < 0) {
-            count = 0;
-            exponent = 0;
-            return;
-        }
-        const bool up = digits[keep] >= '5';
-        count = keep;
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits[i] == '9')
-                digits[i--] = '0';
-            if (i >= 0) {
-                ++digits[i];
-            } else {
-                digits[0] = '1';
-                count = 1;
-                ++exponent;
-            }
-        }
-        trim();
-    }
-
-    // Integer digits and exactly `decimals` decimals, '.' as the point, after `text`.
-    void appendPlain(std::string &text, int decimals) const
-    {
-        const int integerDigits = std::max(exponent, 0) + 1;
-        std::size_t at = text.size();
-        text.resize(at + integerDigits + (decimals > 0 ? decimals + 1 : 0));
-        for (int position = integerDigits - 1; position >= -decimals; --position) {
-            if (position == -1)
-                text[at++] = '.';
-            const int index = exponent - position;
-            text[at++] = index >= 0 && index < count ? digits[index] : '0';
-        }
-    }
-
-    int decimalsNeeded() const { return std::max(0, count - 1 - exponent); }
-
-private:
-    void trim()
-    {
-        while (count > 0 && digits[count - 1] == '0')
-            --count;
-        if (count == 0)
-            exponent = 0;
-    }
-};
-
 QString nonFinite(double v)
 {
     if (std::isnan(v))
         return QStringLiteral("NAN");
     return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-}
-
-// Powers of ten that a double holds exactly.
-constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The quick road of roundedFixed for the everyday amounts of a table: where the value is clearly
-// away from a half at the digit it is rounded to, rounding its binary value gives the same digits
-// as rounding its shortest decimal, without writing that decimal. Returns false where it cannot
-// be sure (near a half, near a power of ten, outside 1 to 1e15, or rounded to the general form).
-bool roundQuickly(double magnitude, int p, int d, Decimal &rounded)
-{
-    if (!(magnitude >= 1 && magnitude < 1e15))
-        return false;
-    int exponent = 0;
-    while (magnitude >= ExactPowersOfTen[exponent + 1])
-        ++exponent;
-    // So close to a power of ten that the shortest decimal might sit on the other side.
-    if (magnitude < ExactPowersOfTen[exponent] * (1 + 1e-12) || magnitude > ExactPowersOfTen[exponent + 1] * (1 - 1e-12))
-        return false;
-    const int keep = std::min(p, exponent + 1 + d);
-    const int decimals = keep - 1 - exponent;
-    if (keep <= 0 || keep > 15 || decimals < 0 || decimals > 22)
-        return false;
-    const double scaled = magnitude * ExactPowersOfTen[decimals];
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    // The product is off by at most an ulp, and so is the shortest decimal: stay well clear.
-    if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-12)
-        return false;
-    auto digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (keep == p && digits >= static_cast<std::uint64_t>(ExactPowersOfTen[keep]))
-        return false; // carried past p integer digits: the general form decides
-    char buffer[24];
-    const char *end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
-    const int written = static_cast<int>(end - buffer);
-    rounded = Decimal();
-    rounded.exponent = exponent + (written - keep);
-    while (end > buffer && end[-1] == '0')
-        --end;
-    for (const char *c = buffer; c != end; ++c)
-        rounded.digits[rounded.count++] = *c;
-    if (rounded.count == 0)
-        rounded.exponent = 0;
-    return true;
-}
-
-// The value rounded for the fixed and currency forms, once, at whichever limit comes first; or
-// nothing when it has more than p integer digits and falls back to the general form.
-std::optional<Decimal> roundedFixed(double v, int p, int d)
-{
-    if (Decimal quick; roundQuickly(std::fabs(v), p, d, quick))
-        return quick;
-    const Decimal exact = Decimal::of(std::fabs(v));
-    Decimal toPrecision = exact;
-    toPrecision.roundToSignificant(p);
-    if (!toPrecision.isZero() && toPrecision.exponent >= p)
-        return std::nullopt;
-    Decimal rounded = exact;
-    rounded.roundToSignificant(std::min(p, exact.exponent + 1 + d));
-    return rounded;
 }
 
 // Direction marks that right-to-left locales put around numbers and signs.
@@ -321,7 +175,7 @@ QString NumberFormatter::general(double v, int p) const
 {
     if (!std::isfinite(v))
         return nonFinite(v);
-    Decimal decimal = Decimal::of(std::fabs(v));
+    DecimalDigits decimal = DecimalDigits::of(std::fabs(v));
     decimal.roundToSignificant(p);
     if (decimal.isZero())
         return localise("0");
@@ -349,7 +203,7 @@ QString NumberFormatter::fixed(double v, int p, int d) const
 {
     if (!std::isfinite(v))
         return nonFinite(v);
-    const auto decimal = roundedFixed(v, p, d);
+    const auto decimal = RoundedFixed(v, p, d);
     if (!decimal)
         return general(v, p);
     std::string text = v < 0 && !decimal->isZero() ? "-" : "";
@@ -361,7 +215,7 @@ QString NumberFormatter::currency(double v, int p, int d) const
 {
     if (!std::isfinite(v))
         return nonFinite(v);
-    const auto decimal = roundedFixed(v, p, d);
+    const auto decimal = RoundedFixed(v, p, d);
     if (!decimal)
         return general(v, p);
     const CurrencyForm &form = currencyForm();
@@ -378,24 +232,37 @@ QString NumberFormatter::currency(double v, int p, int d) const
     return text;
 }
 
+namespace {
+
+// Reading a locale's symbols and currency patterns costs several times writing one number.
+const NumberFormatter &sharedFormatter(const QLocale &locale)
+{
+    thread_local std::optional<NumberFormatter> shared;
+    if (!shared || shared->locale() != locale)
+        shared.emplace(locale);
+    return *shared;
+}
+
+} // namespace
+
 QString LocaliseNumber(const QLocale &locale, std::string_view ascii)
 {
-    return NumberFormatter(locale).localise(ascii);
+    return sharedFormatter(locale).localise(ascii);
 }
 
 QString FormatGeneral(const QLocale &locale, double v, int p)
 {
-    return NumberFormatter(locale).general(v, p);
+    return sharedFormatter(locale).general(v, p);
 }
 
 QString FormatFixed(const QLocale &locale, double v, int p, int d)
 {
-    return NumberFormatter(locale).fixed(v, p, d);
+    return sharedFormatter(locale).fixed(v, p, d);
 }
 
 QString FormatCurrency(const QLocale &locale, double v, int p, int d)
 {
-    return NumberFormatter(locale).currency(v, p, d);
+    return sharedFormatter(locale).currency(v, p, d);
 }
 
 double StrToFloat(const QLocale &locale, const QString &text)

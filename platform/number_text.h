@@ -24,6 +24,9 @@ QString FormatFixed(const QLocale &locale, double v, int p, int d);
 // As FormatFixed, with thousands separators and the currency symbol and patterns of the locale.
 QString FormatCurrency(const QLocale &locale, double v, int p, int d);
 
+// The four functions here share one NumberFormatter while the locale stays the same, so a
+// caller writing one number at a time does not read the locale's symbols and patterns anew.
+
 // A number written with ASCII digits, '.', '-', '+' and 'E' in the locale's digits, decimal
 // separator and signs.
 QString LocaliseNumber(const QLocale &locale, std::string_view ascii);
@@ -39,6 +42,8 @@ public:
     QString fixed(double v, int p, int d) const;
     QString currency(double v, int p, int d) const;
     QString localise(std::string_view ascii) const;
+
+    const QLocale &locale() const { return m_locale; }
 
 private:
     struct CurrencyForm

@@ -1,8 +1,8 @@
 #include "print/payment_chart.h"
 
+#include "maker_site.h"
 #include "platform/number_text.h"
 #include "program_info.h"
-#include "web/maker_site.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libsodium-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth locales
   clang libclang-rt-14-dev
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian diffoscope-minimal
   xdotool imagemagick
 )
 # The regional settings the tests are run under, as users' desktops have them.

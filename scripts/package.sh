@@ -7,6 +7,13 @@ cd "$(dirname "$0")/.."
 
 dir=build-package
 bash scripts/install-deps.sh
+# The package's time stamps are the release day's, so that every build of one source gives the
+# same package.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  release_date=$(sed -n 's/^set(MRT_RELEASE_DATE \([0-9-]*\))$/\1/p' CMakeLists.txt)
+  SOURCE_DATE_EPOCH=$(date -u -d "$release_date 12:00" +%s)
+fi
+export SOURCE_DATE_EPOCH
 # Debian's compiler and linker flags, with every hardening option.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
@@ -14,7 +21,7 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 rm -rf "$dir"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DMRT_BENCHMARKS=OFF -DMRT_TESTS=OFF
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 (cd "$dir" && cpack)
 deb=$(ls "$dir"/mrtpro_*.deb)
 dpkg-deb --info "$deb"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/maker_site.h"
+#include "maker_site.h"
 #include "web/wfi_tags.h"
 
 #include <QByteArray>

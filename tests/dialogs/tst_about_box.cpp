@@ -134,6 +134,7 @@ private slots:
 
         QTest::newRow("access key") << int(Qt::Key_O) << int(Qt::AltModifier) << int(QDialog::Accepted);
         QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << int(QDialog::Accepted);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(QDialog::Accepted);
         QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << int(QDialog::Rejected);
     }
 

@@ -3,6 +3,7 @@
 #include "tests/dialogs/window_checks.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QFrame>
 
 class tst_Disclaimer : public QObject
@@ -87,6 +88,8 @@ private slots:
         QTest::newRow("click") << "click" << int(QDialog::Accepted);
         QTest::newRow("access key") << "alt+o" << int(QDialog::Accepted);
         QTest::newRow("enter") << "enter" << int(QDialog::Accepted);
+        QTest::newRow("keypad enter") << "keypad enter" << int(QDialog::Accepted);
+        QTest::newRow("enter on the focused button") << "enter on button" << int(QDialog::Accepted);
         QTest::newRow("escape") << "escape" << int(QDialog::Rejected);
     }
 
@@ -106,6 +109,10 @@ private slots:
                 QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
             else if (way == "enter")
                 QTest::keyClick(&window, Qt::Key_Return);
+            else if (way == "keypad enter")
+                QTest::keyClick(&window, Qt::Key_Enter, Qt::KeypadModifier);
+            else if (way == "enter on button")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             else
                 QTest::keyClick(&window, Qt::Key_Escape);
             // An access key shows the button going down and up before it clicks.

@@ -42,9 +42,18 @@ grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || { echo "no Ico
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
 gzip -t "$root/usr/share/man/man1/mrtpro.1.gz" || status=1
 
+# The program alone goes to bin: the marker by which the program as built knows its build
+# folder stays behind.
+bin_files=$(ls -A "$root/usr/bin")
+[ "$bin_files" = mrtpro ] || { echo "bin holds more than the program:" $bin_files; status=1; }
+
 # Nothing the program needs stays in the build or source folder: no run path, every library
-# from the system, no data file naming either folder. (Debug and sanitizer builds keep source
-# names inside the program for their messages; those are never opened.)
+# from the system, no file naming either folder, the program included. (Debug and sanitizer
+# builds keep source names inside the program for their messages; those are never opened.)
+exempt=/
+if grep -qE '^(CMAKE_BUILD_TYPE:STRING=Debug|MRT_SANITIZE:BOOL=ON)$' "$build/CMakeCache.txt"; then
+  exempt=$root/usr/bin/mrtpro
+fi
 build_abs=$(cd "$build" && pwd)
 source_abs=$(cd "$(dirname "$0")/../.." && pwd)
 if readelf -d "$root/usr/bin/mrtpro" | grep -E 'RPATH|RUNPATH'; then
@@ -53,7 +62,11 @@ fi
 if ldd "$root/usr/bin/mrtpro" | grep -e 'not found' -e "$build_abs" -e "$source_abs"; then
   echo "the installed program needs a library outside the system"; status=1
 fi
-if grep -rlF -e "$build_abs" -e "$source_abs" "$root" | grep -vx "$root/usr/bin/mrtpro"; then
+if grep -rlF -e "$build_abs" -e "$source_abs" "$root" | grep -vxF "$exempt"; then
   echo "installed files name the build or source folder"; status=1
+fi
+# Qt's string literals are UTF-16 inside the program.
+if [ "$exempt" = / ] && strings -a -el "$root/usr/bin/mrtpro" | grep -F -e "$build_abs" -e "$source_abs"; then
+  echo "the installed program names the build or source folder"; status=1
 fi
 exit $status

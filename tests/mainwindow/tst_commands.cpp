@@ -4,6 +4,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/farewell.h"
 #include "mainwindow/main_window.h"
+#include "maker_site.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -16,7 +17,6 @@
 #include "tests/support/handler_guard.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
-#include "web/maker_site.h"
 #include "web/update_center.h"
 #include "web/web_file_info.h"
 

@@ -16,6 +16,7 @@ private slots:
     void nativeDigits_data();
     void nativeDigits();
     void formatterInEveryLocale();
+    void oneShotsFollowTheLocale();
     void strToFloat_data();
     void strToFloat();
     void strToInt_data();
@@ -194,6 +195,37 @@ void tst_NumberText::formatterInEveryLocale()
             QCOMPARE(formatter.general(-0.000001234, 5), LocaliseNumber(l, "-1.234E-06"));
         }
     }
+}
+
+void tst_NumberText::oneShotsFollowTheLocale()
+{
+    // One number at a time in locales that change between the calls, as a desktop's default
+    // locale and a caller's own one do: each text is that of its own locale.
+    QLocale ungrouped(QStringLiteral("en_US"));
+    ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale us(QStringLiteral("en_US"));
+    const QLocale de(QStringLiteral("de_DE"));
+    const QLocale calls[] = {us, de, us, ungrouped, us, QLocale(QStringLiteral("fr_FR")), QLocale(QStringLiteral("en_IN")),
+                             QLocale(QStringLiteral("ar_EG")), de, us};
+    for (const QLocale &locale : calls) {
+        const NumberFormatter own(locale);
+        QCOMPARE(FormatCurrency(locale, -1234567.891, 10, 2), own.currency(-1234567.891, 10, 2));
+        QCOMPARE(FormatFixed(locale, 8.75, 5, 3), own.fixed(8.75, 5, 3));
+        QCOMPARE(FormatGeneral(locale, 0.000001234, 5), own.general(0.000001234, 5));
+        QCOMPARE(LocaliseNumber(locale, "-12.5"), own.localise("-12.5"));
+    }
+    QCOMPARE(FormatCurrency(us, 1234.5, 10, 2), QStringLiteral("$1,234.50"));
+    QCOMPARE(FormatCurrency(ungrouped, 1234.5, 10, 2), QStringLiteral("$1234.50"));
+    QCOMPARE(FormatCurrency(de, 1234.5, 10, 2), QStringLiteral("1.234,50\u00A0\u20AC"));
+
+    const QLocale before;
+    QLocale::setDefault(de);
+    const QString german = FormatCurrency(QLocale(), 1234.5, 10, 2);
+    QLocale::setDefault(us);
+    const QString american = FormatCurrency(QLocale(), 1234.5, 10, 2);
+    QLocale::setDefault(before);
+    QCOMPARE(german, QStringLiteral("1.234,50\u00A0\u20AC"));
+    QCOMPARE(american, QStringLiteral("$1,234.50"));
 }
 
 void tst_NumberText::strToFloat_data()
