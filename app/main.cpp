@@ -2,7 +2,7 @@
 #include "app/program_folder.h"
 #include "dialogs/splash_screen.h"
 #include "mainwindow/main_window.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "program_info.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
-#include "platform/report.h"
-#include "platform/report_progress.h"
+#include "platform/print/report.h"
+#include "platform/print/report_progress.h"
 #include "print/payment_chart.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "mainwindow/main_window.h"
 #include "controls/radio_group.h"
-#include "platform/application.h"
-#include "platform/string_align_grid.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/string_align_grid.h"
 
 #include <QLocale>
 #include <QWindow>

@@ -1,6 +1,6 @@
 #include "calc/amortization.h"
 #include "calc/table_export.h"
-#include "platform/report_progress.h"
+#include "platform/print/report_progress.h"
 #include "schedule/schedule_report.h"
 
 #include <QBuffer>

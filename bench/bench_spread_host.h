@@ -2,7 +2,7 @@
 
 #include "calc/increments.h"
 #include "calc/spread.h"
-#include "platform/number_text.h"
+#include "platform/core/number_text.h"
 
 #include <QLocale>
 #include <QString>

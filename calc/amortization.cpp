@@ -1,6 +1,6 @@
 #include "calc/amortization.h"
 
-#include "platform/number_text.h"
+#include "platform/core/number_text.h"
 
 #include <algorithm>
 #include <cmath>

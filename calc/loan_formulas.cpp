@@ -1,6 +1,6 @@
 #include "calc/loan_formulas.h"
 
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "calc/spread.h"
 
 #include "calc/spread_profile.h"
-#include "platform/number_text.h"
+#include "platform/core/number_text.h"
 
 #include <QLatin1String>
 

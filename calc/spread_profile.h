@@ -3,7 +3,7 @@
 #include "calc/increments.h"
 #include "calc/loan_formulas.h"
 #include "calc/spread.h"
-#include "platform/number_text.h"
+#include "platform/core/number_text.h"
 
 #include <QString>
 

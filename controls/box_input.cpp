@@ -2,7 +2,7 @@
 
 #include "controls/edit_menu.h"
 #include "controls/key_input.h"
-#include "platform/event_guard.h"
+#include "platform/widgets/event_guard.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,10 +1,10 @@
 #include "controls/custom_num_edit.h"
 
 #include "controls/number_symbols.h"
-#include "platform/exceptions.h"
-#include "platform/format_float.h"
-#include "platform/message_box.h"
-#include "platform/number_text.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/format_float.h"
+#include "platform/widgets/message_box.h"
+#include "platform/core/number_text.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #include "controls/custom_str_edit.h"
 
-#include "platform/event_guard.h"
+#include "platform/widgets/event_guard.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/radio_group.h"
 
-#include "platform/event_guard.h"
+#include "platform/widgets/event_guard.h"
 
 #include <QGridLayout>
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/fit_label.h"
 #include "dialogs/window_parts.h"
-#include "platform/event_guard.h"
+#include "platform/widgets/event_guard.h"
 #include "resources/pictures.h"
 #include "web/url.h"
 

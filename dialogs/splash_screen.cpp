@@ -1,6 +1,6 @@
 #include "dialogs/splash_screen.h"
 
-#include "platform/event_guard.h"
+#include "platform/widgets/event_guard.h"
 #include "program_info.h"
 #include "resources/pictures.h"
 

@@ -2,7 +2,7 @@
 
 #include "calc/spread.h"
 #include "mainwindow/program_folders.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <QLocale>
 #include <QMainWindow>

@@ -4,8 +4,8 @@
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
 #include "mainwindow/main_window.h"
-#include "platform/application.h"
-#include "platform/string_align_grid.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/string_align_grid.h"
 
 #include <QAction>
 #include <QEvent>

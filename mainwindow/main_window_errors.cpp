@@ -4,8 +4,8 @@
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
 #include "mainwindow/start_values.h"
-#include "platform/exceptions.h"
-#include "platform/message_box.h"
+#include "platform/core/exceptions.h"
+#include "platform/widgets/message_box.h"
 
 #include <QAction>
 

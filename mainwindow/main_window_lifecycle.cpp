@@ -8,11 +8,11 @@
 #include "dialogs/farewell.h"
 #include "dialogs/splash_screen.h"
 #include "mainwindow/settings_file.h"
-#include "platform/event_guard.h"
-#include "platform/help.h"
-#include "platform/message_box.h"
-#include "platform/modal.h"
-#include "platform/profile.h"
+#include "platform/widgets/event_guard.h"
+#include "help/help.h"
+#include "platform/widgets/message_box.h"
+#include "platform/widgets/modal.h"
+#include "platform/core/profile.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "controls/radio_group.h"
 #include "mainwindow/start_values.h"
 #include "controls/radio_group.h"
-#include "platform/string_align_grid.h"
+#include "platform/widgets/string_align_grid.h"
 
 #include <QLabel>
 #include <QScopeGuard>

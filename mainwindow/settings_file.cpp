@@ -1,9 +1,9 @@
 #include "mainwindow/settings_file.h"
 
 #include "mainwindow/start_values.h"
-#include "platform/exceptions.h"
-#include "platform/number_text.h"
-#include "platform/profile.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/number_text.h"
+#include "platform/core/profile.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "print/payment_chart.h"
 
 #include "maker_site.h"
-#include "platform/number_text.h"
+#include "platform/core/number_text.h"
 #include "program_info.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/spread_table.h"
-#include "platform/report.h"
+#include "platform/print/report.h"
 
 #include <QDateTime>
 #include <QLocale>

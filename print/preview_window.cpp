@@ -1,17 +1,17 @@
 #include "print/preview_window.h"
 
-#include "platform/modal.h"
+#include "platform/widgets/modal.h"
 
-#include "platform/application.h"
-#include "platform/event_guard.h"
-#include "platform/exceptions.h"
-#include "platform/file_dialog.h"
-#include "platform/help.h"
-#include "platform/message_box.h"
-#include "platform/printer.h"
-#include "platform/report.h"
-#include "platform/report_preview.h"
-#include "platform/task_bar.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/event_guard.h"
+#include "platform/core/exceptions.h"
+#include "platform/widgets/file_dialog.h"
+#include "help/help.h"
+#include "platform/widgets/message_box.h"
+#include "platform/print/printer.h"
+#include "platform/print/report.h"
+#include "platform/print/report_preview.h"
+#include "platform/print/task_bar.h"
 #include "program_info.h"
 
 #include <QDir>

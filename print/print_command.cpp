@@ -1,6 +1,6 @@
 #include "print/print_command.h"
 
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 #include "print/preview_window.h"
 
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "schedule/csv_file.h"
 
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/widgets/message_box.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "schedule/schedule_chart.h"
 
-#include "platform/number_text.h"
+#include "platform/core/number_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "schedule/schedule_report.h"
 
-#include "platform/date_text.h"
-#include "platform/number_text.h"
+#include "platform/core/date_text.h"
+#include "platform/core/number_text.h"
 #include "program_info.h"
 #include "schedule/schedule_model.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/amortization.h"
-#include "platform/report.h"
+#include "platform/print/report.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "web/download_progress.h"
 
-#include "platform/event_guard.h"
+#include "platform/widgets/event_guard.h"
 
 #include <QCloseEvent>
 #include <QLabel>

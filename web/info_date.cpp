@@ -1,6 +1,6 @@
 #include "web/info_date.h"
 
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 
 namespace {
 

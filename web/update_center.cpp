@@ -1,8 +1,8 @@
 #include "web/update_center.h"
 
-#include "platform/application.h"
-#include "platform/event_guard.h"
-#include "platform/message_box.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/event_guard.h"
+#include "platform/widgets/message_box.h"
 #include "program_info.h"
 #include "resources/pictures.h"
 #include "web/version_compare.h"

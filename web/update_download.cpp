@@ -18,12 +18,12 @@
 
 #include "web/update_download.h"
 
-#include "platform/event_guard.h"
-#include "platform/file_dialog.h"
-#include "platform/http_client.h"
-#include "platform/message_box.h"
-#include "platform/modal.h"
-#include "platform/shell.h"
+#include "platform/widgets/event_guard.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/network/http_client.h"
+#include "platform/widgets/message_box.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/shell.h"
 #include "web/download_progress.h"
 #include "web/readme_window.h"
 #include "web/update_manifest.h"

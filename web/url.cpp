@@ -1,6 +1,6 @@
 #include "web/url.h"
 
-#include "platform/shell.h"
+#include "platform/widgets/shell.h"
 
 #include <QDir>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "web/url_label.h"
 
 #include "maker_site.h"
-#include "platform/shell.h"
+#include "platform/widgets/shell.h"
 
 #include <QKeyEvent>
 #include <QPainter>

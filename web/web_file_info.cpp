@@ -1,8 +1,8 @@
 #include "web/web_file_info.h"
 
-#include "platform/exceptions.h"
-#include "platform/http_client.h"
-#include "platform/message_box.h"
+#include "platform/core/exceptions.h"
+#include "platform/network/http_client.h"
+#include "platform/widgets/message_box.h"
 #include "web/info_page.h"
 #include "web/update_download.h"
 #include "web/wait_window.h"

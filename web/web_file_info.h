@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "web/info_date.h"
 #include "web/version_compare.h"
 #include "web/wfi_tags.h"

@@ -1,5 +1,5 @@
 #include "calc/loan_formulas.h"
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 
 #include <QTest>
 

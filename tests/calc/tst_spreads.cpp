@@ -1,5 +1,5 @@
 #include "calc/spread.h"
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 #include "tests/calc/fake_spread_host.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "platform/format_float.h"
+#include "platform/core/format_float.h"
 #include "tests/support/system_locale.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "dialogs/about_box.h"
-#include "platform/modal.h"
-#include "platform/shell.h"
+#include "platform/widgets/modal.h"
+#include "platform/widgets/shell.h"
 #include "tests/dialogs/window_checks.h"
 #include "tests/support/test_main.h"
 #include "web/url_label.h"

@@ -1,5 +1,5 @@
 #include "dialogs/disclaimer.h"
-#include "platform/modal.h"
+#include "platform/widgets/modal.h"
 #include "tests/dialogs/window_checks.h"
 #include "tests/support/test_main.h"
 

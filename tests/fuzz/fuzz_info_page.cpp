@@ -2,7 +2,7 @@
 // comparison: none may crash, hang or trip a sanitizer; a date that does not convert throws
 // EConvertError and nothing else.
 
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 #include "web/info_date.h"
 #include "web/info_page.h"
 #include "web/version_compare.h"

@@ -2,7 +2,7 @@
 #include "dialogs/farewell.h"
 #include "dialogs/splash_screen.h"
 #include "mainwindow/main_window.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 #include "print/preview_window.h"
 #include "tests/support/test_main.h"
 #include "web/update_center.h"

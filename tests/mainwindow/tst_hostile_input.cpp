@@ -3,9 +3,9 @@
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
 #include "mainwindow/main_window.h"
-#include "platform/message_box.h"
-#include "platform/number_text.h"
-#include "platform/string_align_grid.h"
+#include "platform/widgets/message_box.h"
+#include "platform/core/number_text.h"
+#include "platform/widgets/string_align_grid.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 

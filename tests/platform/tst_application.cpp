@@ -1,6 +1,6 @@
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/message_box.h"
+#include "platform/widgets/application.h"
+#include "platform/core/exceptions.h"
+#include "platform/widgets/message_box.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/decimal_digits.h"
+#include "platform/core/decimal_digits.h"
 
 #include <QTest>
 

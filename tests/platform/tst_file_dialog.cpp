@@ -1,4 +1,4 @@
-#include "platform/file_dialog.h"
+#include "platform/widgets/file_dialog.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/test_main.h"
 

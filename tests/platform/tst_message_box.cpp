@@ -1,5 +1,5 @@
-#include "platform/message_box.h"
-#include "platform/modal.h"
+#include "platform/widgets/message_box.h"
+#include "platform/widgets/modal.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>

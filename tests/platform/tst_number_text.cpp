@@ -1,5 +1,5 @@
-#include "platform/exceptions.h"
-#include "platform/number_text.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/number_text.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "platform/core/profile.h"
 #include "tests/support/full_disk.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/string_align_grid.h"
+#include "platform/widgets/string_align_grid.h"
 #include "tests/support/test_main.h"
 
 #include <QAccessible>

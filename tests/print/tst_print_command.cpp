@@ -1,4 +1,4 @@
-#include "platform/report_progress.h"
+#include "platform/print/report_progress.h"
 #include "print/preview_window.h"
 #include "print/print_command.h"
 #include "tests/print/chart_sample.h"

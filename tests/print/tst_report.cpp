@@ -1,6 +1,6 @@
-#include "platform/exceptions.h"
-#include "platform/report.h"
-#include "platform/report_progress.h"
+#include "platform/core/exceptions.h"
+#include "platform/print/report.h"
+#include "platform/print/report_progress.h"
 #include "tests/support/test_main.h"
 
 #include <QPrinter>

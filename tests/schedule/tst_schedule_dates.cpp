@@ -1,6 +1,6 @@
 #include "calc/amortization.h"
-#include "platform/date_text.h"
-#include "platform/report.h"
+#include "platform/core/date_text.h"
+#include "platform/print/report.h"
 #include "schedule/schedule_report.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"

@@ -1,6 +1,6 @@
 #include "calc/amortization.h"
-#include "platform/report.h"
-#include "platform/report_progress.h"
+#include "platform/print/report.h"
+#include "platform/print/report_progress.h"
 #include "schedule/schedule_report.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_main.h"

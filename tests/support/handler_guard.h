@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 #include <QScopeGuard>
 

@@ -1,5 +1,5 @@
-#include "platform/exceptions.h"
-#include "platform/http_client.h"
+#include "platform/core/exceptions.h"
+#include "platform/network/http_client.h"
 #include "tests/web/test_server.h"
 
 #include <QBuffer>

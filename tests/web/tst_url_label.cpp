@@ -1,5 +1,5 @@
-#include "platform/message_box.h"
-#include "platform/shell.h"
+#include "platform/widgets/message_box.h"
+#include "platform/widgets/shell.h"
 #include "tests/support/test_main.h"
 #include "web/url_label.h"
 

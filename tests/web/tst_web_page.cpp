@@ -1,4 +1,4 @@
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 #include "web/info_date.h"
 #include "web/info_page.h"
 #include "web/version_compare.h"
