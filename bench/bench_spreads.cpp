@@ -47,7 +47,7 @@ void BM_TableTexts(benchmark::State &state)
         rowValue[row] = centre.*Profile.rows.centre * (1 + (row - SpreadCentreRow) * 0.01);
     for (int column = 1; column < SpreadColumns; ++column)
         for (int row = 1; row < SpreadRows; ++row)
-            result[column][row] = Profile.result(centre, rowValue[row], columnValue[column]);
+            result[column][row] = Profile.result(centre, rowValue[row], columnValue[column]).value;
 
     SpreadTable table;
     for (auto _ : state) {

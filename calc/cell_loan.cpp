@@ -1,5 +1,8 @@
 #include "calc/cell_loan.h"
 
+#include "calc/loan_formulas.h"
+#include "platform/core/number_text.h"
+
 #include <cmath>
 
 namespace {
@@ -61,4 +64,33 @@ std::optional<AmortizationTerms> LoanOfCell(const CalcState &state, int column, 
 std::optional<AmortizationTerms> LoanOfCentre(const CalcState &state)
 {
     return LoanOfCell(state, SpreadCentreColumn, SpreadCentreRow);
+}
+
+QString NoAnswerText(const CalcState &state, int column, int row, const QLocale &locale)
+{
+    if (column < 1 || column >= SpreadColumns || row < 1 || row >= SpreadRows)
+        return QString();
+    const SpreadTable &table = state.table;
+    const QString nothing = FormatCurrency(locale, 0, 10, 0);
+    switch (table.noAnswer(column, row)) {
+    case NoAnswer::None:
+        break;
+    case NoAnswer::NoLoan:
+        return QStringLiteral("A loan amount of %1 or less has nothing to repay.").arg(nothing);
+    case NoAnswer::NoPayment:
+        return QStringLiteral("A monthly payment of %1 or less never pays a loan off.").arg(nothing);
+    case NoAnswer::NeverRepaid: {
+        // The term mode: the row's loan and the column's payment at the entered rate, in the
+        // cents a schedule would count them in.
+        const auto &loan = table.number(0, row);
+        const auto &payment = table.number(column, 0);
+        if (!loan || !payment)
+            break;
+        const double monthlyRate = state.LastInterest / MonthsPerYearPercent;
+        const Cents interest = Cents(std::llround(double(ToCents(loan->value)) * monthlyRate));
+        return ScheduleErrorText(
+            EScheduleError(EScheduleError::Reason::PaymentBelowInterest, ToCents(payment->value), interest), locale);
+    }
+    }
+    return QString();
 }

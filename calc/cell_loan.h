@@ -3,6 +3,9 @@
 #include "calc/amortization.h"
 #include "calc/spread.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <optional>
 
 // The loan behind a result cell of the spread table: the cell's row and column values and its
@@ -12,3 +15,7 @@ std::optional<AmortizationTerms> LoanOfCell(const CalcState &state, int column, 
 
 // The loan of the centre cell.
 std::optional<AmortizationTerms> LoanOfCentre(const CalcState &state);
+
+// Why a result cell shows a dash instead of a number, in a sentence for the user with the
+// amounts in the locale's form; empty for every other cell.
+QString NoAnswerText(const CalcState &state, int column, int row, const QLocale &locale);

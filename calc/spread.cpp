@@ -38,15 +38,29 @@ SpreadCentre readCentre(SpreadInputs &inputs, const SpreadProfile &profile)
     return centre;
 }
 
+// What a result cell without a number shows.
+const QString Dash(QChar(0x2014));
+
+// The caption of an increment as the chart's header prints it, in the locale's form: an amount
+// in its currency form without grouping ("$1000"), a rate as a fraction of a point with the
+// percent sign ("1/2%").
+QString IncrementCaption(const Increment &increment, const NumberFormatter &formatter, const QLocale &locale)
+{
+    if (increment.fraction)
+        return formatter.localise(increment.fraction) + locale.percent();
+    return formatter.currencyUngrouped(increment.step, 10, 0);
+}
+
 // The step of the group's item; an item outside the table steps by nothing and leaves the
 // text as it was.
-double lookUpIncrement(SpreadInputs &inputs, SpreadTable &table, const SpreadAxis &axis)
+double lookUpIncrement(SpreadInputs &inputs, SpreadTable &table, const SpreadAxis &axis,
+                       const NumberFormatter &formatter, const QLocale &locale)
 {
     const int index = (inputs.*axis.incrementIndex)();
     if (index < 0 || index >= static_cast<int>(axis.increments.size()))
         return 0;
     const Increment &increment = axis.increments[index];
-    table.*axis.incrementText = QLatin1String(increment.text);
+    table.*axis.incrementText = IncrementCaption(increment, formatter, locale);
     return increment.step;
 }
 
@@ -64,8 +78,10 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
 
     const SpreadCentre centre = readCentre(inputs, profile);
 
-    const double rowStep = lookUpIncrement(inputs, table, profile.rows);
-    const double columnStep = lookUpIncrement(inputs, table, profile.columns);
+    // The locale's symbols are read once for the whole table.
+    const NumberFormatter formatter(locale);
+    const double rowStep = lookUpIncrement(inputs, table, profile.rows, formatter, locale);
+    const double columnStep = lookUpIncrement(inputs, table, profile.columns, formatter, locale);
 
     std::array<double, SpreadRows> rowValue{};
     for (int row = 1; row < SpreadRows; ++row)
@@ -74,8 +90,6 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
     for (int column = 1; column < SpreadColumns; ++column)
         columnValue[column] = centre.*profile.columns.centre + (column - SpreadCentreColumn) * columnStep;
 
-    // The locale's symbols are read once for the whole table.
-    const NumberFormatter formatter(locale);
     if (profile.corner)
         table.setCell(0, 0, QLatin1String(profile.corner));
     for (int column = 1; column < SpreadColumns; ++column)
@@ -87,9 +101,13 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
     for (int column = 1; column < SpreadColumns; ++column) {
         const bool blank = !(profile.firstColumnWithoutBlank && column == 1);
         for (int row = 1; row < SpreadRows; ++row) {
-            const double result = profile.result(centre, rowValue[row], columnValue[column]);
-            const QString text = profile.resultText(formatter, result);
-            table.setCell(column, row, blank ? u' ' + text : text, profile.resultText.number(result));
+            const SpreadResult result = profile.result(centre, rowValue[row], columnValue[column]);
+            if (result.noAnswer != NoAnswer::None) {
+                table.setNoAnswer(column, row, blank ? u' ' + Dash : Dash, result.noAnswer);
+                continue;
+            }
+            const QString text = profile.resultText(formatter, result.value);
+            table.setCell(column, row, blank ? u' ' + text : text, profile.resultText.number(result.value));
         }
     }
 }

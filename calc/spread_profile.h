@@ -64,6 +64,23 @@ struct SpreadAxis
     QString SpreadTable::*incrementText;
 };
 
+// A result cell's number, or why it has none.
+struct SpreadResult
+{
+    NoAnswer noAnswer = NoAnswer::None;
+    double value = 0;
+};
+
+// Where a loan or payment heading is zero or less, no formula gives a meaningful result.
+inline NoAnswer HeadingWithoutAnswer(double loan, double payment)
+{
+    if (!(loan > 0))
+        return NoAnswer::NoLoan;
+    if (!(payment > 0))
+        return NoAnswer::NoPayment;
+    return NoAnswer::None;
+}
+
 struct SpreadProfile
 {
     std::array<SpreadInput, 3> centreInputs; // in the order they are read
@@ -72,7 +89,7 @@ struct SpreadProfile
     const char *corner; // nullptr: the corner keeps what the mode switch wrote
     SpreadNumberText columnHeading;
     SpreadNumberText rowHeading;
-    double (*result)(const SpreadCentre &centre, double row, double column);
+    SpreadResult (*result)(const SpreadCentre &centre, double row, double column);
     SpreadNumberText resultText;
     bool firstColumnWithoutBlank;
 };
@@ -91,7 +108,11 @@ inline constexpr SpreadProfile PaymentProfile{
     " Loan / Rate",
     {SpreadNumberText::General, 5, 0, "%"},
     {SpreadNumberText::Currency, 10, 0, ""},
-    [](const SpreadCentre &centre, double loan, double rate) { return CalcPayment(centre.months, loan, rate / MonthsPerYearPercent); },
+    [](const SpreadCentre &centre, double loan, double rate) {
+        if (!(loan > 0))
+            return SpreadResult{NoAnswer::NoLoan};
+        return SpreadResult{NoAnswer::None, CalcPayment(centre.months, loan, rate / MonthsPerYearPercent)};
+    },
     {SpreadNumberText::Currency, 10, 2, ""},
     false,
 };
@@ -103,7 +124,11 @@ inline constexpr SpreadProfile LoanProfile{
     nullptr,
     {SpreadNumberText::General, 5, 0, "%"},
     {SpreadNumberText::Currency, 10, 2, ""},
-    [](const SpreadCentre &centre, double payment, double rate) { return CalcLoanAmount(centre.months, rate, payment); },
+    [](const SpreadCentre &centre, double payment, double rate) {
+        if (!(payment > 0))
+            return SpreadResult{NoAnswer::NoPayment};
+        return SpreadResult{NoAnswer::None, CalcLoanAmount(centre.months, rate, payment)};
+    },
     {SpreadNumberText::Currency, 10, 0, ""},
     false,
 };
@@ -115,7 +140,11 @@ inline constexpr SpreadProfile RateProfile{
     nullptr,
     {SpreadNumberText::Currency, 5, 2, ""},
     {SpreadNumberText::Currency, 10, 0, ""},
-    [](const SpreadCentre &centre, double loan, double payment) { return CalcRate(centre.months, loan, payment); },
+    [](const SpreadCentre &centre, double loan, double payment) {
+        if (const NoAnswer none = HeadingWithoutAnswer(loan, payment); none != NoAnswer::None)
+            return SpreadResult{none};
+        return SpreadResult{NoAnswer::None, CalcRate(centre.months, loan, payment)};
+    },
     {SpreadNumberText::Fixed, 5, 3, "%"},
     false,
 };
@@ -128,7 +157,13 @@ inline constexpr SpreadProfile TermProfile{
     nullptr,
     {SpreadNumberText::Currency, 5, 2, ""},
     {SpreadNumberText::Currency, 10, 0, ""},
-    [](const SpreadCentre &centre, double loan, double payment) { return CalcTerm(loan, payment, centre.interest); },
+    [](const SpreadCentre &centre, double loan, double payment) {
+        if (const NoAnswer none = HeadingWithoutAnswer(loan, payment); none != NoAnswer::None)
+            return SpreadResult{none};
+        // A payment that never pays the loan off has a term of 0.
+        const double months = CalcTerm(loan, payment, centre.interest);
+        return months == 0 ? SpreadResult{NoAnswer::NeverRepaid} : SpreadResult{NoAnswer::None, months};
+    },
     {SpreadNumberText::Fixed, 5, 2, ""},
     true,
 };

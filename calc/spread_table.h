@@ -23,6 +23,10 @@ struct SpreadNumber
     int decimals = -1;   // -1: the shortest text of `precision` digits
 };
 
+// Why a result cell shows a dash instead of a number: its loan or payment heading is zero or
+// less, or its payment never pays its loan off.
+enum class NoAnswer { None, NoLoan, NoPayment, NeverRepaid };
+
 // One calculation as the grid shows it and the chart prints it: the texts, the mode they were
 // made in and the captions of the increments used.
 struct SpreadTable
@@ -31,15 +35,32 @@ struct SpreadTable
     std::array<std::array<QString, SpreadRows>, SpreadColumns> cells{}; // [column][row]
     // Empty for the corner, placeholders and cells a failed spread did not reach.
     std::array<std::array<std::optional<SpreadNumber>, SpreadRows>, SpreadColumns> numbers{};
+    std::array<std::array<NoAnswer, SpreadRows>, SpreadColumns> noAnswers{};
     QString LoanIncrementText = QStringLiteral(" ");
     QString RateIncrementText = QStringLiteral(" ");
     QString PaymentIncrementText = QStringLiteral(" ");
 
     const QString &cell(int column, int row) const { return cells[column][row]; }
     const std::optional<SpreadNumber> &number(int column, int row) const { return numbers[column][row]; }
+    NoAnswer noAnswer(int column, int row) const { return noAnswers[column][row]; }
     void setCell(int column, int row, const QString &text, std::optional<SpreadNumber> number = std::nullopt)
     {
         cells[column][row] = text;
         numbers[column][row] = number;
+        noAnswers[column][row] = NoAnswer::None;
+    }
+    void setNoAnswer(int column, int row, const QString &text, NoAnswer why)
+    {
+        cells[column][row] = text;
+        numbers[column][row].reset();
+        noAnswers[column][row] = why;
+    }
+    // Every cell empty, as before a first calculation.
+    void clearCells()
+    {
+        for (auto &column : cells)
+            column.fill(QString());
+        numbers = {};
+        noAnswers = {};
     }
 };

@@ -1,6 +1,7 @@
 #include "calc/table_export.h"
 
-#include <algorithm>
+#include "platform/core/number_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,10 +26,13 @@ QString CellText(const QString &text)
     return cell;
 }
 
-QString CsvCell(const SpreadTable &table, int column, int row)
+// A heading or result as a plain number, a cell without a number empty, the corner as text.
+QString ExportCell(const SpreadTable &table, int column, int row)
 {
     if (const auto &number = table.number(column, row))
         return PlainNumber(*number);
+    if (table.noAnswer(column, row) != NoAnswer::None)
+        return QString();
     return CellText(table.cell(column, row));
 }
 
@@ -84,27 +88,11 @@ constexpr qsizetype MaxScheduleRecord = 11 + 10 + 5 * 23 + 6 + 2;
 
 QString PlainNumber(const SpreadNumber &number)
 {
-    std::array<char, 64> buffer{};
-    const int precision = std::max(1, number.precision);
-    // First to the significant digits the text had, then, for a fixed form, to its decimals.
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.value,
-                                      std::chars_format::general, precision);
-    if (error != std::errc())
-        return QString();
-    if (number.decimals < 0 || !std::isfinite(number.value))
-        return Chars(buffer.data(), end);
-    double rounded = 0;
-    std::from_chars(buffer.data(), end, rounded);
-    // Trailing zeros say nothing to a spreadsheet; the shortest text of the rounded value is
-    // the plain number.
-    const double scale = std::pow(10.0, number.decimals);
-    const double atDecimals = std::abs(rounded) < 1e15 ? std::round(rounded * scale) / scale : rounded;
-    auto [shortEnd, shortError] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), atDecimals,
-                                                std::chars_format::fixed);
-    if (shortError != std::errc())
-        return QString();
-    QString text = Chars(buffer.data(), shortEnd);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    // The grid's own rounding, once, with the same decimals; the C locale writes it plainly.
+    const NumberFormatter plain(QLocale::c());
+    if (number.decimals < 0)
+        return plain.general(number.value, number.precision);
+    return plain.fixed(number.value, number.precision, number.decimals);
 }
 
 QString PlainCents(Cents cents)
@@ -145,7 +133,7 @@ QString SpreadTableTabText(const SpreadTable &table)
     for (int row = 0; row < SpreadRows; ++row) {
         QStringList cells;
         for (int column = 0; column < SpreadColumns; ++column)
-            cells << CellText(table.cell(column, row));
+            cells << ExportCell(table, column, row);
         text += cells.join(u'\t') + u'\n';
     }
     return text;
@@ -157,7 +145,7 @@ QByteArray SpreadTableCsv(const SpreadTable &table)
     for (int row = 0; row < SpreadRows; ++row) {
         QStringList fields;
         for (int column = 0; column < SpreadColumns; ++column)
-            fields << (row == 0 && column == 0 ? CellText(table.cell(0, 0)) : CsvCell(table, column, row));
+            fields << ExportCell(table, column, row);
         records.push_back(fields);
     }
     return CsvDocument(records);

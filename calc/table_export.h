@@ -14,7 +14,8 @@
 // header row; its numbers are plain (a dot decimal, no grouping, no currency sign), so that
 // every spreadsheet reads them back as numbers. Nothing here depends on a locale.
 
-// A number as the table rounds it, written plainly: "786.7", "100000", "8.125".
+// A number as the grid shows it, rounded once to the same digits and decimals, written plainly:
+// "786.70", "100000", "8.125", "5.585".
 QString PlainNumber(const SpreadNumber &number);
 // Cents as an amount with two decimals: "786.70", "-0.05".
 QString PlainCents(Cents cents);
@@ -24,12 +25,13 @@ QString CsvRecord(const QStringList &fields);
 // Records joined by CRLF, each ending with one, in UTF-8.
 QByteArray CsvDocument(const std::vector<QStringList> &records);
 
-// The table as the grid shows it, tab-separated, one line a row, headings included, so that
-// it pastes into a spreadsheet as cells. The blanks that offset the grid's texts go.
+// The table tab-separated, one line a row, headings included, so that it pastes into a
+// spreadsheet as cells: the corner as text, every heading and result as the plain number the
+// grid shows, a cell without a number empty.
 QString SpreadTableTabText(const SpreadTable &table);
 
-// The corner and the column headings as the header row, then a row per row heading; heading
-// and result cells as plain numbers.
+// The corner and the column headings as the header row, then a row per row heading; cells as
+// in SpreadTableTabText.
 QByteArray SpreadTableCsv(const SpreadTable &table);
 
 // The schedule's columns, as its CSV header names them.

@@ -383,7 +383,8 @@ void TfrmMain::createGrid(QWidget *client)
     grdLS->setSelectedColors(Qt::red, Qt::yellow);
     attachPopup(grdLS);
     connect(grdLS, &TStringAlignGrid::click, this, [this] { RunGuarded(grdLS, [this] { ChooseMirelton(); }); });
-    connect(grdLS, &TStringAlignGrid::mouseMove, this, [this] { RunGuarded(grdLS, [this] { grdLSMouseMove(); }); });
+    connect(grdLS, &TStringAlignGrid::mouseMove, this,
+            [this](QPoint pos) { RunGuarded(grdLS, [this, pos] { grdLSMouseMove(pos); }); });
 }
 
 void TfrmMain::createStatusBar(QWidget *client)
@@ -477,8 +478,9 @@ void TfrmMain::attachPopup(QWidget *widget)
     // A scroll area reports the place in its viewport; from the keyboard it is not the mouse's.
     auto *area = qobject_cast<QAbstractScrollArea *>(widget);
     QWidget *origin = area ? area->viewport() : widget;
-    connect(widget, &QWidget::customContextMenuRequested, this,
-            [this, origin](QPoint pos) { mnuPop->popup(origin->mapToGlobal(pos)); });
+    connect(widget, &QWidget::customContextMenuRequested, this, [this, widget, origin](QPoint pos) {
+        popUp(origin->mapToGlobal(pos), widget == grdLS ? m_pointedCell : QPoint(SpreadCentreColumn, SpreadCentreRow));
+    });
 }
 
 void TfrmMain::mnuFileExitClick()

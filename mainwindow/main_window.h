@@ -50,7 +50,7 @@ public:
     void rgCalculateClick();
     void ChooseMirelton();
     void CleanGrid();
-    void grdLSMouseMove();
+    void grdLSMouseMove(const QPoint &pos);
     void edtTermInvalidEntry();
     void AppOnException(QObject *sender, const std::exception &error);
     void DisallowPrinting();
@@ -85,6 +85,7 @@ public:
 
     // The schedule of a loan of the table, and the table for other programs.
     void mnuFileScheduleClick();
+    void mnuPopScheduleClick();
     void grdLSDblClick(int column, int row);
     void mnuEditCopyClick();
     void mnuFileSaveTableClick();
@@ -149,7 +150,7 @@ public:
     QAction *mnuEditCopy = nullptr;
     QAction *mnuFileSaveTable = nullptr;
     QAction *mnuFileSchedule = nullptr;
-    QAction *mnuPopSchedule = nullptr; // a caption of its own, the same command
+    QAction *mnuPopSchedule = nullptr; // the cell the pop-up was opened on
     QAction *mnuFilePrinterSetup = nullptr; // also btnPrinterSetup
     QAction *actDisclaim = nullptr;         // btnDisclaim alone
     QMenu *mnuInternet = nullptr;
@@ -187,6 +188,7 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What a calculation mode shows in the input panel.
@@ -210,6 +212,10 @@ private:
     void createPrinting();
     void createScheduleCommands();
     void attachPopup(QWidget *widget);
+    // Opens the pop-up menu; its schedule item takes `cell`.
+    void popUp(const QPoint &globalPos, const QPoint &cell);
+    // The schedule items are offered only for a cell with a loan.
+    void offerCentreSchedule();
     // The maker's links and the version component, which share the maker's site.
     void createLinks();
     // A command's action: its handler runs guarded, as every event handler does.
@@ -235,6 +241,11 @@ private:
 
     QLocale m_locale;
     CalcState m_calcState;
+    // The cell under the pointer when the grid's pop-up menu was last asked for by the mouse;
+    // the centre when asked for by a key.
+    QPoint m_pointedCell{SpreadCentreColumn, SpreadCentreRow};
+    // The cell the open pop-up menu's schedule item shows (column, row).
+    QPoint m_popupCell{SpreadCentreColumn, SpreadCentreRow};
     // At most one message box per user action: a leave that fails and the mode switch that
     // caused it, or the term's range message and the calculation after it, reset what they must
     // but show only the first box.

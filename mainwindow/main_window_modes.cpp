@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 
+#include "calc/cell_loan.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
@@ -135,6 +136,7 @@ void TfrmMain::showTable()
         for (int row = 0; row < SpreadRows; ++row)
             grdLS->setCells(col, row, m_calcState.table.cell(col, row));
     }
+    offerCentreSchedule();
 }
 
 void TfrmMain::markCentre()
@@ -148,9 +150,7 @@ void TfrmMain::CleanGrid()
 {
     grdLS->setRowCount(SpreadRows);
     SpreadTable &table = m_calcState.table;
-    for (auto &column : table.cells)
-        column.fill(QString());
-    table.numbers = {};
+    table.clearCells();
     markCentre();
 
     const Placeholder &placeholder = Placeholders[ItemOf(table.mode)];
@@ -164,9 +164,15 @@ void TfrmMain::CleanGrid()
     showTable();
 }
 
-void TfrmMain::grdLSMouseMove()
+void TfrmMain::grdLSMouseMove(const QPoint &pos)
 {
-    showGridHint();
+    // Over a cell without a number the hint says why it has none.
+    const QModelIndex cell = grdLS->indexAt(pos);
+    const QString why = cell.isValid() ? NoAnswerText(m_calcState, cell.column(), cell.row(), m_locale) : QString();
+    if (why.isEmpty())
+        showGridHint();
+    else
+        grdLS->setHint(u' ' + why);
 }
 
 void TfrmMain::showGridHint()

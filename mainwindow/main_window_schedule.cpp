@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,10 +42,11 @@ void TfrmMain::createScheduleCommands()
     };
     // In the File menu "A" belongs to Save Table As.
     mnuFileSchedule = command("mnuFileSchedule", "Amortization &Schedule...", &TfrmMain::mnuFileScheduleClick);
+    mnuFileSchedule->setStatusTip(QStringLiteral(" Show the amortization schedule of the loan in the centre of the grid"));
     // In the pop-up menu "A" belongs to About.
-    mnuPopSchedule = command("mnuPopSchedule", "Amortization &Schedule...", &TfrmMain::mnuFileScheduleClick);
-    for (QAction *schedule : {mnuFileSchedule, mnuPopSchedule})
-        schedule->setStatusTip(QStringLiteral(" Show the amortization schedule of the loan in the centre of the grid"));
+    mnuPopSchedule = command("mnuPopSchedule", "Amortization &Schedule...", &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule->setStatusTip(
+        QStringLiteral(" Show the amortization schedule of the loan in the cell clicked, or in the centre of the grid"));
     mnuFileSaveTable = command("mnuFileSaveTable", "Save Table &As...", &TfrmMain::mnuFileSaveTableClick);
     mnuFileSaveTable->setStatusTip(QStringLiteral(" Save the table as a CSV file for a spreadsheet"));
     mnuEditCopy = command("mnuEditCopy", "&Copy Table", &TfrmMain::mnuEditCopyClick);
@@ -66,6 +68,36 @@ void TfrmMain::createScheduleCommands()
 
     connect(grdLS, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int column) { RunGuarded(grdLS, [this, row, column] { grdLSDblClick(column, row); }); });
+    // The pop-up's schedule is that of the cell right-clicked.
+    grdLS->installEventFilter(this);
+    grdLS->viewport()->installEventFilter(this);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu && (watched == grdLS || watched == grdLS->viewport())) {
+        // A menu key opens it at the current cell, which is not the user's choice of a loan.
+        const auto *request = static_cast<const QContextMenuEvent *>(event);
+        m_pointedCell = QPoint(SpreadCentreColumn, SpreadCentreRow);
+        if (request->reason() == QContextMenuEvent::Mouse) {
+            const QPoint pos = watched == grdLS ? grdLS->viewport()->mapFrom(grdLS, request->pos()) : request->pos();
+            if (const QModelIndex cell = grdLS->indexAt(pos); cell.isValid())
+                m_pointedCell = QPoint(cell.column(), cell.row());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::popUp(const QPoint &globalPos, const QPoint &cell)
+{
+    m_popupCell = cell;
+    mnuPopSchedule->setEnabled(LoanOfCell(m_calcState, cell.x(), cell.y()).has_value());
+    mnuPop->popup(globalPos);
+}
+
+void TfrmMain::offerCentreSchedule()
+{
+    mnuFileSchedule->setEnabled(LoanOfCentre(m_calcState).has_value());
 }
 
 void TfrmMain::mnuFileScheduleClick()
@@ -73,11 +105,19 @@ void TfrmMain::mnuFileScheduleClick()
     grdLSDblClick(SpreadCentreColumn, SpreadCentreRow);
 }
 
+void TfrmMain::mnuPopScheduleClick()
+{
+    grdLSDblClick(m_popupCell.x(), m_popupCell.y());
+}
+
 void TfrmMain::grdLSDblClick(int column, int row)
 {
     const std::optional<AmortizationTerms> loan = LoanOfCell(m_calcState, column, row);
     if (!loan) {
-        if (column > 0 && row > 0)
+        // A cell with a dash says why it has no loan.
+        if (const QString why = NoAnswerText(m_calcState, column, row, m_locale); !why.isEmpty())
+            MessageBox::show({ScheduleTitle, why, MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
+        else if (column > 0 && row > 0)
             MessageBox::information(QStringLiteral("This cell holds no calculated loan."));
         return;
     }

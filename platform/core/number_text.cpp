@@ -213,6 +213,16 @@ QString NumberFormatter::fixed(double v, int p, int d) const
 
 QString NumberFormatter::currency(double v, int p, int d) const
 {
+    return currencyText(v, p, d, true);
+}
+
+QString NumberFormatter::currencyUngrouped(double v, int p, int d) const
+{
+    return currencyText(v, p, d, false);
+}
+
+QString NumberFormatter::currencyText(double v, int p, int d, bool grouped) const
+{
     if (!std::isfinite(v))
         return nonFinite(v);
     const auto decimal = RoundedFixed(v, p, d);
@@ -226,7 +236,7 @@ QString NumberFormatter::currency(double v, int p, int d) const
     decimal->appendPlain(plain, d);
     QString text(before.size() + widthOf(plain) + after.size(), Qt::Uninitialized);
     QChar *out = std::copy(before.cbegin(), before.cend(), text.data());
-    out = writeNumber(out, plain, &form);
+    out = writeNumber(out, plain, grouped ? &form : nullptr);
     out = std::copy(after.cbegin(), after.cend(), out);
     text.truncate(out - text.constData());
     return text;

@@ -41,6 +41,8 @@ public:
     QString general(double v, int p) const;
     QString fixed(double v, int p, int d) const;
     QString currency(double v, int p, int d) const;
+    // As currency, without thousands separators, as a short caption writes an amount: "$1000".
+    QString currencyUngrouped(double v, int p, int d) const;
     QString localise(std::string_view ascii) const;
 
     const QLocale &locale() const { return m_locale; }
@@ -56,6 +58,7 @@ private:
     };
 
     const CurrencyForm &currencyForm() const;
+    QString currencyText(double v, int p, int d, bool grouped) const;
     QChar *writeNumber(QChar *out, std::string_view ascii, const CurrencyForm *grouping) const;
     // Room enough for the localised form of an ASCII number.
     qsizetype widthOf(std::string_view ascii) const { return static_cast<qsizetype>(ascii.size()) * m_widestSymbol; }

@@ -73,6 +73,10 @@ private slots:
     void arithmeticErrorKeepsCellsWritten();
     void edgeCases_data();
     void edgeCases();
+    void cellsWithoutAnswer_data();
+    void cellsWithoutAnswer();
+    void incrementCaptionsInTheLocale_data();
+    void incrementCaptionsInTheLocale();
 };
 
 void tst_Spreads::headings_data()
@@ -133,10 +137,11 @@ void tst_Spreads::startValues_data()
     QTest::newRow("rates: bottom right") << 2 << 7 << 11 << " 11.148%";
     QTest::newRow("terms: centre") << 3 << 4 << 6 << " 360.00";
     QTest::newRow("terms: 95,000 at 711.70") << 3 << 3 << 1 << " 498.77";
-    QTest::newRow("terms: column 1 top, no leading blank") << 3 << 1 << 1 << "0.00";
-    QTest::newRow("terms: column 1 bottom, no leading blank") << 3 << 1 << 11 << "0.00";
-    QTest::newRow("terms: column 2 top") << 3 << 2 << 1 << " 0.00";
-    QTest::newRow("terms: column 2 bottom") << 3 << 2 << 11 << " 0.00";
+    // 561.70 and 636.70 a month do not cover the interest: never paid off.
+    QTest::newRow("terms: column 1 top, a dash without leading blank") << 3 << 1 << 1 << "\u2014";
+    QTest::newRow("terms: column 1 bottom, a dash without leading blank") << 3 << 1 << 11 << "\u2014";
+    QTest::newRow("terms: column 2 top, a dash") << 3 << 2 << 1 << " \u2014";
+    QTest::newRow("terms: column 2 bottom, a dash") << 3 << 2 << 11 << " \u2014";
 }
 
 void tst_Spreads::startValues()
@@ -344,8 +349,10 @@ void tst_Spreads::arithmeticErrorKeepsCellsWritten_data()
     QTest::addColumn<int>("failColumn");
     QTest::addColumn<int>("failRow");
 
-    QTest::newRow("terms: payment heading of exactly 0 in column 2")
-        << 3 << 100000.0 << "8.75" << "360" << 150.0 << 3 << "EZeroDivide" << 2 << 1;
+    QTest::newRow("terms: rate of exactly -1200%")
+        << 3 << 100000.0 << "-1200" << "360" << 786.7 << 3 << "EZeroDivide" << 1 << 1;
+    QTest::newRow("terms: payment headings -75 and 0 are dashes, the rate fails after them")
+        << 3 << 100000.0 << "-1300" << "360" << 150.0 << 3 << "EInvalidOp" << 3 << 1;
     QTest::newRow("payments: rate heading of exactly -1200%")
         << 0 << 100000.0 << "-1198.5" << "360" << 786.7 << 3 << "EZeroDivide" << 1 << 1;
     QTest::newRow("payments: rate heading below -1200%")
@@ -354,8 +361,8 @@ void tst_Spreads::arithmeticErrorKeepsCellsWritten_data()
         << 1 << 100000.0 << "-1198.5" << "360" << 786.7 << 3 << "EZeroDivide" << 1 << 1;
     QTest::newRow("loan amounts: overflow at the higher rates")
         << 1 << 100000.0 << "1225.25" << "999" << 786.7 << 0 << "EOverflow" << 5 << 6;
-    QTest::newRow("rates: payment heading 0 on negative loans")
-        << 2 << -10000.0 << "8.75" << "360" << 75.0 << 3 << "EInvalidOp" << 3 << 1;
+    QTest::newRow("rates: a negative term")
+        << 2 << 100000.0 << "8.75" << "-12" << 786.7 << 3 << "EInvalidOp" << 1 << 1;
 }
 
 void tst_Spreads::arithmeticErrorKeepsCellsWritten()
@@ -412,11 +419,12 @@ void tst_Spreads::edgeCases_data()
     QTest::newRow("payments: 0% column is loan over term") << 0 << 100000.0 << "1.5" << "360" << 1 << 6 << " $277.78";
     QTest::newRow("payments: 0% column, first row") << 0 << 100000.0 << "1.5" << "360" << 1 << 1 << " $263.89";
     QTest::newRow("payments: negative loan heading") << 0 << 1000.0 << "8.75" << "360" << 0 << 1 << " ($4,000)";
-    QTest::newRow("payments: negative payment") << 0 << 1000.0 << "8.75" << "360" << 4 << 1 << " ($31.47)";
+    QTest::newRow("payments: a negative loan has a dash") << 0 << 1000.0 << "8.75" << "360" << 4 << 1 << " \u2014";
+    QTest::newRow("payments: first positive loan") << 0 << 1000.0 << "8.75" << "360" << 4 << 6 << " $7.87";
     QTest::newRow("payments: last loan heading") << 0 << 1000.0 << "8.75" << "360" << 0 << 11 << " $6,000";
     QTest::newRow("rates: loan heading 0") << 2 << 5000.0 << "8.75" << "360" << 0 << 1 << " $0";
-    QTest::newRow("rates: no loan, no rate") << 2 << 5000.0 << "8.75" << "360" << 1 << 1 << " 0.000%";
-    QTest::newRow("rates: no loan, highest payment") << 2 << 5000.0 << "8.75" << "360" << 7 << 1 << " 0.000%";
+    QTest::newRow("rates: no loan, a dash") << 2 << 5000.0 << "8.75" << "360" << 1 << 1 << " \u2014";
+    QTest::newRow("rates: no loan, highest payment, a dash") << 2 << 5000.0 << "8.75" << "360" << 7 << 1 << " \u2014";
     QTest::newRow("terms: rate 0, centre is loan over payment") << 3 << 100000.0 << "0" << "360" << 4 << 6 << " 127.11";
     QTest::newRow("terms: rate 0, column 1") << 3 << 100000.0 << "0" << "360" << 1 << 1 << "169.13";
     QTest::newRow("terms: rate 0, bottom right") << 3 << 100000.0 << "0" << "360" << 7 << 11 << " 103.79";
@@ -439,6 +447,120 @@ void tst_Spreads::edgeCases()
     run(host, mode);
 
     QCOMPARE(host.cell(column, row), text);
+}
+
+void tst_Spreads::cellsWithoutAnswer_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("loan");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<QString>("interestText");
+    // Rows 1 to 11, columns 1 to 7: '#' a number, 'L' a dash for a loan of zero or less, 'P' for
+    // a payment of zero or less, 'N' for a payment that never pays the loan off.
+    QTest::addColumn<QStringList>("cells");
+
+    const QString numbers(7, u'#');
+    QTest::newRow("terms at start: 561.70, 636.70 and 711.70 from 98,000 on never pay off")
+        << 3 << 100000.0 << 786.7 << "8.75"
+        << (QStringList(3, "NN#####") + QStringList(8, "NNN####"));
+    QTest::newRow("terms: 700 at the centre of 100000 at 8.75% never pays off")
+        << 3 << 100000.0 << 700.0 << "8.75"
+        << (QStringList(1, "NNN####") + QStringList(10, "NNNN###"));
+    QTest::newRow("terms: payments -75 and 0, then 75 below the interest")
+        << 3 << 100000.0 << 150.0 << "8.75" << QStringList(11, "PPNNNNN");
+    QTest::newRow("terms: at 0% every positive payment pays off")
+        << 3 << 100000.0 << 150.0 << "0" << QStringList(11, "PP#####");
+    QTest::newRow("payments: a loan of 250 stepped by 1000")
+        << 0 << 250.0 << 786.7 << "8.75" << (QStringList(5, "LLLLLLL") + QStringList(6, numbers));
+    QTest::newRow("payments: a loan heading of exactly 0")
+        << 0 << 5000.0 << 786.7 << "8.75" << (QStringList(1, "LLLLLLL") + QStringList(10, numbers));
+    QTest::newRow("loan amounts: payments of 100 stepped by 75")
+        << 1 << 100000.0 << 100.0 << "8.75" << (QStringList(4, "PPPPPPP") + QStringList(7, numbers));
+    QTest::newRow("rates: negative loans") << 2 << -10000.0 << 786.7 << "8.75" << QStringList(11, "LLLLLLL");
+    QTest::newRow("rates: payments -125 and -50")
+        << 2 << 150000.0 << 100.0 << "8.75" << QStringList(11, "PP#####");
+    // 250 a month for 360 months repays less than 100000: true, negative rates.
+    QTest::newRow("rates: payments summing below the loan") << 2 << 100000.0 << 250.0 << "8.75"
+                                                            << QStringList(11, numbers);
+}
+
+void tst_Spreads::cellsWithoutAnswer()
+{
+    QFETCH(int, mode);
+    QFETCH(double, loan);
+    QFETCH(double, payment);
+    QFETCH(QString, interestText);
+    QFETCH(QStringList, cells);
+
+    FakeSpreadHost host;
+    host.loan = loan;
+    host.payment = payment;
+    host.interestText = interestText;
+    run(host, mode);
+
+    const QString dash(QChar(0x2014));
+    const SpreadTable &table = host.state.table;
+    for (int row = 1; row < SpreadRows; ++row) {
+        QString shown;
+        for (int column = 1; column < SpreadColumns; ++column) {
+            const QString &text = table.cell(column, row);
+            switch (table.noAnswer(column, row)) {
+            case NoAnswer::None:
+                QVERIFY2(table.number(column, row) && !text.contains(dash), qPrintable(text));
+                shown += u'#';
+                break;
+            case NoAnswer::NoLoan: shown += u'L'; break;
+            case NoAnswer::NoPayment: shown += u'P'; break;
+            case NoAnswer::NeverRepaid: shown += u'N'; break;
+            }
+            if (table.noAnswer(column, row) != NoAnswer::None) {
+                QCOMPARE(text, mode == 3 && column == 1 ? dash : u' ' + dash);
+                QVERIFY(!table.number(column, row));
+            }
+        }
+        QVERIFY2(shown == cells.at(row - 1), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(shown)));
+    }
+    // The headings stay numbers, negative ones too.
+    for (int column = 1; column < SpreadColumns; ++column)
+        QVERIFY(table.number(column, 0));
+    for (int row = 1; row < SpreadRows; ++row)
+        QVERIFY(table.number(0, row));
+}
+
+void tst_Spreads::incrementCaptionsInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "de_DE", "fr_FR", "de_CH", "en_IN", "ar_EG"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The captions the chart prints: amounts in the locale's currency form without grouping, rates
+// with its digits and percent sign.
+void tst_Spreads::incrementCaptionsInTheLocale()
+{
+    QFETCH(QString, locale);
+    const QLocale l(locale);
+    FakeSpreadHost host;
+    host.locale = l;
+    host.interestText = l.toString(8.75);
+    host.termText = l.toString(360);
+    host.loanIndex = 8;
+    host.rateIndex = 0;
+    run(host, 0);
+    host.paymentIndex = 3;
+    run(host, 1);
+
+    const auto amount = [&l](double value) { return l.toCurrencyString(value, QString(), 0).remove(l.groupSeparator()); };
+    QCOMPARE(host.state.table.LoanIncrementText, amount(5000));
+    QCOMPARE(host.state.table.RateIncrementText, l.toString(1) + u'/' + l.toString(8) + l.percent());
+    QCOMPARE(host.state.table.PaymentIncrementText, amount(75));
+    if (locale == QLatin1String("en_US")) {
+        QCOMPARE(host.state.table.LoanIncrementText, QStringLiteral("$5000"));
+        QCOMPARE(host.state.table.RateIncrementText, QStringLiteral("1/8%"));
+        QCOMPARE(host.state.table.PaymentIncrementText, QStringLiteral("$75"));
+    }
+    if (locale == QLatin1String("de_DE"))
+        QCOMPARE(host.state.table.LoanIncrementText, QStringLiteral("5000\u00A0\u20AC"));
 }
 
 QTEST_GUILESS_MAIN(tst_Spreads)

@@ -78,6 +78,7 @@ private slots:
     void spreadTableAsCsv_data();
     void spreadTableAsCsv();
     void spreadTableAsTabText();
+    void cellsWithoutAnswerAreEmpty();
     void scheduleAsCsv();
     void scheduleCsvKeepsItsBytes_data();
     void scheduleCsvKeepsItsBytes();
@@ -90,13 +91,17 @@ void TestTableExport::plainNumbers_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("payment to the cent") << 786.7004 << 10 << 2 << QStringLiteral("786.7");
+    QTest::newRow("payment to the cent, decimals as shown") << 786.7004 << 10 << 2 << QStringLiteral("786.70");
     QTest::newRow("payment rounding up") << 648.0749 << 10 << 2 << QStringLiteral("648.07");
     QTest::newRow("loan amount to the unit") << 99999.6 << 10 << 0 << QStringLiteral("100000");
-    QTest::newRow("rate of three decimals") << 8.75021 << 5 << 3 << QStringLiteral("8.75");
+    QTest::newRow("rate of three decimals") << 8.75021 << 5 << 3 << QStringLiteral("8.750");
+    // Rounded once: to five digits first (5.5855) and then to three decimals it would be 5.586.
+    QTest::newRow("rate rounded once") << 5.5854728532775146 << 5 << 3 << QStringLiteral("5.585");
+    QTest::newRow("payment heading of whole dollars") << 798.0 << 5 << 2 << QStringLiteral("798.00");
+    QTest::newRow("term") << 360.0 << 5 << 2 << QStringLiteral("360.00");
     QTest::newRow("rate heading in general form") << 8.125 << 5 << -1 << QStringLiteral("8.125");
     QTest::newRow("negative payment") << -12.345 << 10 << 2 << QStringLiteral("-12.35");
-    QTest::newRow("no negative zero") << -0.001 << 10 << 2 << QStringLiteral("0");
+    QTest::newRow("no negative zero") << -0.001 << 10 << 2 << QStringLiteral("0.00");
     QTest::newRow("large amount, no grouping") << 1234567.891 << 10 << 2 << QStringLiteral("1234567.89");
 }
 
@@ -168,7 +173,7 @@ void TestTableExport::spreadTableAsCsv()
     QCOMPARE(records.at(0),
              (QStringList{"Loan / Rate", "7.25", "7.75", "8.25", "8.75", "9.25", "9.75", "10.25"}));
     QCOMPARE(records.at(6).at(0), QStringLiteral("100000"));
-    QCOMPARE(records.at(6).at(4), QStringLiteral("786.7"));
+    QCOMPARE(records.at(6).at(4), QStringLiteral("786.70"));
     QCOMPARE(records.at(1).at(1), QStringLiteral("648.07"));
     QCOMPARE(records.at(11).at(7), QStringLiteral("940.91"));
     for (int row = 1; row < SpreadRows; ++row) {
@@ -185,11 +190,30 @@ void TestTableExport::spreadTableAsTabText()
     QVERIFY(text.endsWith(u'\n'));
     const QStringList lines = text.chopped(1).split(u'\n');
     QCOMPARE(lines.size(), SpreadRows);
-    QCOMPARE(lines.at(0), QStringLiteral("Loan / Rate\t7.25%\t7.75%\t8.25%\t8.75%\t9.25%\t9.75%\t10.25%"));
+    QCOMPARE(lines.at(0), QStringLiteral("Loan / Rate\t7.25\t7.75\t8.25\t8.75\t9.25\t9.75\t10.25"));
     const QStringList centre = lines.at(6).split(u'\t');
     QCOMPARE(centre.size(), SpreadColumns);
-    QCOMPARE(centre.at(0), QStringLiteral("$100,000"));
-    QCOMPARE(centre.at(4), QStringLiteral("$786.70"));
+    QCOMPARE(centre.at(0), QStringLiteral("100000"));
+    QCOMPARE(centre.at(4), QStringLiteral("786.70"));
+}
+
+// In the term mode at the start values the first two columns never pay off.
+void TestTableExport::cellsWithoutAnswerAreEmpty()
+{
+    const FakeSpreadHost host = Calculated(3);
+    bool ok = false;
+    const QList<QStringList> records = ReadCsv(SpreadTableCsv(host.state.table), &ok);
+    QVERIFY(ok);
+    const QStringList lines = SpreadTableTabText(host.state.table).chopped(1).split(u'\n');
+    for (int row = 1; row < SpreadRows; ++row) {
+        const QStringList tabbed = lines.at(row).split(u'\t');
+        for (int column = 1; column <= 2; ++column) {
+            QCOMPARE(records.at(row).at(column), QString());
+            QCOMPARE(tabbed.at(column), QString());
+        }
+        QVERIFY(IsPlainNumber(records.at(row).at(4)));
+    }
+    QCOMPARE(records.at(6).at(4), QStringLiteral("360.00"));
 }
 
 void TestTableExport::scheduleAsCsv()

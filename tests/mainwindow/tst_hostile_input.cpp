@@ -109,20 +109,24 @@ void tst_HostileInput::checkTableMatchesInputs()
     const double rate = valueOf("edtInterest");
     const int months = int(valueOf("edtTerm"));
     const double payment = valueOf("edtPayment");
+    // A loan or payment of zero or less, or a payment that never pays off, shows a dash.
+    const QString dash(QChar(0x2014));
     QString expected;
     switch (w->calcState().table.mode) {
     case CalcMode::Payments:
-        expected = FormatCurrency(us, CalcPayment(months, loan, rate / 1200), 10, 2);
+        expected = loan > 0 ? FormatCurrency(us, CalcPayment(months, loan, rate / 1200), 10, 2) : dash;
         break;
     case CalcMode::LoanAmounts:
-        expected = FormatCurrency(us, CalcLoanAmount(months, rate, payment), 10, 0);
+        expected = payment > 0 ? FormatCurrency(us, CalcLoanAmount(months, rate, payment), 10, 0) : dash;
         break;
     case CalcMode::Rates:
-        expected = FormatFixed(us, CalcRate(months, loan, payment), 5, 3) + u'%';
+        expected = loan > 0 && payment > 0 ? FormatFixed(us, CalcRate(months, loan, payment), 5, 3) + u'%' : dash;
         break;
-    case CalcMode::Terms:
-        expected = FormatFixed(us, CalcTerm(loan, payment, rate), 5, 2);
+    case CalcMode::Terms: {
+        const double term = loan > 0 && payment > 0 ? CalcTerm(loan, payment, rate) : 0;
+        expected = term != 0 ? FormatFixed(us, term, 5, 2) : dash;
         break;
+    }
     }
     QCOMPARE(w->grdLS->Cells(4, 6), u' ' + expected);
 }

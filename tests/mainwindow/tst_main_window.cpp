@@ -504,8 +504,7 @@ void tst_MainWindow::arithmeticFailure_data()
 
     QTest::newRow("payments: rate heading below -1200%") << 0 << "edtLoan";
     QTest::newRow("loans: overflowing rate") << 1 << "edtPayment";
-    QTest::newRow("rates: negative payment heading") << 2 << "edtLoan";
-    QTest::newRow("terms: payment heading of zero") << 3 << "edtLoan";
+    QTest::newRow("terms: rate below -1200%") << 3 << "edtLoan";
 }
 
 void tst_MainWindow::arithmeticFailure()
@@ -537,17 +536,13 @@ void tst_MainWindow::arithmeticFailure()
         enter(w->edtTerm, QStringLiteral("999"));
         enter(w->edtInterest, QStringLiteral("100000"));
         break;
-    case 2:
-        w->edtInterest->setValue(5);
-        enter(w->edtLoan, QStringLiteral("150000"));
-        enter(w->edtTerm, QStringLiteral("240"));
-        enter(w->edtPayment, QStringLiteral("100"));
-        break;
     case 3:
+        // The payment headings 0 and 50 show dashes; the rate fails at the first payment after.
         w->edtTerm->setValue(240);
         enter(w->edtLoan, QStringLiteral("150000"));
-        enter(w->edtInterest, QStringLiteral("9"));
         enter(w->edtPayment, QStringLiteral("150"));
+        w->edtInterest->setValue(-1300);
+        clickCell(2, 2);
         break;
     }
 
@@ -559,7 +554,7 @@ void tst_MainWindow::arithmeticFailure()
     QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
 
     QCOMPARE(static_cast<double>(w->edtLoan->Value()), mode == 1 ? 123456.0 : 100000.0);
-    QCOMPARE(w->edtInterest->Value(), mode == 2 ? 5.0 : 8.75);
+    QCOMPARE(w->edtInterest->Value(), 8.75);
     QCOMPARE(w->edtTerm->Value(), mode == 3 ? 240.0 : 360.0);
     QCOMPARE(static_cast<double>(w->edtPayment->Value()), mode == 0 ? 1234.0 : 786.7);
     QCOMPARE(focusName(), focus);
@@ -621,7 +616,8 @@ void tst_MainWindow::gridHint()
 {
     QFETCH(int, mode);
     switchMode(mode);
-    moveMouseTo(w->grdLS->viewport(), w->grdLS->visualItemRect(w->grdLS->item(2, 2)).center());
+    // A cell with a number in every mode; one with a dash says why instead.
+    moveMouseTo(w->grdLS->viewport(), w->grdLS->visualItemRect(w->grdLS->item(2, 4)).center());
     QCOMPARE(w->grdLS->toolTip(), GridHints[mode]);
     QCOMPARE(w->StatusBar1->currentMessage(), GridHints[mode]);
 }

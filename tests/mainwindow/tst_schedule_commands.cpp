@@ -212,8 +212,8 @@ void tst_ScheduleCommands::copyTable()
     const QString text = QGuiApplication::clipboard()->text();
     QCOMPARE(text, SpreadTableTabText(w->calcState().table));
     const QStringList lines = text.split(u'\n');
-    QCOMPARE(lines.at(0), QStringLiteral("Loan / Rate\t7.25%\t7.75%\t8.25%\t8.75%\t9.25%\t9.75%\t10.25%"));
-    QCOMPARE(lines.at(6).split(u'\t').at(4), QStringLiteral("$786.70"));
+    QCOMPARE(lines.at(0), QStringLiteral("Loan / Rate\t7.25\t7.75\t8.25\t8.75\t9.25\t9.75\t10.25"));
+    QCOMPARE(lines.at(6).split(u'\t').at(4), QStringLiteral("786.70"));
 
     // The menu item does the same in another mode.
     QGuiApplication::clipboard()->clear();
@@ -249,7 +249,7 @@ void tst_ScheduleCommands::saveTableAs()
     QVERIFY(ok);
     QCOMPARE(records.size(), SpreadRows);
     QCOMPARE(records.at(0), (QStringList{"Loan / Rate", "7.25", "7.75", "8.25", "8.75", "9.25", "9.75", "10.25"}));
-    QCOMPARE(records.at(6), (QStringList{"100000", "682.18", "716.41", "751.27", "786.7", "822.68", "859.15", "896.1"}));
+    QCOMPARE(records.at(6), (QStringList{"100000", "682.18", "716.41", "751.27", "786.70", "822.68", "859.15", "896.10"}));
     QVERIFY(boxes->requests.isEmpty());
 }
 
