@@ -235,10 +235,6 @@ private:
 
     QLocale m_locale;
     CalcState m_calcState;
-    // At most one message box per user action: a leave that fails and the mode switch that
-    // caused it, or the term's range message and the calculation after it, reset what they must
-    // but show only the first box.
-    quint64 m_messageAction = ~quint64(0);
     bool m_activated = false;
     TApplication::ExceptionHandler m_previousOnException;
     TApplication::HintHandler m_previousOnHint;

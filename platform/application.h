@@ -47,6 +47,10 @@ public:
     // window starts one. What the action sets off, its releases included, belongs to it; the
     // keys and clicks that answer a modal window do not count.
     quint64 UserActions() const { return m_userActions; }
+    // True, once, for the first message of the current user action: one action shows at most one
+    // message box, whichever part of the program has one to show (a box that refuses to be left
+    // and the mode switch that tried to leave it, a range message and the calculation after it).
+    bool FirstMessageOfAction();
 
     // The delay in milliseconds before a tooltip shows.
     int HintPause() const;
@@ -61,4 +65,5 @@ private:
     HintHandler m_onHint;
     QString m_hint;
     quint64 m_userActions = 0;
+    quint64 m_messageAction = ~quint64(0);
 };
