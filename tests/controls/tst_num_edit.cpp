@@ -177,6 +177,23 @@ private slots:
         }
     }
 
+    // A picture groups by threes; the text the box wrote itself reads back in every locale.
+    void ownTextReadsBack()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_IN")));
+        MessageBox::Recorder boxes;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setNumericType(ntGeneral);
+        w.edit->setValue(1234567);
+        QCOMPARE(w.edit->text(), QStringLiteral("1,234,567"));
+        w.enter();
+        w.leave();
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(double(w.edit->Value()), 1234567.0);
+        QCOMPARE(w.events, (QStringList{QStringLiteral("enter"), QStringLiteral("exit")}));
+    }
+
     void editTextOnEntry_data()
     {
         QTest::addColumn<QString>("locale");

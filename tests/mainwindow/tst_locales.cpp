@@ -35,6 +35,7 @@ private slots:
     void asciiDigitsTyped();
     void numberForms_data();
     void numberForms();
+    void switchAwayFromATextOutOfForm();
     void everyLocaleQtKnows();
 
 private:
@@ -330,6 +331,23 @@ void tst_Locales::numberForms()
     } else {
         QVERIFY(!edit->hasFocus());
     }
+}
+
+// A click on another mode while the loan box holds "1.5" on a German desktop: one message, and
+// the box, put out of sight by the switch, keeps the amount it held.
+void tst_Locales::switchAwayFromATextOutOfForm()
+{
+    USE_DESKTOP_LOCALE(QStringLiteral("de_DE"));
+    open(QStringLiteral("de_DE"));
+    auto *loan = Child<TNumEdit>(w.get(), "edtLoan");
+    loan->setFocus(Qt::TabFocusReason);
+    typeText(loan, QStringLiteral("1.5"));
+    ClickRadioItem(Child<TRadioGroup>(w.get(), "rgCalculate"), 1);
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.front().text, QStringLiteral("Enter the amount as 1.234,56"));
+    QCOMPARE(double(loan->Value()), 100000.0);
+    QVERIFY(!loan->isVisible());
+    QCOMPARE(loan->text(), QStringLiteral("100.000,00\u00a0€"));
 }
 
 // Beyond the table: in every locale Qt knows, the window starts and calculates the four tables
