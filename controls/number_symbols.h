@@ -5,9 +5,9 @@
 #include <QString>
 
 // The characters a number box types, shows and reads in a locale: its digits, decimal separator,
-// thousands separator and the sizes of its digit groups. Where the locale's digits take two UTF-16 units (a few scripts beyond
-// the Basic Multilingual Plane), the boxes, whose rules work character by character, use ASCII
-// digits instead.
+// thousands separator and the sizes of its digit groups. Where the locale's digits take two
+// UTF-16 units (a few scripts beyond the Basic Multilingual Plane), the boxes, whose rules work
+// character by character, use ASCII digits instead.
 class NumberSymbols
 {
 public:

@@ -47,9 +47,8 @@ public:
     // window starts one. What the action sets off, its releases included, belongs to it; the
     // keys and clicks that answer a modal window do not count.
     quint64 UserActions() const { return m_userActions; }
-    // True, once, for the first message of the current user action: one action shows at most one
-    // message box, whichever part of the program has one to show (a box that refuses to be left
-    // and the mode switch that tried to leave it, a range message and the calculation after it).
+    // True, once, for the first message of the current user action, so that one action shows at
+    // most one message box, whichever window or control has one to show.
     bool FirstMessageOfAction();
 
     // The delay in milliseconds before a tooltip shows.
