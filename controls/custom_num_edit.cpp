@@ -1,6 +1,7 @@
 #include "controls/custom_num_edit.h"
 
 #include "controls/number_symbols.h"
+#include "platform/widgets/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_float.h"
 #include "platform/widgets/message_box.h"
@@ -168,6 +169,7 @@ void TCustomNumEdit::PrepareEditText()
     if (m_value < 0 && !edit.startsWith(u'-'))
         edit.prepend(u'-');
     setText(edit);
+    m_preparedText = edit;
 }
 
 double TCustomNumEdit::GetAsWhole() const
@@ -243,10 +245,36 @@ long double TCustomNumEdit::readEditText(const QString &text) const
     return value;
 }
 
+// The message for a text that is no number in the locale's form, with an example of that form.
+QString TCustomNumEdit::formMessage() const
+{
+    const QString example = locale().toString(1234.56, 'f', m_decimals);
+    return (m_numericType == ntCurrency ? QStringLiteral("Enter the amount as ") : QStringLiteral("Enter the number as "))
+         + NumberSymbols(locale()).boxText(example);
+}
+
 void TCustomNumEdit::DoExit()
 {
     m_typingLimit = m_savedMaxLength;
     const NumberSymbols symbols(locale());
+    // A separator out of place is never read past: "1.5" in German is neither 15 nor 1,5 here.
+    // The text the box itself wrote on entry reads as it was written.
+    if (text() != m_preparedText && !symbols.grouped(text())) {
+        if (!isVisible()) {
+            // A box put out of sight, by a switch of mode or the window closing, takes back the
+            // number it holds.
+            UpdateText();
+            SetDisplayAlignment(SavedAlignment);
+            return;
+        }
+        // Not after another message of the same action, such as the one that moved the focus.
+        if (TApplication::instance()->FirstMessageOfAction())
+            MessageBox::information(formMessage());
+        m_typingLimit = m_digits;
+        selectAll();
+        KeepFocus();
+        return;
+    }
     const QString plain = FilterNumberText(text(), [&](QChar c) {
         return symbols.isDigit(c) || c == symbols.point();
     }).left(MaxReadLength);
@@ -314,17 +342,20 @@ void TCustomNumEdit::insertTyped(QChar key)
 void TCustomNumEdit::pasteText(const QString &clip)
 {
     // A one-line box takes the first line.
-    const QString line = BoxInput::pastable(clip.section(u'\n', 0, 0).section(u'\r', 0, 0));
+    const QString line = BoxInput::pastable(clip.section(u'\n', 0, 0).section(u'\r', 0, 0)).trimmed();
     const NumberSymbols symbols(locale());
-    const QString pasted = symbols.boxText(line);
+    QString pasted = symbols.boxText(line);
+    for (QChar &c : pasted)
+        c = symbols.typed(c);
     if (pasted.isEmpty())
         return;
     QString result = text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     result.replace(start, selectedText().size(), pasted);
 
-    // Refused whole, never cut: more digits than the box holds, or no number to read on exit.
-    // Thousands separators count as grouping, not as digits.
+    // Refused whole, never cut or read another way: more digits than the box holds, separators
+    // out of the locale's places, or no number to read on exit. Thousands separators count as
+    // grouping, not as digits.
     const auto digits = std::count_if(result.cbegin(), result.cend(), [&](QChar c) { return symbols.isDigit(c); });
     bool number = true;
     try {
@@ -336,7 +367,7 @@ void TCustomNumEdit::pasteText(const QString &clip)
     } catch (const EConvertError &) {
         number = false;
     }
-    if (digits > m_digits || !number) {
+    if (digits > m_digits || !number || !symbols.grouped(result)) {
         QApplication::beep();
         return;
     }

@@ -18,7 +18,9 @@ enum TNumericType { ntGeneral, ntCurrency, ntPercentage };
 // change, refused whole with a beep when its digits exceed Digits or it makes no number.
 //
 // Leaving the box sets Value to the amount it then shows, rounded to Decimals, so that what is
-// shown is what is used. Digits and separators are those of the widget's locale().
+// shown is what is used. Digits and separators are those of the widget's locale(); a text whose
+// separators do not stand where the locale puts them is refused on leaving with a message that
+// shows the locale's form, and Value keeps what it held.
 class TCustomNumEdit : public TCustomStrEdit
 {
     Q_OBJECT
@@ -83,6 +85,7 @@ private:
     // V in display units (a percentage times 100), rounded or truncated to Decimals as shown.
     long double shownValue(long double v) const;
     long double readEditText(const QString &text) const;
+    QString formMessage() const;
 
     quint16 m_decimals = 2;
     quint16 m_digits = 12;
@@ -97,5 +100,7 @@ private:
     // The limit in force before the focused box replaced it by Digits. Each box keeps its own:
     // while a window is inactive, Qt can enter one box before it ends the visit of another.
     int m_savedMaxLength = 0;
+    // The edit text as the box wrote it when the focus arrived.
+    QString m_preparedText;
     BoxInput m_input;
 };

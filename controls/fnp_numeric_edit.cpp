@@ -184,9 +184,21 @@ void TFnpNumericEdit::cutSelection()
 
 void TFnpNumericEdit::pasteText(const QString &clip)
 {
-    const QString line = BoxInput::pastable(clip);
+    const QString line = BoxInput::pastable(clip).trimmed();
     // One change for the whole text: checked once, and refused whole when it leaves no number
-    // a double can hold.
+    // a double can hold, or when it is no number in the box's form: no thousands separators, as
+    // the box shows none, and at most one decimal separator, none without places.
+    const NumberSymbols symbols(locale());
+    const auto separators = std::count_if(line.cbegin(), line.cend(), [&](QChar c) {
+        return c == symbols.point() || symbols.otherSeparator(c);
+    });
+    const bool grouping = std::any_of(line.cbegin(), line.cend(), [&](QChar c) {
+        return !symbols.otherSeparator(c) && symbols.typed(c) == symbols.group();
+    });
+    if (grouping || separators > (m_decimals > 0 ? 1 : 0)) {
+        QApplication::beep();
+        return;
+    }
     const QString before = text();
     const int caretBefore = cursorPosition();
     {
@@ -228,7 +240,15 @@ void TFnpNumericEdit::keyPress(QChar typed)
 
     const NumberSymbols symbols(locale());
     const QChar key = symbols.typed(typed);
-    const bool point = key == symbols.point();
+    const int n = m_decimals;
+    // The box shows no grouping, so a "." or "," of the other kind is the decimal key, as on a
+    // keypad, while the caret has not yet reached the decimals.
+    const bool otherSeparator = symbols.otherSeparator(typed);
+    const bool integerCaret = caret() < text().size() - n;
+    // A paste never moves back out of the decimals, which would write its digits over others.
+    if (m_pasting && (otherSeparator || key == symbols.point()) && !integerCaret)
+        m_pasteRefused = true;
+    const bool point = otherSeparator ? n > 0 && integerCaret : key == symbols.point();
     const bool minus = key == u'-';
     const bool backspace = key == u'\b';
     const bool digit = symbols.isDigit(key);
@@ -245,7 +265,6 @@ void TFnpNumericEdit::keyPress(QChar typed)
         removedSelection = true;
     }
     const bool negative = text().contains(u'-');
-    const int n = m_decimals;
     bool consumed = false;
     if (key == symbols.zero() && caret() == 0)
         consumed = true; // no leading zeros
@@ -260,8 +279,12 @@ void TFnpNumericEdit::keyPress(QChar typed)
         else
             setEditText(t.mid(1), std::max(p - 1, 0));
     }
-    if (n > 0 && caret() == text().size() && !backspace && !point)
+    if (n > 0 && caret() == text().size() && !backspace && !point) {
         consumed = true;
+        // A pasted digit beyond the places would be lost.
+        if (m_pasting && digit)
+            m_pasteRefused = true;
+    }
     if (point) {
         setCursorPosition(int(text().size()) - n);
         consumed = true;

@@ -13,8 +13,12 @@
 // a zero at the end; deleting the last integer digit leaves "0"). Cut, paste, the context menu
 // and input methods go through the same rules; drops are refused. A paste is one change,
 // refused whole with a beep when it would leave no number the box holds (within a double and
-// MaxIntegerDigits); a digit that would do so is refused like any other key. Digits and separators are those of the widget's locale(). Enter and Escape go on to
-// the window (default and cancel buttons) and never into the text.
+// MaxIntegerDigits); a digit that would do so is refused like any other key. Digits and
+// separators are those of the widget's locale(). The box shows no grouping, so a typed "." or
+// "," that is not the locale's decimal separator is the decimal key while the caret stands before
+// the decimals, and refused after; a paste with thousands separators, a second decimal
+// separator or more places than the box has is refused whole. Enter and Escape go on to the
+// window (default and cancel buttons) and never into the text.
 //
 // On leaving, a number outside [MinValue, MaxValue] fires OnInvalidEntry (no test when the two
 // bounds are equal), then OnExit fires in every case. After every change of the text,

@@ -1,5 +1,9 @@
 #include "controls/number_symbols.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 QChar single(const QString &symbol, QChar fallback)
@@ -20,6 +24,17 @@ NumberSymbols::NumberSymbols(const QLocale &locale)
     , m_group(single(locale.groupSeparator(), u','))
     , m_minus(locale.negativeSign())
 {
+    // Qt has no public grouping-size API, so the sizes are read off how it writes a long number
+    // (en_IN: 12,34,56,78,90,123). The leftmost group is read too: where a locale asks for at
+    // least two digits before the first separator, Qt writes four there (es_ES: 1234.567).
+    QLocale grouping = locale;
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QStringList groups = grouping.toString(qlonglong(1234567890123)).split(m_group);
+    if (groups.size() > 1) {
+        m_primaryGroup = int(groups.at(groups.size() - 1).size());
+        m_secondaryGroup = groups.size() > 2 ? int(groups.at(groups.size() - 2).size()) : m_primaryGroup;
+        m_leadingGroup = std::max(m_secondaryGroup, int(groups.front().size()));
+    }
 }
 
 int NumberSymbols::digitValue(QChar c) const
@@ -34,9 +49,35 @@ QChar NumberSymbols::typed(QChar c) const
 {
     if (c >= u'0' && c <= u'9')
         return digit(c.unicode() - u'0');
-    if (c == u' ' && m_group.isSpace())
+    if (c.isSpace() && m_group.isSpace())
         return m_group;
+    if (c == u'\'' && m_group == u'\u2019')
+        return m_group;
+    if (otherSeparator(c) && c != m_group)
+        return m_point;
     return c;
+}
+
+bool NumberSymbols::grouped(const QString &text) const
+{
+    QString number;
+    for (QChar c : text) {
+        if (isDigit(c) || c == m_point || c == m_group)
+            number += c;
+    }
+    const qsizetype point = number.indexOf(m_point);
+    if (point >= 0 && (number.indexOf(m_point, point + 1) >= 0 || number.indexOf(m_group, point) >= 0))
+        return false;
+    const QStringList groups = number.left(point < 0 ? number.size() : point).split(m_group);
+    if (groups.size() == 1)
+        return true;
+    if (m_primaryGroup == 0 || groups.back().size() != m_primaryGroup)
+        return false;
+    for (qsizetype i = 1; i + 1 < groups.size(); ++i) {
+        if (groups.at(i).size() != m_secondaryGroup)
+            return false;
+    }
+    return !groups.front().isEmpty() && groups.front().size() <= m_leadingGroup;
 }
 
 QString NumberSymbols::boxText(const QString &text) const

@@ -4,10 +4,10 @@
 #include <QLocale>
 #include <QString>
 
-// The characters a number box types, shows and reads in a locale: its digits, decimal separator
-// and thousands separator. Where the locale's digits take two UTF-16 units (a few scripts beyond
-// the Basic Multilingual Plane), the boxes, whose rules work character by character, use ASCII
-// digits instead.
+// The characters a number box types, shows and reads in a locale: its digits, decimal separator,
+// thousands separator and the sizes of its digit groups. Where the locale's digits take two
+// UTF-16 units (a few scripts beyond the Basic Multilingual Plane), the boxes, whose rules work
+// character by character, use ASCII digits instead.
 class NumberSymbols
 {
 public:
@@ -23,8 +23,19 @@ public:
     QChar digit(int value) const { return QChar(m_zero.unicode() + value); }
 
     // A character as the box takes it when typed: an ASCII digit becomes the locale's, a blank
-    // the thousands separator where that is a kind of blank.
+    // the thousands separator where that is a kind of blank, an ASCII apostrophe the typographic
+    // one where that separates the thousands, and a "." or "," that is neither of the locale's
+    // separators the decimal separator, as a keypad's decimal key is.
     QChar typed(QChar c) const;
+
+    // A "." or "," that is not the locale's decimal separator, whatever else it is there.
+    bool otherSeparator(QChar c) const { return (c == u'.' || c == u',') && c != m_point; }
+
+    // Whether the digits, decimal separator and thousands separators of `text` make one number
+    // in the locale's form: at most one decimal separator, thousands separators only between
+    // groups of the locale's sizes and none after the decimal separator. Other characters do
+    // not count; digits without any separator always fit.
+    bool grouped(const QString &text) const;
 
     // The text with every decimal digit, of any script, as the box's digit, and the locale's
     // minus sign and direction marks as a plain "-".
@@ -39,4 +50,9 @@ private:
     QChar m_point;
     QChar m_group;
     QString m_minus;
+    // Digits in the group nearest the decimal separator, in the groups further left, and the most
+    // the leftmost group may hold; 0 where the locale writes no grouping.
+    int m_primaryGroup = 0;
+    int m_secondaryGroup = 0;
+    int m_leadingGroup = 0;
 };

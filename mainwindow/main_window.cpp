@@ -490,11 +490,9 @@ void TfrmMain::mnuFileExitClick()
 
 bool TfrmMain::firstMessageOfAction()
 {
-    const quint64 action = TApplication::instance()->UserActions();
-    if (m_messageAction == action)
-        return false;
-    m_messageAction = action;
-    return true;
+    // A leave that fails and the mode switch that caused it reset what they must but show only
+    // the first box.
+    return TApplication::instance()->FirstMessageOfAction();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent *event)

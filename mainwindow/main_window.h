@@ -246,10 +246,6 @@ private:
     QPoint m_pointedCell{SpreadCentreColumn, SpreadCentreRow};
     // The cell the open pop-up menu's schedule item shows (column, row).
     QPoint m_popupCell{SpreadCentreColumn, SpreadCentreRow};
-    // At most one message box per user action: a leave that fails and the mode switch that
-    // caused it, or the term's range message and the calculation after it, reset what they must
-    // but show only the first box.
-    quint64 m_messageAction = ~quint64(0);
     bool m_activated = false;
     TApplication::ExceptionHandler m_previousOnException;
     TApplication::HintHandler m_previousOnHint;

@@ -125,6 +125,14 @@ void TApplication::setHintPause(int milliseconds)
     setStyle(new HintPauseStyle(style()->name(), milliseconds));
 }
 
+bool TApplication::FirstMessageOfAction()
+{
+    if (m_messageAction == m_userActions)
+        return false;
+    m_messageAction = m_userActions;
+    return true;
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

@@ -50,6 +50,9 @@ public:
     // window starts one. What the action sets off, its releases included, belongs to it; the
     // keys and clicks that answer a modal window do not count.
     quint64 UserActions() const { return m_userActions; }
+    // True, once, for the first message of the current user action, so that one action shows at
+    // most one message box, whichever window or control has one to show.
+    bool FirstMessageOfAction();
 
     // The delay in milliseconds before a tooltip shows.
     int HintPause() const;
@@ -69,4 +72,5 @@ private:
     HintHandler m_onHint;
     QString m_hint;
     quint64 m_userActions = 0;
+    quint64 m_messageAction = ~quint64(0);
 };

@@ -152,6 +152,74 @@ private slots:
         QCOMPARE(edit.Value(), 18.25);
     }
 
+    // The box shows no grouping: a "." or "," of the other kind is the decimal key while the
+    // caret has not reached the decimals, and a paste is one number in the box's form or
+    // nothing.
+    void separatorsOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("paste"); // over the whole text, otherwise typed over it
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text"); // the start text when refused
+
+        QTest::newRow("de_DE point typed as decimal key") << "de_DE" << 3 << false << "6.5" << "6,500";
+        QTest::newRow("de_DE second point in the decimals refused") << "de_DE" << 3 << false << "6.5.2" << "6,520";
+        QTest::newRow("de_DE point without places refused") << "de_DE" << 0 << false << "24.0" << "240";
+        QTest::newRow("en_US comma typed as decimal key") << "en_US" << 3 << false << "6,5" << "6.500";
+        QTest::newRow("fr_FR point typed as decimal key") << "fr_FR" << 3 << false << "6.5" << "6,500";
+        QTest::newRow("de_CH comma typed as decimal key") << "de_CH" << 3 << false << "6,5" << "6.500";
+        QTest::newRow("ar_EG Latin point typed as decimal key")
+            << "ar_EG" << 3 << false << "6.5" << u"\u0666\u066b\u0665\u0660\u0660"_qs;
+        QTest::newRow("de_DE pasted point") << "de_DE" << 3 << true << "6.5" << "6,500";
+        QTest::newRow("de_DE pasted grouped number refused") << "de_DE" << 3 << true << "1.234,5" << "8,750";
+        QTest::newRow("de_DE pasted places beyond the box refused") << "de_DE" << 3 << true << "6,1255" << "8,750";
+        QTest::newRow("en_US pasted thousands refused without places") << "en_US" << 0 << true << "1,000" << "9";
+        QTest::newRow("en_US pasted blanks around the number") << "en_US" << 0 << true << " 240 " << "240";
+        QTest::newRow("fr_FR pasted grouping refused") << "fr_FR" << 3 << true << u"1\u202f000"_qs << "8,750";
+        QTest::newRow("en_US pasted letters still dropped") << "en_US" << 3 << true << "a6.5%" << "6.500";
+    }
+
+    void separatorsOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, decimals);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QLocale::setDefault(QLocale(locale));
+        TFnpNumericEdit edit;
+        edit.setDecimals(decimals);
+        edit.setValue(8.75);
+        edit.selectAll();
+        if (paste) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(&edit, 'v', Qt::ControlModifier);
+        } else {
+            for (QChar c : input)
+                QTest::keyClick(&edit, c.toLatin1());
+        }
+        QTEST(edit.text(), "text");
+    }
+
+    // A paste never moves the caret back out of the decimals to write its digits elsewhere.
+    void pasteWithinTheDecimals()
+    {
+        TFnpNumericEdit edit;
+        edit.setValue(1.25);
+        edit.setCursorPosition(3);
+        QGuiApplication::clipboard()->setText(QStringLiteral(".5"));
+        QTest::keyClick(&edit, 'v', Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1.25"));
+        // Nor loses a digit past the last place.
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        edit.setCursorPosition(4);
+        QTest::keyClick(&edit, 'v', Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1.25"));
+        edit.setCursorPosition(2);
+        QTest::keyClick(&edit, 'v', Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1.55"));
+    }
+
     void valueAndDecimals()
     {
         TFnpNumericEdit edit;

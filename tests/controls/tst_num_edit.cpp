@@ -113,20 +113,40 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message"); // empty: the box is left without one
 
         const int currency = ntCurrency;
-        QTest::newRow("thousands separators ignored") << "en_US" << currency << "1,2,3" << 123.0 << "$123.00";
-        QTest::newRow("minus between digits dropped") << "en_US" << currency << "12-34" << 1234.0 << "$1,234.00";
-        QTest::newRow("trailing minus") << "en_US" << currency << "12-" << -12.0 << "($12.00)";
-        QTest::newRow("second separator refused") << "en_US" << currency << "1.2.5" << 1.25 << "$1.25";
-        QTest::newRow("letters refused") << "en_US" << currency << "4a2" << 42.0 << "$42.00";
-        QTest::newRow("backspace") << "en_US" << currency << "129B" << 12.0 << "$12.00";
-        QTest::newRow("select all then digit") << "en_US" << currency << "12A7" << 7.0 << "$7.00";
-        QTest::newRow("lone separator reads zero") << "en_US" << currency << "." << 0.0 << "$0.00";
-        QTest::newRow("empty reads zero") << "en_US" << currency << "1B" << 0.0 << "$0.00";
-        QTest::newRow("percentage stores the fraction") << "en_US" << int(ntPercentage) << "12.5" << 0.125 << "12.5%";
-        QTest::newRow("german separators") << "de_DE" << currency << "1.234,5" << 1234.5 << "1.234,50\u00a0€";
-        QTest::newRow("german point is grouping") << "de_DE" << currency << "1.2.3" << 123.0 << "123,00\u00a0€";
+        QTest::newRow("minus between digits dropped") << "en_US" << currency << "12-34" << 1234.0 << "$1,234.00" << "";
+        QTest::newRow("trailing minus") << "en_US" << currency << "12-" << -12.0 << "($12.00)" << "";
+        QTest::newRow("second separator refused") << "en_US" << currency << "1.2.5" << 1.25 << "$1.25" << "";
+        QTest::newRow("letters refused") << "en_US" << currency << "4a2" << 42.0 << "$42.00" << "";
+        QTest::newRow("backspace") << "en_US" << currency << "129B" << 12.0 << "$12.00" << "";
+        QTest::newRow("select all then digit") << "en_US" << currency << "12A7" << 7.0 << "$7.00" << "";
+        QTest::newRow("lone separator reads zero") << "en_US" << currency << "." << 0.0 << "$0.00" << "";
+        QTest::newRow("empty reads zero") << "en_US" << currency << "1B" << 0.0 << "$0.00" << "";
+        QTest::newRow("percentage stores the fraction") << "en_US" << int(ntPercentage) << "12.5" << 0.125 << "12.5%" << "";
+        QTest::newRow("grouped by threes") << "en_US" << currency << "1,234,567.5" << 1234567.5 << "$1,234,567.50" << "";
+        QTest::newRow("separators between single digits kept back")
+            << "en_US" << currency << "1,2,3" << 0.0 << "1,2,3" << "Enter the amount as 1,234.56";
+        QTest::newRow("group after the decimal separator kept back")
+            << "en_US" << currency << "1.2,3" << 0.0 << "1.2,3" << "Enter the amount as 1,234.56";
+        QTest::newRow("percentage shows its own form")
+            << "en_US" << int(ntPercentage) << "1,2.5" << 0.0 << "1,2.5" << "Enter the number as 1,234.6";
+        QTest::newRow("german separators") << "de_DE" << currency << "1.234,5" << 1234.5 << "1.234,50\u00a0€" << "";
+        QTest::newRow("german point out of place kept back")
+            << "de_DE" << currency << "1.2.3" << 0.0 << "1.2.3" << "Enter the amount as 1.234,56";
+        QTest::newRow("german 1.5 is neither 15 nor 1,5")
+            << "de_DE" << currency << "1.5" << 0.0 << "1.5" << "Enter the amount as 1.234,56";
+        QTest::newRow("french point is the decimal key")
+            << "fr_FR" << currency << "1234.5" << 1234.5 << "1\u202f234,50\u00a0€" << "";
+        QTest::newRow("french blank groups") << "fr_FR" << currency << "12 345,5" << 12345.5 << "12\u202f345,50\u00a0€" << "";
+        QTest::newRow("french blank out of place kept back")
+            << "fr_FR" << currency << "1 2" << 0.0 << "1\u202f2" << "Enter the amount as 1\u202f234,56";
+        QTest::newRow("swiss apostrophe groups") << "de_CH" << currency << "12'345.5" << 12345.5 << "12’345.50\u00a0CHF" << "";
+        QTest::newRow("swiss comma is the decimal key") << "de_CH" << currency << "7,25" << 7.25 << "7.25\u00a0CHF" << "";
+        QTest::newRow("indian lakh grouping") << "en_IN" << currency << "12,34,567.5" << 1234567.5 << "₹12,34,567.50" << "";
+        QTest::newRow("indian text grouped by threes kept back")
+            << "en_IN" << currency << "1,234,567" << 0.0 << "1,234,567" << "Enter the amount as 1,234.56";
     }
 
     void typedValues()
@@ -134,7 +154,9 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(int, type);
         QFETCH(QString, keys);
+        QFETCH(QString, message);
         QLocale::setDefault(QLocale(locale));
+        MessageBox::Recorder boxes;
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.edit->setNumericType(TNumericType(type));
@@ -146,6 +168,30 @@ private slots:
         QFETCH(double, value);
         QCOMPARE(double(w.edit->Value()), value);
         QTEST(w.edit->text(), "shown");
+        QCOMPARE(boxes.requests.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(boxes.requests.front().text, message);
+            // The visit goes on, so the text can be mended, and nothing was calculated.
+            QVERIFY(w.edit->hasFocus());
+            QCOMPARE(w.events, QStringList{QStringLiteral("enter")});
+        }
+    }
+
+    // A picture groups by threes; the text the box wrote itself reads back in every locale.
+    void ownTextReadsBack()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_IN")));
+        MessageBox::Recorder boxes;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setNumericType(ntGeneral);
+        w.edit->setValue(1234567);
+        QCOMPARE(w.edit->text(), QStringLiteral("1,234,567"));
+        w.enter();
+        w.leave();
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(double(w.edit->Value()), 1234567.0);
+        QCOMPARE(w.events, (QStringList{QStringLiteral("enter"), QStringLiteral("exit")}));
     }
 
     void editTextOnEntry_data()

@@ -4,11 +4,14 @@
 #include "mainwindow/main_window.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/string_align_grid.h"
+#include "tests/support/find_child.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <memory>
@@ -30,6 +33,9 @@ private slots:
     void roundTrip();
     void asciiDigitsTyped_data();
     void asciiDigitsTyped();
+    void numberForms_data();
+    void numberForms();
+    void switchAwayFromATextOutOfForm();
     void everyLocaleQtKnows();
 
 private:
@@ -49,6 +55,10 @@ void tst_Locales::locales_data()
 
 void tst_Locales::open(const QString &name)
 {
+    // The recorder of the row before goes first: recorders nest, so a new one made while the
+    // old one lives would hand the seam back to the desktop when the old one goes.
+    w.reset();
+    boxes.reset();
     boxes = std::make_unique<MessageBox::Recorder>();
     w = std::make_unique<TfrmMain>(QLocale(name));
     w->show();
@@ -201,6 +211,143 @@ void tst_Locales::asciiDigitsTyped()
     QCOMPARE(w->edtInterest->Value(), 7.5);
     QCOMPARE(w->grdLS->Cells(0, 0), QStringLiteral(" Loan / Rate"));
     QVERIFY2(boxes->requests.isEmpty(), qPrintable(boxes->requests.value(0).text));
+}
+
+void tst_Locales::numberForms_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("paste"); // through the clipboard, otherwise typed
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("value"); // after Tab; a refused text leaves the start value
+    QTest::addColumn<QString>("message"); // the one message on Tab, empty for none
+    QTest::addColumn<bool>("pasteRefused"); // the paste leaves the text as it was
+    QTest::addColumn<QString>("centre"); // the table's centre cell after Tab, empty: not checked
+
+    const auto row = [](const char *name, const char *locale, const char *box, bool paste, const QString &input,
+                        double value, const QString &message = {}, bool refused = false, int mode = 0,
+                        const QString &centre = {}) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << mode << QString::fromLatin1(box) << paste << input
+                            << value << message << refused << centre;
+    };
+    const bool typed = false;
+    const bool pasted = true;
+    const double loan = 100000;
+    const double rate = 8.75;
+
+    row("en_US loan typed in threes", "en_US", "edtLoan", typed, "250,000.00", 250000);
+    row("en_US loan pasted with its symbol", "en_US", "edtLoan", pasted, "$250,000.00", 250000);
+    row("en_US loan pasted in German form refused", "en_US", "edtLoan", pasted, "250.000,50", loan, {}, true);
+    row("en_US loan typed out of groups", "en_US", "edtLoan", typed, "25,00.00", loan, "Enter the amount as 1,234.56");
+    row("en_US rate comma as the decimal key", "en_US", "edtInterest", typed, "6,5", 6.5);
+    row("en_US months comma refused", "en_US", "edtTerm", typed, "24,0", 240);
+    row("en_US months pasted grouped refused", "en_US", "edtTerm", pasted, "1,000", 360, {}, true);
+
+    row("de_DE rate point as the decimal key", "de_DE", "edtInterest", typed, "6.5", 6.5, {}, false, 0,
+        u" 632,07\u00a0€"_qs);
+    row("de_DE loan one and a half typed", "de_DE", "edtLoan", typed, "1,5", 1.5);
+    row("de_DE rate pasted point", "de_DE", "edtInterest", pasted, "6.5", 6.5);
+    row("de_DE rate pasted two separators refused", "de_DE", "edtInterest", pasted, "1.234,5", rate, {}, true);
+    row("de_DE rate pasted more places refused", "de_DE", "edtInterest", pasted, "6,1255", rate, {}, true);
+    row("de_DE months point refused", "de_DE", "edtTerm", typed, "24.0", 240);
+    row("de_DE loan typed grouped", "de_DE", "edtLoan", typed, "250.000", 250000);
+    row("de_DE loan typed 1.5", "de_DE", "edtLoan", typed, "1.5", loan, "Enter the amount as 1.234,56");
+    row("de_DE loan pasted 1.5 refused", "de_DE", "edtLoan", pasted, "1.5", loan, {}, true);
+    row("de_DE loan pasted grouped", "de_DE", "edtLoan", pasted, "250.000,50", 250000.5);
+    row("de_DE loan pasted in US form refused", "de_DE", "edtLoan", pasted, "250,000.00", loan, {}, true);
+    row("de_DE payment typed 1.5", "de_DE", "edtPayment", typed, "1.5", 786.7, "Enter the amount as 1.234,56", false, 1);
+
+    row("fr_FR loan typed blanks", "fr_FR", "edtLoan", typed, "250 000,50", 250000.5);
+    row("fr_FR loan point as the decimal key", "fr_FR", "edtLoan", typed, "1234.5", 1234.5);
+    row("fr_FR loan pasted no-break blanks", "fr_FR", "edtLoan", pasted, u"250\u00a0000,50"_qs, 250000.5);
+    row("fr_FR loan pasted narrow blanks", "fr_FR", "edtLoan", pasted, u"250\u202f000,50"_qs, 250000.5);
+    row("fr_FR loan typed out of groups", "fr_FR", "edtLoan", typed, "2 50", loan, u"Enter the amount as 1\u202f234,56"_qs);
+    row("fr_FR rate point as the decimal key", "fr_FR", "edtInterest", typed, "6.5", 6.5);
+
+    row("de_CH loan typed apostrophe", "de_CH", "edtLoan", typed, "250'000.50", 250000.5);
+    row("de_CH loan pasted typographic apostrophe", "de_CH", "edtLoan", pasted, u"250\u2019000.50"_qs, 250000.5);
+    row("de_CH loan pasted in German form refused", "de_CH", "edtLoan", pasted, "250.000,50", loan, {}, true);
+    row("de_CH loan typed out of groups", "de_CH", "edtLoan", typed, u"25\u201900"_qs, loan, u"Enter the amount as 1\u2019234.56"_qs);
+    row("de_CH rate comma as the decimal key", "de_CH", "edtInterest", typed, "6,5", 6.5);
+
+    row("en_IN loan typed in lakhs", "en_IN", "edtLoan", typed, "12,34,567.89", 1234567.89);
+    row("en_IN loan pasted in lakhs", "en_IN", "edtLoan", pasted, u"\u20b912,34,567.89"_qs, 1234567.89);
+    row("en_IN loan typed in threes", "en_IN", "edtLoan", typed, "1,234,567.89", loan, "Enter the amount as 1,234.56");
+    row("en_IN loan pasted in threes refused", "en_IN", "edtLoan", pasted, "1,234,567.89", loan, {}, true);
+
+    row("ar_EG rate Latin point", "ar_EG", "edtInterest", typed, "6.5", 6.5);
+    row("ar_EG months Latin point refused", "ar_EG", "edtTerm", typed, "24.0", 240);
+    row("ar_EG loan Latin point", "ar_EG", "edtLoan", typed, "1234.5", 1234.5);
+    row("ar_EG loan typed in its own form", "ar_EG", "edtLoan", typed, u"250\u066c000\u066b50"_qs, 250000.5);
+    row("ar_EG loan pasted in Arabic-Indic digits", "ar_EG", "edtLoan", pasted,
+        u"\u0662\u0665\u0660\u066c\u0660\u0660\u0660\u066b\u0665\u0660"_qs, 250000.5);
+    row("ar_EG loan pasted in Latin form refused", "ar_EG", "edtLoan", pasted, "250,000.00", loan, {}, true);
+    row("ar_EG loan typed out of groups", "ar_EG", "edtLoan", typed, u"25\u066c00"_qs, loan,
+        u"Enter the amount as \u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0666"_qs);
+}
+
+// A number typed or pasted into a box and the box left with Tab: it is read in the locale's
+// form or refused whole, never read another way.
+void tst_Locales::numberForms()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, mode);
+    QFETCH(QString, box);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, message);
+    QFETCH(bool, pasteRefused);
+    USE_DESKTOP_LOCALE(locale);
+    open(locale);
+    if (mode != 0)
+        switchMode(mode);
+
+    QLineEdit *edit = Child<QLineEdit>(w.get(), box.toLatin1().constData());
+    auto valueOf = [&] {
+        if (auto *money = qobject_cast<TNumEdit *>(edit))
+            return double(money->Value());
+        return qobject_cast<TFnpNumericEdit *>(edit)->Value();
+    };
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    const QString before = edit->text();
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text() == before, pasteRefused);
+    } else {
+        typeText(edit, input);
+    }
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTEST(valueOf(), "value");
+    QFETCH(QString, centre);
+    if (!centre.isEmpty())
+        QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), centre);
+    QCOMPARE(boxes->requests.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(boxes->requests.front().text, message);
+        QVERIFY(edit->hasFocus());
+    } else {
+        QVERIFY(!edit->hasFocus());
+    }
+}
+
+// A click on another mode while the loan box holds "1.5" on a German desktop: one message, and
+// the box, put out of sight by the switch, keeps the amount it held.
+void tst_Locales::switchAwayFromATextOutOfForm()
+{
+    USE_DESKTOP_LOCALE(QStringLiteral("de_DE"));
+    open(QStringLiteral("de_DE"));
+    auto *loan = Child<TNumEdit>(w.get(), "edtLoan");
+    loan->setFocus(Qt::TabFocusReason);
+    typeText(loan, QStringLiteral("1.5"));
+    ClickRadioItem(Child<TRadioGroup>(w.get(), "rgCalculate"), 1);
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.front().text, QStringLiteral("Enter the amount as 1.234,56"));
+    QCOMPARE(double(loan->Value()), 100000.0);
+    QVERIFY(!loan->isVisible());
+    QCOMPARE(loan->text(), QStringLiteral("100.000,00\u00a0€"));
 }
 
 // Beyond the table: in every locale Qt knows, the window starts and calculates the four tables
