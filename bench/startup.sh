@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Start-up to the first painted table, against two peers built alongside: a bare main window of
+# the program's size and a QTableWidget window with the same 12 x 8 texts. Runs the three in
+# turn N times on a private X server and prints the medians and the program's ratios to them.
+#
+#   bench/startup.sh [BUILD_DIR] [N]
+set -euo pipefail
+
+build=${1:-build}
+rounds=${2:-21}
+bin=$build/bin
+for tool in startup_probe mrtpro mrt_startup_bare mrt_startup_table; do
+  [ -x "$bin/$tool" ] || { echo "Missing $bin/$tool: build the project first." >&2; exit 1; }
+done
+
+# A display number nobody uses, and the server gone again whatever happens.
+display=$(( 200 + RANDOM % 600 ))
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$(( display + 1 )); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+results=$(mktemp -d)
+trap 'kill "$server" 2>/dev/null; rm -rf "$results"' EXIT
+mkdir -m 0700 "$results/runtime"
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$results/runtime"
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.05
+done
+
+# The grid's rows, counted from the window's bottom: above the status bar, below the input panel.
+rows=-276,-20
+probe() { "$bin/startup_probe" --rows "$rows" --title "$1" -- "${@:2}"; }
+
+# The peers take the program's window size.
+size=$(probe "Mirelton Pro 1.6.11" "$bin/mrtpro" | awk '{print $NF}')
+for round in $(seq "$rounds"); do
+  probe "Mirelton Pro 1.6.11" "$bin/mrtpro" >>"$results/program"
+  probe "Start-up peer: table" "$bin/mrt_startup_table" "$size" >>"$results/table"
+  probe "Start-up peer: bare window" "$bin/mrt_startup_bare" "$size" >>"$results/bare"
+  printf '\rround %d of %d' "$round" "$rounds" >&2
+done
+echo >&2
+
+# The median of one field of a result file.
+median() { awk -v f="$2" '{print $f}' "$results/$1" | sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+printf '%-8s %10s %10s %10s\n' "" "paint ms" "map ms" "peak MiB"
+for who in program table bare; do
+  printf '%-8s %10.1f %10.1f %10.1f\n' "$who" "$(median "$who" 2)" "$(median "$who" 4)" \
+    "$(awk -v k="$(median "$who" 6)" 'BEGIN {print k/1024}')"
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
+echo "program / table: time $(ratio "$(median program 2)" "$(median table 2)")," \
+  "memory $(ratio "$(median program 6)" "$(median table 6)")"
+echo "program / bare:  time $(ratio "$(median program 2)" "$(median bare 2)")," \
+  "memory $(ratio "$(median program 6)" "$(median bare 6)")"
