@@ -43,13 +43,14 @@ echo >&2
 
 # The median of one field of a result file.
 median() { awk -v f="$2" '{print $f}' "$results/$1" | sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
-printf '%-8s %10s %10s %10s\n' "" "paint ms" "map ms" "peak MiB"
+# The processor time beside the wall-clock time: steadier where other work shares the machine.
+printf '%-8s %10s %10s %10s %10s\n' "" "paint ms" "map ms" "cpu ms" "peak MiB"
 for who in program table bare; do
-  printf '%-8s %10.1f %10.1f %10.1f\n' "$who" "$(median "$who" 2)" "$(median "$who" 4)" \
-    "$(awk -v k="$(median "$who" 6)" 'BEGIN {print k/1024}')"
+  printf '%-8s %10.1f %10.1f %10.1f %10.1f\n' "$who" "$(median "$who" 2)" "$(median "$who" 4)" \
+    "$(median "$who" 10)" "$(awk -v k="$(median "$who" 6)" 'BEGIN {print k/1024}')"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
-echo "program / table: time $(ratio "$(median program 2)" "$(median table 2)")," \
-  "memory $(ratio "$(median program 6)" "$(median table 6)")"
-echo "program / bare:  time $(ratio "$(median program 2)" "$(median bare 2)")," \
-  "memory $(ratio "$(median program 6)" "$(median bare 6)")"
+for peer in table bare; do
+  printf 'program / %-5s time %s, cpu %s, memory %s\n' "$peer:" "$(ratio "$(median program 2)" "$(median $peer 2)")" \
+    "$(ratio "$(median program 10)" "$(median $peer 10)")" "$(ratio "$(median program 6)" "$(median $peer 6)")"
+done

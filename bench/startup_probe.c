@@ -11,7 +11,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
-#include <errno.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -53,6 +53,32 @@ static long peak_kib(pid_t pid)
     }
     fclose(file);
     return kib;
+}
+
+// The processor time all threads of a running process have had, in milliseconds: on a busy
+// machine steadier than the wall-clock time.
+static double cpu_ms(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double ns = 0;
+    for (struct dirent *task; (task = readdir(tasks));) {
+        if (task->d_name[0] == '.')
+            continue;
+        char file[400];
+        snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
+        FILE *stat = fopen(file, "r");
+        unsigned long long run = 0;
+        if (stat && fscanf(stat, "%llu", &run) == 1)
+            ns += (double)run;
+        if (stat)
+            fclose(stat);
+    }
+    closedir(tasks);
+    return ns / 1e6;
 }
 
 static xcb_atom_t atom(xcb_connection_t *c, const char *name)
@@ -191,6 +217,7 @@ int main(int argc, char *argv[])
     }
 
     const long peak = peak_kib(pid);
+    const double cpu = cpu_ms(pid);
     kill(pid, SIGKILL);
     struct rusage usage;
     int status;
@@ -203,7 +230,7 @@ int main(int argc, char *argv[])
     }
     // The time to the mapping too, for the split between making the windows and drawing them,
     // and the window's size, for peers of the same size.
-    printf("ms %.1f map_ms %.1f peak_kib %ld size %dx%d\n", painted - start, mapped - start,
-           peak > 0 ? peak : usage.ru_maxrss, targetWidth, targetHeight);
+    printf("ms %.1f map_ms %.1f peak_kib %ld size %dx%d cpu_ms %.1f\n", painted - start, mapped - start,
+           peak > 0 ? peak : usage.ru_maxrss, targetWidth, targetHeight, cpu);
     return 0;
 }
