@@ -32,7 +32,7 @@ rows=-276,-20
 probe() { "$bin/startup_probe" --rows "$rows" --title "$1" -- "${@:2}"; }
 
 # The peers take the program's window size.
-size=$(probe "Mirelton Pro 1.6.11" "$bin/mrtpro" | awk '{print $NF}')
+size=$(probe "Mirelton Pro 1.6.11" "$bin/mrtpro" | awk '{print $8}')
 for round in $(seq "$rounds"); do
   probe "Mirelton Pro 1.6.11" "$bin/mrtpro" >>"$results/program"
   probe "Start-up peer: table" "$bin/mrt_startup_table" "$size" >>"$results/table"

@@ -1,7 +1,9 @@
 // Times a program from its start to the first drawing of a part of one of its windows, as an X
 // client beside it: the window is known by its title once it maps, and the drawing by the
-// damage the server reports for a band of that window's rows. Prints the milliseconds and the
-// peak resident memory by then, and ends the program.
+// damage the server reports for a band of that window's rows. Prints one line and ends the
+// program:
+//
+//   ms <to the drawing> map_ms <to the mapping> peak_kib <peak memory> size <W>x<H> cpu_ms <all threads>
 //
 //   startup_probe [--title T] [--rows FROM,TO] [--timeout MS] -- PROGRAM [ARGS...]
 //
