@@ -138,7 +138,13 @@ int main(int argc, char *argv[])
         fail("no program given");
     char **program = argv + arg + 1;
 
+    // A server busy with the clients of the run before may refuse a connection for a moment.
     xcb_connection_t *c = xcb_connect(NULL, NULL);
+    for (int attempt = 0; xcb_connection_has_error(c) && attempt < 50; ++attempt) {
+        xcb_disconnect(c);
+        usleep(20000);
+        c = xcb_connect(NULL, NULL);
+    }
     if (xcb_connection_has_error(c))
         fail("cannot open the display");
     const xcb_query_extension_reply_t *damageExt = xcb_get_extension_data(c, &xcb_damage_id);
