@@ -230,7 +230,9 @@ private slots:
         took.start();
         const Outcome outcome = Run(client, m_server->url(QStringLiteral("/drip/50")));
         QCOMPARE(outcome.reason, QStringLiteral("Connection timed out"));
-        QVERIFY2(took.elapsed() >= 2400, QByteArray::number(took.elapsed()));
+        // Ended by the deadline, well past twice the idle time; Qt's coarse timers may fire up
+        // to 5 % early, so the deadline itself is no exact bound.
+        QVERIFY2(took.elapsed() >= 2000, QByteArray::number(took.elapsed()));
     }
 
     void largeBodyStopsAtTheCap()
