@@ -139,14 +139,15 @@ void tst_Help::searchFindsKeywords()
     Help::search();
     THelpWindow *window = Help::window();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClicks(Child<QLineEdit>(window, "edtSearch"), QStringLiteral("zoo"));
+    auto *edtSearch = Child<QLineEdit>(window, "edtSearch");
+    QTest::keyClicks(edtSearch, QStringLiteral("zoo"));
     QCOMPARE(Child<QListWidget>(window, "lstIndex")->currentItem()->text(), QStringLiteral("zoom"));
-    QTest::keyClick(Child<QLineEdit>(window, "edtSearch"), Qt::Key_Return);
+    QTest::keyClick(edtSearch, Qt::Key_Return);
     QCOMPARE(window->currentTopic(), 35);
 
-    Child<QLineEdit>(window, "edtSearch")->clear();
-    QTest::keyClicks(Child<QLineEdit>(window, "edtSearch"), QStringLiteral("settings"));
-    QTest::keyClick(Child<QLineEdit>(window, "edtSearch"), Qt::Key_Return);
+    edtSearch->clear();
+    QTest::keyClicks(edtSearch, QStringLiteral("settings"));
+    QTest::keyClick(edtSearch, Qt::Key_Return);
     QCOMPARE(window->currentTopic(), 40);
 }
 

@@ -201,13 +201,14 @@ void tst_Accessibility::gridIsTable()
     if (mode != 0)
         switchMode(mode);
 
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(Child<TStringAlignGrid>(w.get(), "grdLS"));
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(grdLS);
     QVERIFY(grid);
     QCOMPARE(grid->role(), QAccessible::Table);
     QAccessibleTableInterface *table = grid->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->columnCount(), Child<TStringAlignGrid>(w.get(), "grdLS")->columnCount());
-    QCOMPARE(table->rowCount(), Child<TStringAlignGrid>(w.get(), "grdLS")->rowCount());
+    QCOMPARE(table->columnCount(), grdLS->columnCount());
+    QCOMPARE(table->rowCount(), grdLS->rowCount());
     QCOMPARE(table->columnCount(), 8);
     QCOMPARE(table->rowCount(), 12);
 
@@ -218,14 +219,14 @@ void tst_Accessibility::gridIsTable()
             QAccessibleInterface *cell = table->cellAt(row, col);
             QVERIFY(cell);
             QCOMPARE(cell->role(), QAccessible::Cell);
-            QCOMPARE(cell->text(QAccessible::Name), Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(col, row));
+            QCOMPARE(cell->text(QAccessible::Name), grdLS->Cells(col, row));
             QAccessibleTableCellInterface *place = cell->tableCellInterface();
             QVERIFY(place);
             QCOMPARE(place->rowIndex(), row);
             QCOMPARE(place->columnIndex(), col);
         }
     }
-    QVERIFY(!Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6).isEmpty());
+    QVERIFY(!grdLS->Cells(4, 6).isEmpty());
     QCOMPARE(table->selectedCellCount(), 1);
     const QList<QAccessibleInterface *> selected = table->selectedCells();
     QCOMPARE(selected.size(), 1);

@@ -233,14 +233,15 @@ void tst_Commands::clickMenuPath(const QStringList &path)
         return nullptr;
     };
 
+    auto *MainMenu1 = Child<QMenuBar>(w.get(), "MainMenu1");
     QMenu *menu = nullptr;
     if (path.first() == QLatin1String("pop-up")) {
         openPopup(Child<QWidget>(w.get(), "Panel1"));
         menu = Child<QMenu>(w.get(), "mnuPop");
     } else {
-        QAction *top = find(Child<QMenuBar>(w.get(), "MainMenu1")->actions(), path.first());
+        QAction *top = find(MainMenu1->actions(), path.first());
         QVERIFY2(top, qPrintable(path.first()));
-        QTest::mouseClick(Child<QMenuBar>(w.get(), "MainMenu1"), Qt::LeftButton, {}, Child<QMenuBar>(w.get(), "MainMenu1")->actionGeometry(top).center());
+        QTest::mouseClick(MainMenu1, Qt::LeftButton, {}, MainMenu1->actionGeometry(top).center());
         menu = top->menu();
         QTRY_VERIFY(menu->isVisible());
     }
@@ -577,11 +578,12 @@ void tst_Commands::popupOnEachControl()
         widget = grid->viewport();
     QVERIFY(widget->isVisible());
     openPopup(widget);
-    QTRY_VERIFY(Child<QMenu>(w.get(), "mnuPop")->isVisible());
+    auto *mnuPop = Child<QMenu>(w.get(), "mnuPop");
+    QTRY_VERIFY(mnuPop->isVisible());
     // At the place asked for, or moved just enough to stay on the screen.
     const QPoint place = widget->mapToGlobal(widget->rect().center());
-    QVERIFY(Child<QMenu>(w.get(), "mnuPop")->geometry().adjusted(-1, -1, 1, 1).contains(place));
-    Child<QMenu>(w.get(), "mnuPop")->close();
+    QVERIFY(mnuPop->geometry().adjusted(-1, -1, 1, 1).contains(place));
+    mnuPop->close();
     QVERIFY(effects().isEmpty());
 }
 
@@ -679,10 +681,11 @@ void tst_Commands::twoAboutWindows()
 
 void tst_Commands::updateCenterChecksWithTheWindowsComponent()
 {
-    QCOMPARE(Child<TWebFileInfo>(w.get(), "WebFileInfo")->CurrentVersion(), QStringLiteral("1.6.11"));
-    QCOMPARE(Child<TWebFileInfo>(w.get(), "WebFileInfo")->HomeURL(), QStringLiteral("http://") + Site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
+    auto *WebFileInfo = Child<TWebFileInfo>(w.get(), "WebFileInfo");
+    QCOMPARE(WebFileInfo->CurrentVersion(), QStringLiteral("1.6.11"));
+    QCOMPARE(WebFileInfo->HomeURL(), QStringLiteral("http://") + Site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
     // A port where nothing listens, so the check fails at once.
-    Child<TWebFileInfo>(w.get(), "WebFileInfo")->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
+    WebFileInfo->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
     QString shownVersion;
     modal->steps << [&](QDialog &dialog) {
         auto &center = *qobject_cast<TfrmUpdate *>(&dialog);
@@ -693,7 +696,7 @@ void tst_Commands::updateCenterChecksWithTheWindowsComponent()
 
     QCOMPARE(modal->shown.value(0), QStringLiteral("frmUpdate"));
     QVERIFY2(shownVersion.contains(QLatin1String("1.6.11")), qPrintable(shownVersion));
-    QVERIFY(!Child<TWebFileInfo>(w.get(), "WebFileInfo")->LastError().isEmpty());
+    QVERIFY(!WebFileInfo->LastError().isEmpty());
 }
 
 void tst_Commands::handlerBeforeTheWindowComesBackAfterACheck()

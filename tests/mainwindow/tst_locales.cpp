@@ -191,15 +191,17 @@ void tst_Locales::asciiDigitsTyped()
     open(locale);
 
     const QLocale l(locale);
-    Child<TFnpNumericEdit>(w.get(), "edtTerm")->setFocus(Qt::TabFocusReason);
-    typeText(Child<TFnpNumericEdit>(w.get(), "edtTerm"), QStringLiteral("240"));
-    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), l.toString(240));
-    QTest::keyClick(Child<TFnpNumericEdit>(w.get(), "edtTerm"), Qt::Key_Tab);
-    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), 240.0);
-    typeText(Child<TFnpNumericEdit>(w.get(), "edtInterest"), QStringLiteral("7") + l.decimalPoint() + QStringLiteral("5"));
-    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->text(), l.toString(7.5, 'f', 3));
-    QTest::keyClick(Child<TFnpNumericEdit>(w.get(), "edtInterest"), Qt::Key_Tab);
-    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), 7.5);
+    auto *edtTerm = Child<TFnpNumericEdit>(w.get(), "edtTerm");
+    edtTerm->setFocus(Qt::TabFocusReason);
+    typeText(edtTerm, QStringLiteral("240"));
+    QCOMPARE(edtTerm->text(), l.toString(240));
+    QTest::keyClick(edtTerm, Qt::Key_Tab);
+    QCOMPARE(edtTerm->Value(), 240.0);
+    auto *edtInterest = Child<TFnpNumericEdit>(w.get(), "edtInterest");
+    typeText(edtInterest, QStringLiteral("7") + l.decimalPoint() + QStringLiteral("5"));
+    QCOMPARE(edtInterest->text(), l.toString(7.5, 'f', 3));
+    QTest::keyClick(edtInterest, Qt::Key_Tab);
+    QCOMPARE(edtInterest->Value(), 7.5);
     QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 0), QStringLiteral(" Loan / Rate"));
     QVERIFY2(boxes->requests.isEmpty(), qPrintable(boxes->requests.value(0).text));
 }

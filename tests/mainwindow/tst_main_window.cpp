@@ -173,8 +173,9 @@ void tst_MainWindow::enter(QWidget *edit, const QString &text)
 
 void tst_MainWindow::clickCell(int col, int row)
 {
-    const QRect cell = Child<TStringAlignGrid>(w.get(), "grdLS")->visualItemRect(Child<TStringAlignGrid>(w.get(), "grdLS")->item(row, col));
-    QTest::mouseClick(Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(), Qt::LeftButton, {}, cell.center());
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    const QRect cell = grdLS->visualItemRect(grdLS->item(row, col));
+    QTest::mouseClick(grdLS->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void tst_MainWindow::moveMouseTo(QWidget *widget, QPoint pos)
@@ -187,10 +188,11 @@ void tst_MainWindow::moveMouseTo(QWidget *widget, QPoint pos)
 Table tst_MainWindow::gridTable() const
 {
     Table table;
-    for (int row = 0; row < Child<TStringAlignGrid>(w.get(), "grdLS")->rowCount(); ++row) {
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    for (int row = 0; row < grdLS->rowCount(); ++row) {
         QStringList cells;
-        for (int col = 0; col < Child<TStringAlignGrid>(w.get(), "grdLS")->columnCount(); ++col)
-            cells << Child<TStringAlignGrid>(w.get(), "grdLS")->model()->index(row, col).data(Qt::DisplayRole).toString();
+        for (int col = 0; col < grdLS->columnCount(); ++col)
+            cells << grdLS->model()->index(row, col).data(Qt::DisplayRole).toString();
         table << cells;
     }
     return table;
@@ -228,11 +230,12 @@ void tst_MainWindow::startUp()
         QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
     for (const char *name : {"mnuFilePrint", "mnuPopPrint"})
         QVERIFY2(w->findChild<QAction *>(QLatin1String(name)), name);
-    QVERIFY(Child<QMenuBar>(w.get(), "MainMenu1")->actions().contains(Child<QMenu>(w.get(), "mnuFile")->menuAction()));
-    QCOMPARE(Child<QMenu>(w.get(), "mnuFile")->title(), QStringLiteral("&File"));
+    auto *mnuFile = Child<QMenu>(w.get(), "mnuFile");
+    QVERIFY(Child<QMenuBar>(w.get(), "MainMenu1")->actions().contains(mnuFile->menuAction()));
+    QCOMPARE(mnuFile->title(), QStringLiteral("&File"));
     QCOMPARE(Child<QAction>(w.get(), "mnuFilePrint")->text(), QStringLiteral("&Print"));
     QCOMPARE(Child<QAction>(w.get(), "mnuPopPrint")->text(), QStringLiteral("&Print Preview"));
-    QVERIFY(Child<QMenu>(w.get(), "mnuFile")->actions().contains(Child<QAction>(w.get(), "mnuFilePrint")));
+    QVERIFY(mnuFile->actions().contains(Child<QAction>(w.get(), "mnuFilePrint")));
     QVERIFY(Child<QMenu>(w.get(), "mnuPop")->actions().contains(Child<QAction>(w.get(), "mnuPopPrint")));
 
     // The start values, the first table and the state it leaves.
@@ -263,12 +266,16 @@ void tst_MainWindow::startUpArrangement()
     QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->geometry(), QRect(50, 46, 105, 21));
     QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->geometry(), QRect(50, 71, 105, 21));
     QVERIFY(!Child<TNumEdit>(w.get(), "edtPayment")->isVisible());
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->geometry(), QRect(165, 15, 102, 78));
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgLoan")->geometry(), QRect(284, 15, 150, 78));
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgInterest")->geometry(), QRect(451, 15, 150, 78));
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgPayments")->geometry(), QRect(276, 15, 150, 78));
-    QVERIFY(Child<TRadioGroup>(w.get(), "rgLoan")->isVisible() && Child<TRadioGroup>(w.get(), "rgInterest")->isVisible());
-    QVERIFY(!Child<TRadioGroup>(w.get(), "rgPayments")->isVisible());
+    auto *rgCalculate = Child<TRadioGroup>(w.get(), "rgCalculate");
+    QCOMPARE(rgCalculate->geometry(), QRect(165, 15, 102, 78));
+    auto *rgLoan = Child<TRadioGroup>(w.get(), "rgLoan");
+    QCOMPARE(rgLoan->geometry(), QRect(284, 15, 150, 78));
+    auto *rgInterest = Child<TRadioGroup>(w.get(), "rgInterest");
+    QCOMPARE(rgInterest->geometry(), QRect(451, 15, 150, 78));
+    auto *rgPayments = Child<TRadioGroup>(w.get(), "rgPayments");
+    QCOMPARE(rgPayments->geometry(), QRect(276, 15, 150, 78));
+    QVERIFY(rgLoan->isVisible() && rgInterest->isVisible());
+    QVERIFY(!rgPayments->isVisible());
     QCOMPARE(Child<QLabel>(w.get(), "lblLeft")->text(), QStringLiteral("Increment Loan Amounts By:"));
     QCOMPARE(Child<QLabel>(w.get(), "lblLeft")->pos(), QPoint(284, 2));
     QCOMPARE(Child<QLabel>(w.get(), "lblRight")->text(), QStringLiteral("Increment Interest Rates By:"));
@@ -277,11 +284,11 @@ void tst_MainWindow::startUpArrangement()
     QCOMPARE(Child<QLabel>(w.get(), "Label7")->text(), QStringLiteral("Calculate:"));
     for (QLabel *label : {Child<QLabel>(w.get(), "lbl1"), Child<QLabel>(w.get(), "lbl2"), Child<QLabel>(w.get(), "lbl3")})
         QCOMPARE(label->x() + label->width(), 46);
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex(), 0);
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(0)->text(), QStringLiteral("PMT (P && I)"));
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgLoan")->Buttons().at(0)->text(), QStringLiteral("100"));
-    QCOMPARE(Child<TRadioGroup>(w.get(), "rgInterest")->Buttons().at(7)->text(), QStringLiteral("1 %"));
-    for (TRadioGroup *group : {Child<TRadioGroup>(w.get(), "rgLoan"), Child<TRadioGroup>(w.get(), "rgInterest"), Child<TRadioGroup>(w.get(), "rgPayments")})
+    QCOMPARE(rgCalculate->ItemIndex(), 0);
+    QCOMPARE(rgCalculate->Buttons().at(0)->text(), QStringLiteral("PMT (P && I)"));
+    QCOMPARE(rgLoan->Buttons().at(0)->text(), QStringLiteral("100"));
+    QCOMPARE(rgInterest->Buttons().at(7)->text(), QStringLiteral("1 %"));
+    for (TRadioGroup *group : {rgLoan, rgInterest, rgPayments})
         QCOMPARE(group->ItemIndex(), 3);
 }
 
@@ -325,8 +332,9 @@ void tst_MainWindow::gridSettings()
 
 void tst_MainWindow::tooltipsOnlyOnToolBarAndGrid()
 {
-    moveMouseTo(Child<TStringAlignGrid>(w.get(), "grdLS")->viewport());
-    QList<QWidget *> withTips{Child<TStringAlignGrid>(w.get(), "grdLS")};
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    moveMouseTo(grdLS->viewport());
+    QList<QWidget *> withTips{grdLS};
     for (QToolButton *button : Child<QWidget>(w.get(), "pnlToolBar")->findChildren<QToolButton *>())
         withTips << button;
     QVERIFY(withTips.contains(Child<QToolButton>(w.get(), "btnPrint")));
@@ -337,7 +345,7 @@ void tst_MainWindow::tooltipsOnlyOnToolBarAndGrid()
             QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
     }
     QCOMPARE(Child<QToolButton>(w.get(), "btnPrint")->toolTip(), QStringLiteral(" Print ..."));
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->toolTip(), GridHints[0]);
+    QCOMPARE(grdLS->toolTip(), GridHints[0]);
     QCOMPARE(w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
 
@@ -458,15 +466,16 @@ void tst_MainWindow::gridClick()
 
     // The focus goes to the grid first, so only the click itself can recalculate after that.
     clickCell(1, 1);
-    QCOMPARE(QApplication::focusWidget(), Child<TStringAlignGrid>(w.get(), "grdLS"));
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    QCOMPARE(QApplication::focusWidget(), grdLS);
     Child<TFnpNumericEdit>(w.get(), "edtInterest")->setValue(9);
 
     clickCell(col, row);
     QCOMPARE(w->calcState().LastInterest, recalculates ? 9.0 : 8.75);
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 0), recalculates ? QStringLiteral("  9%") : QStringLiteral("  8.75%"));
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Selection(), (TGridRect{4, 6, 4, 6}));
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->currentRow(), 6);
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->currentColumn(), 4);
+    QCOMPARE(grdLS->Cells(4, 0), recalculates ? QStringLiteral("  9%") : QStringLiteral("  8.75%"));
+    QCOMPARE(grdLS->Selection(), (TGridRect{4, 6, 4, 6}));
+    QCOMPARE(grdLS->currentRow(), 6);
+    QCOMPARE(grdLS->currentColumn(), 4);
 }
 
 void tst_MainWindow::cornerOfLoanPaymentModes_data()
@@ -482,19 +491,20 @@ void tst_MainWindow::cornerOfLoanPaymentModes()
     const QString corner = QStringLiteral(" Loan / Pmt");
 
     switchMode(mode);
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 0), corner);
-    const QString loanHeading = Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 6);
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    QCOMPARE(grdLS->Cells(0, 0), corner);
+    const QString loanHeading = grdLS->Cells(0, 6);
 
     enter(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("150000"));
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 0), corner);
-    QVERIFY(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 6) != loanHeading);
+    QCOMPARE(grdLS->Cells(0, 0), corner);
+    QVERIFY(grdLS->Cells(0, 6) != loanHeading);
 
     clickItem(Child<TRadioGroup>(w.get(), "rgPayments"), 0);
     QCOMPARE(w->calcState().table.PaymentIncrementText, QStringLiteral("$10"));
     clickItem(Child<TRadioGroup>(w.get(), "rgLoan"), 8);
     QCOMPARE(w->calcState().table.LoanIncrementText, QStringLiteral("$5000"));
     clickCell(5, 5);
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 0), corner);
+    QCOMPARE(grdLS->Cells(0, 0), corner);
     QVERIFY(boxes->requests.isEmpty());
 }
 
@@ -520,29 +530,34 @@ void tst_MainWindow::arithmeticFailure()
     // The table of the start values, which the reset brings back.
     const Table startTable = gridTable();
 
+    auto *edtInterest = Child<TFnpNumericEdit>(w.get(), "edtInterest");
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    auto *edtPayment = Child<TNumEdit>(w.get(), "edtPayment");
+    auto *edtTerm = Child<TFnpNumericEdit>(w.get(), "edtTerm");
+
     // The field the mode calculates is hidden and keeps whatever it holds.
     switch (mode) {
     case 0:
-        Child<TNumEdit>(w.get(), "edtPayment")->setValue(1234);
-        enter(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("150000"));
-        enter(Child<TFnpNumericEdit>(w.get(), "edtTerm"), QStringLiteral("240"));
+        edtPayment->setValue(1234);
+        enter(edtLoan, QStringLiteral("150000"));
+        enter(edtTerm, QStringLiteral("240"));
         clickCell(1, 1);
         // A minus cannot be typed into the rate box.
-        Child<TFnpNumericEdit>(w.get(), "edtInterest")->setValue(-1300);
+        edtInterest->setValue(-1300);
         clickCell(2, 2);
         break;
     case 1:
-        Child<TNumEdit>(w.get(), "edtLoan")->setValue(123456);
-        enter(Child<TNumEdit>(w.get(), "edtPayment"), QStringLiteral("900"));
-        enter(Child<TFnpNumericEdit>(w.get(), "edtTerm"), QStringLiteral("999"));
-        enter(Child<TFnpNumericEdit>(w.get(), "edtInterest"), QStringLiteral("100000"));
+        edtLoan->setValue(123456);
+        enter(edtPayment, QStringLiteral("900"));
+        enter(edtTerm, QStringLiteral("999"));
+        enter(edtInterest, QStringLiteral("100000"));
         break;
     case 3:
         // The payment headings 0 and 50 show dashes; the rate fails at the first payment after.
-        Child<TFnpNumericEdit>(w.get(), "edtTerm")->setValue(240);
-        enter(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("150000"));
-        enter(Child<TNumEdit>(w.get(), "edtPayment"), QStringLiteral("150"));
-        Child<TFnpNumericEdit>(w.get(), "edtInterest")->setValue(-1300);
+        edtTerm->setValue(240);
+        enter(edtLoan, QStringLiteral("150000"));
+        enter(edtPayment, QStringLiteral("150"));
+        edtInterest->setValue(-1300);
         clickCell(2, 2);
         break;
     }
@@ -554,10 +569,10 @@ void tst_MainWindow::arithmeticFailure()
     QCOMPARE(box.icon, MessageBox::Icon::Information);
     QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
 
-    QCOMPARE(static_cast<double>(Child<TNumEdit>(w.get(), "edtLoan")->Value()), mode == 1 ? 123456.0 : 100000.0);
-    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), 8.75);
-    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), mode == 3 ? 240.0 : 360.0);
-    QCOMPARE(static_cast<double>(Child<TNumEdit>(w.get(), "edtPayment")->Value()), mode == 0 ? 1234.0 : 786.7);
+    QCOMPARE(static_cast<double>(edtLoan->Value()), mode == 1 ? 123456.0 : 100000.0);
+    QCOMPARE(edtInterest->Value(), 8.75);
+    QCOMPARE(edtTerm->Value(), mode == 3 ? 240.0 : 360.0);
+    QCOMPARE(static_cast<double>(edtPayment->Value()), mode == 0 ? 1234.0 : 786.7);
     QCOMPARE(focusName(), focus);
     QCOMPARE(gridTable(), startTable);
     checkPrinting(false);
@@ -567,7 +582,7 @@ void tst_MainWindow::arithmeticFailure()
     checkPrinting(true);
     QCOMPARE(boxes->requests.size(), 1);
     if (mode == 0)
-        QCOMPARE(Child<TNumEdit>(w.get(), "edtLoan")->text(), QStringLiteral("$100,000.00"));
+        QCOMPARE(edtLoan->text(), QStringLiteral("$100,000.00"));
 }
 
 void tst_MainWindow::otherErrorKeepsInputs_data()
@@ -582,11 +597,12 @@ void tst_MainWindow::otherErrorKeepsInputs()
     QFETCH(int, mode);
     if (mode != 0)
         switchMode(mode);
-    enter(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("150000"));
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    enter(edtLoan, QStringLiteral("150000"));
     // With the focus in the grid no box's exit takes part below.
     clickCell(1, 1);
     const Table table = gridTable();
-    const QStringList texts{Child<TNumEdit>(w.get(), "edtLoan")->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), Child<TNumEdit>(w.get(), "edtPayment")->text()};
+    const QStringList texts{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), Child<TNumEdit>(w.get(), "edtPayment")->text()};
 
     // The box reads its number at every change of its text, which fails already.
     Child<TFnpNumericEdit>(w.get(), "edtInterest")->setText(QStringLiteral("abc"));
@@ -600,7 +616,7 @@ void tst_MainWindow::otherErrorKeepsInputs()
         QCOMPARE(box.icon, MessageBox::Icon::Information);
     }
     QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->text(), QStringLiteral("abc"));
-    QCOMPARE((QStringList{Child<TNumEdit>(w.get(), "edtLoan")->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), Child<TNumEdit>(w.get(), "edtPayment")->text()}), texts);
+    QCOMPARE((QStringList{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), Child<TNumEdit>(w.get(), "edtPayment")->text()}), texts);
     QCOMPARE(gridTable(), table);
     QCOMPARE(QApplication::focusWidget(), Child<TStringAlignGrid>(w.get(), "grdLS"));
     checkPrinting(false);
@@ -618,14 +634,16 @@ void tst_MainWindow::gridHint()
     QFETCH(int, mode);
     switchMode(mode);
     // A cell with a number in every mode; one with a dash says why instead.
-    moveMouseTo(Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(), Child<TStringAlignGrid>(w.get(), "grdLS")->visualItemRect(Child<TStringAlignGrid>(w.get(), "grdLS")->item(2, 4)).center());
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->toolTip(), GridHints[mode]);
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    moveMouseTo(grdLS->viewport(), grdLS->visualItemRect(grdLS->item(2, 4)).center());
+    QCOMPARE(grdLS->toolTip(), GridHints[mode]);
     QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), GridHints[mode]);
 }
 
 void tst_MainWindow::statusLineFollowsHint()
 {
-    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), WelcomeText);
+    auto *StatusBar1 = Child<QStatusBar>(w.get(), "StatusBar1");
+    QCOMPARE(StatusBar1->currentMessage(), WelcomeText);
 
     struct Step
     {
@@ -641,20 +659,20 @@ void tst_MainWindow::statusLineFollowsHint()
         {Child<TFnpNumericEdit>(w.get(), "edtInterest"), " Enter the interest rate"},
         {Child<QToolButton>(w.get(), "btnPrint"), " Print ..."},
         {Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(), GridHints[0]},
-        {Child<QStatusBar>(w.get(), "StatusBar1"), ""},
+        {StatusBar1, ""},
         {Child<TRadioGroup>(w.get(), "rgInterest")->Buttons().at(0), " Click the radio button of the interest rate increment to use for calculations"},
         {Child<QWidget>(w.get(), "Panel1"), ""},
     };
     for (const Step &step : steps) {
         moveMouseTo(step.widget, step.widget == Child<QWidget>(w.get(), "Panel1") ? QPoint(20, 10) : QPoint());
-        QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), step.status);
+        QCOMPARE(StatusBar1->currentMessage(), step.status);
     }
 
     switchMode(1);
     moveMouseTo(Child<TNumEdit>(w.get(), "edtPayment"));
-    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), QStringLiteral(" Enter the monthly payment amount"));
+    QCOMPARE(StatusBar1->currentMessage(), QStringLiteral(" Enter the monthly payment amount"));
     moveMouseTo(Child<TRadioGroup>(w.get(), "rgPayments")->Buttons().at(0));
-    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(),
+    QCOMPARE(StatusBar1->currentMessage(),
              QStringLiteral(" Click the radio button of the payment increment to use for calculations"));
 }
 

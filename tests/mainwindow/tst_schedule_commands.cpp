@@ -87,10 +87,11 @@ void tst_ScheduleCommands::switchMode(int mode)
 
 void tst_ScheduleCommands::doubleClickCell(int column, int row)
 {
-    const QRect cell = Child<TStringAlignGrid>(w.get(), "grdLS")->visualItemRect(Child<TStringAlignGrid>(w.get(), "grdLS")->item(row, column));
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    const QRect cell = grdLS->visualItemRect(grdLS->item(row, column));
     // What a window system delivers for a double-click: a click, then a press with the double
     // click, then the release.
-    QWidget *viewport = Child<TStringAlignGrid>(w.get(), "grdLS")->viewport();
+    QWidget *viewport = grdLS->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
     QTest::mousePress(viewport, Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell.center());
@@ -132,9 +133,10 @@ void tst_ScheduleCommands::menus()
     for (QAction *action : Child<QMenuBar>(w.get(), "MainMenu1")->actions())
         bar << action->text();
     QCOMPARE(bar.indexOf(QStringLiteral("&Edit")), bar.indexOf(QStringLiteral("&File")) + 1);
-    QCOMPARE(Child<QMenu>(w.get(), "mnuEdit")->actions(), QList<QAction *>{Child<QAction>(w.get(), "mnuEditCopy")});
-    QCOMPARE(Child<QAction>(w.get(), "mnuEditCopy")->text(), QStringLiteral("&Copy Table"));
-    QCOMPARE(Child<QAction>(w.get(), "mnuEditCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
+    auto *mnuEditCopy = Child<QAction>(w.get(), "mnuEditCopy");
+    QCOMPARE(Child<QMenu>(w.get(), "mnuEdit")->actions(), QList<QAction *>{mnuEditCopy});
+    QCOMPARE(mnuEditCopy->text(), QStringLiteral("&Copy Table"));
+    QCOMPARE(mnuEditCopy->shortcut(), QKeySequence(QKeySequence::Copy));
 
     const QList<QAction *> pop = Child<QMenu>(w.get(), "mnuPop")->actions();
     QCOMPARE(pop.indexOf(Child<QAction>(w.get(), "mnuPopSchedule")), pop.indexOf(Child<QAction>(w.get(), "mnuPopPrint")) + 1);
@@ -225,9 +227,10 @@ void tst_ScheduleCommands::copyTable()
 void tst_ScheduleCommands::copyInABoxCopiesItsText()
 {
     QGuiApplication::clipboard()->clear();
-    Child<TNumEdit>(w.get(), "edtLoan")->setFocus();
-    QTest::keyClick(Child<TNumEdit>(w.get(), "edtLoan"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Child<TNumEdit>(w.get(), "edtLoan"), Qt::Key_C, Qt::ControlModifier);
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    edtLoan->setFocus();
+    QTest::keyClick(edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edtLoan, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(!QGuiApplication::clipboard()->text().contains(u'\t'));
 }
 

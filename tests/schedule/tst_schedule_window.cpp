@@ -173,10 +173,12 @@ void tst_ScheduleWindow::extraEveryMonth()
 void tst_ScheduleWindow::oneOffExtrasAddAndRemove()
 {
     enter(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("24"));
-    enter(Child<TNumEdit>(w.get(), "edtOneOffAmount"), QStringLiteral("200000"));
+    auto *edtOneOffAmount = Child<TNumEdit>(w.get(), "edtOneOffAmount");
+    enter(edtOneOffAmount, QStringLiteral("200000"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 1);
-    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->item(0)->text(), QStringLiteral("Month 24: $200,000.00"));
+    auto *lstOneOffs = Child<QListWidget>(w.get(), "lstOneOffs");
+    QCOMPARE(lstOneOffs->count(), 1);
+    QCOMPARE(lstOneOffs->item(0)->text(), QStringLiteral("Month 24: $200,000.00"));
     // More than is owed pays the loan off that month.
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 24);
     QCOMPARE(cell(23, 5), QStringLiteral("$98,496.98"));
@@ -184,28 +186,29 @@ void tst_ScheduleWindow::oneOffExtrasAddAndRemove()
 
     // Enter in the amount box adds, too; the list keeps month order.
     enter(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("12"));
-    Child<TNumEdit>(w.get(), "edtOneOffAmount")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Child<TNumEdit>(w.get(), "edtOneOffAmount"), Qt::Key_End);
-    QTest::keyClick(Child<TNumEdit>(w.get(), "edtOneOffAmount"), Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(Child<TNumEdit>(w.get(), "edtOneOffAmount"), QStringLiteral("5000"));
-    QTest::keyClick(Child<TNumEdit>(w.get(), "edtOneOffAmount"), Qt::Key_Return);
-    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 2);
-    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->item(0)->text(), QStringLiteral("Month 12: $5,000.00"));
+    edtOneOffAmount->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edtOneOffAmount, Qt::Key_End);
+    QTest::keyClick(edtOneOffAmount, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edtOneOffAmount, QStringLiteral("5000"));
+    QTest::keyClick(edtOneOffAmount, Qt::Key_Return);
+    QCOMPARE(lstOneOffs->count(), 2);
+    QCOMPARE(lstOneOffs->item(0)->text(), QStringLiteral("Month 12: $5,000.00"));
     QCOMPARE(w->oneOffExtras().size(), std::size_t(2));
 
-    Child<QListWidget>(w.get(), "lstOneOffs")->setCurrentRow(1);
-    QTest::mouseClick(Child<QPushButton>(w.get(), "btnRemoveOneOff"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 1);
+    lstOneOffs->setCurrentRow(1);
+    auto *btnRemoveOneOff = Child<QPushButton>(w.get(), "btnRemoveOneOff");
+    QTest::mouseClick(btnRemoveOneOff, Qt::LeftButton);
+    QCOMPARE(lstOneOffs->count(), 1);
     QCOMPARE(cell(11, 5), QStringLiteral("$5,000.00"));
-    QTest::mouseClick(Child<QPushButton>(w.get(), "btnRemoveOneOff"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 0);
-    QVERIFY(!Child<QPushButton>(w.get(), "btnRemoveOneOff")->isEnabled());
+    QTest::mouseClick(btnRemoveOneOff, Qt::LeftButton);
+    QCOMPARE(lstOneOffs->count(), 0);
+    QVERIFY(!btnRemoveOneOff->isEnabled());
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 360);
 
     // An amount of nothing adds nothing and says so.
-    enter(Child<TNumEdit>(w.get(), "edtOneOffAmount"), QStringLiteral("0"));
+    enter(edtOneOffAmount, QStringLiteral("0"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 0);
+    QCOMPARE(lstOneOffs->count(), 0);
     QCOMPARE(boxes->requests.size(), 1);
     QCOMPARE(boxes->requests.at(0).text, QStringLiteral("Enter the amount of the one-off extra payment."));
 }
