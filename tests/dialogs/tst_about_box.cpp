@@ -44,10 +44,11 @@ private slots:
     void panelAndArtwork()
     {
         const TAboutBox box;
-        QCOMPARE(Child<QFrame>(&box, "Panel1")->geometry(), QRect(5, 5, 323, 269));
-        QCOMPARE(Child<QFrame>(&box, "Panel1")->frameShape(), QFrame::Box);
-        QCOMPARE(Child<QFrame>(&box, "Panel1")->frameShadow(), QFrame::Sunken);
-        QCOMPARE(Child<QFrame>(&box, "Panel1")->palette().color(QPalette::Window), QColor(Qt::white));
+        auto *Panel1 = Child<QFrame>(&box, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(5, 5, 323, 269));
+        QCOMPARE(Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(Panel1->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(Child<QLabel>(&box, "ProgramIcon")->geometry(), QRect(11, 11, 300, 162));
         QCOMPARE(Child<QLabel>(&box, "ProgramIcon")->pixmap().size(), QSize(300, 162));
     }

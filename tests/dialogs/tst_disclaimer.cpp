@@ -21,10 +21,11 @@ private slots:
         CheckDialogFrame(window);
         CheckFace(window, 11);
         CheckCentred(window);
-        QCOMPARE(Child<QFrame>(&window, "Panel1")->geometry(), QRect(0, 0, 224, 146));
-        QCOMPARE(Child<QFrame>(&window, "Panel1")->frameShape(), QFrame::Box);
-        QCOMPARE(Child<QFrame>(&window, "Panel1")->frameShadow(), QFrame::Sunken);
-        QCOMPARE(Child<QFrame>(&window, "Panel1")->palette().color(QPalette::Window), QColor(Qt::white));
+        auto *Panel1 = Child<QFrame>(&window, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(0, 0, 224, 146));
+        QCOMPARE(Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(Panel1->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
     void notes_data()

@@ -66,9 +66,10 @@ private slots:
         QCOMPARE(window.size(), QSize(373, 209));
         CheckDialogFrame(window);
         CheckFace(window, 11);
-        QCOMPARE(Child<QFrame>(&window, "Panel1")->geometry(), QRect(7, 7, 360, 168));
-        QCOMPARE(Child<QFrame>(&window, "Panel1")->frameShape(), QFrame::Box);
-        QCOMPARE(Child<QFrame>(&window, "Panel1")->frameShadow(), QFrame::Sunken);
+        auto *Panel1 = Child<QFrame>(&window, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(7, 7, 360, 168));
+        QCOMPARE(Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(Panel1->frameShadow(), QFrame::Sunken);
         QCOMPARE(Child<QLabel>(&window, "Image1")->geometry(), QRect(212, 10, 144, 155));
         QCOMPARE(Child<QLabel>(&window, "Image1")->pixmap().size(), QSize(144, 155));
     }
@@ -76,13 +77,14 @@ private slots:
     void invitation()
     {
         const TfrmClose window(suggest);
-        CheckLabel(Child<QLabel>(&window, "Label1"),
+        auto *Label1 = Child<QLabel>(&window, "Label1");
+        CheckLabel(Label1,
                    QStringLiteral("We appreciate and value the information we receive from people who use our products "
                                   "and then take time to share their thoughts about them.  We invite you to offer your "
                                   "opinions ... both positive and negative ... about this product."),
                    QRect(14, 18, 264, 96), false);
-        QVERIFY(Child<QLabel>(&window, "Label1")->wordWrap());
-        CheckFace(*Child<QLabel>(&window, "Label1"), 13);
+        QVERIFY(Label1->wordWrap());
+        CheckFace(*Label1, 13);
         CheckNoTextOverlaps(window);
     }
 
@@ -93,10 +95,11 @@ private slots:
         CheckFlatButton(Child<QToolButton>(&window, "BtnExit"), QStringLiteral("  Quit"), QRect(207, 181, 123, 25));
         QCOMPARE(Child<QToolButton>(&window, "BtnReturn")->statusTip(), QStringLiteral(" Return to Mirelton Pro"));
         QCOMPARE(Child<QToolButton>(&window, "BtnExit")->statusTip(), QStringLiteral(" Exit Mirelton Pro"));
-        QCOMPARE(Child<QToolButton>(&window, "btnSuggestions")->text(), QStringLiteral("Visit Online Suggestion Box"));
-        QCOMPARE(Child<QToolButton>(&window, "btnSuggestions")->geometry(), QRect(13, 128, 175, 26));
-        QVERIFY(!Child<QToolButton>(&window, "btnSuggestions")->icon().isNull());
-        QVERIFY(Child<QToolButton>(&window, "btnSuggestions")->sizeHint().width() <= 175);
+        auto *btnSuggestions = Child<QToolButton>(&window, "btnSuggestions");
+        QCOMPARE(btnSuggestions->text(), QStringLiteral("Visit Online Suggestion Box"));
+        QCOMPARE(btnSuggestions->geometry(), QRect(13, 128, 175, 26));
+        QVERIFY(!btnSuggestions->icon().isNull());
+        QVERIFY(btnSuggestions->sizeHint().width() <= 175);
     }
 
     void answers_data()
@@ -158,15 +161,16 @@ private slots:
         show([&](TfrmClose &window) {
             QTest::mouseMove(Child<QToolButton>(&window, "BtnExit"));
             QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Exit Mirelton Pro"));
-            QTest::mouseMove(Child<QToolButton>(&window, "BtnReturn"));
+            auto *BtnReturn = Child<QToolButton>(&window, "BtnReturn");
+            QTest::mouseMove(BtnReturn);
             QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Return to Mirelton Pro"));
             QTest::qWait(TApplication::instance()->HintPause() + 200);
             QVERIFY(!QToolTip::isVisible());
-            QVERIFY(Child<QToolButton>(&window, "BtnReturn")->toolTip().isEmpty());
+            QVERIFY(BtnReturn->toolTip().isEmpty());
             QVERIFY(Child<QToolButton>(&window, "BtnExit")->toolTip().isEmpty());
             QTest::mouseMove(Child<QLabel>(&window, "Label1"));
             QCOMPARE(main->statusBar()->currentMessage(), QString());
-            QTest::mouseClick(Child<QToolButton>(&window, "BtnReturn"), Qt::LeftButton);
+            QTest::mouseClick(BtnReturn, Qt::LeftButton);
         });
     }
 

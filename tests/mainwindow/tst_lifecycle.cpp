@@ -222,18 +222,20 @@ void tst_Lifecycle::farewell()
 void tst_Lifecycle::untypedValueNotSaved()
 {
     start();
-    Child<TNumEdit>(w.get(), "edtLoan")->setFocus();
-    QTest::keyClick(Child<TNumEdit>(w.get(), "edtLoan"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("5000"));
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    edtLoan->setFocus();
+    QTest::keyClick(edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edtLoan, QStringLiteral("5000"));
     QTest::keyClick(Child<TFnpNumericEdit>(w.get(), "edtInterest"), Qt::Key_Tab);
     // Calculated: the term leaves with 120; typed only: the loan's 5000.
-    Child<TFnpNumericEdit>(w.get(), "edtTerm")->setFocus();
-    QTest::keyClick(Child<TFnpNumericEdit>(w.get(), "edtTerm"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Child<TFnpNumericEdit>(w.get(), "edtTerm"), QStringLiteral("120"));
-    QTest::keyClick(Child<TFnpNumericEdit>(w.get(), "edtTerm"), Qt::Key_Tab);
-    Child<TNumEdit>(w.get(), "edtLoan")->setFocus();
-    QTest::keyClick(Child<TNumEdit>(w.get(), "edtLoan"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("7000"));
+    auto *edtTerm = Child<TFnpNumericEdit>(w.get(), "edtTerm");
+    edtTerm->setFocus();
+    QTest::keyClick(edtTerm, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edtTerm, QStringLiteral("120"));
+    QTest::keyClick(edtTerm, Qt::Key_Tab);
+    edtLoan->setFocus();
+    QTest::keyClick(edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edtLoan, QStringLiteral("7000"));
     closeWindow();
     QCOMPARE(readFile(settingsFile()),
              QByteArray("[LastValues]\nLoan=5000\nInterest=8.75\nTerm=120\nPayment=786.7\n"));

@@ -159,11 +159,12 @@ private slots:
         QCOMPARE(Child<QLabel>(&fixture.preview, "Label1")->pos(), QPoint(15, 8));
         QVERIFY(Child<QLabel>(&fixture.preview, "Label1")->font().bold());
         QCOMPARE(Child<QWidget>(&fixture.preview, "pnlTools")->property("HelpContext").toInt(), 35);
-        QCOMPARE(Child<TQRPreview>(&fixture.preview, "QRPreview1")->property("HelpContext").toInt(), 35);
+        auto *QRPreview1 = Child<TQRPreview>(&fixture.preview, "QRPreview1");
+        QCOMPARE(QRPreview1->property("HelpContext").toInt(), 35);
         QVERIFY(!(fixture.preview.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(fixture.preview.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(Child<TQRPreview>(&fixture.preview, "QRPreview1")->horizontalScrollBar()->hasTracking());
-        QVERIFY(Child<TQRPreview>(&fixture.preview, "QRPreview1")->verticalScrollBar()->hasTracking());
+        QVERIFY(QRPreview1->horizontalScrollBar()->hasTracking());
+        QVERIFY(QRPreview1->verticalScrollBar()->hasTracking());
     }
 
     void opening_data()
@@ -205,26 +206,29 @@ private slots:
         QVERIFY(fixture.open());
         TQRPreview *page = Child<TQRPreview>(&preview, "QRPreview1");
 
-        QTest::mouseClick(Child<QToolButton>(&preview, "bbZoomOut"), Qt::LeftButton);
-        QVERIFY(!Child<QToolButton>(&preview, "bbZoomOut")->isEnabled());
-        QVERIFY(Child<QToolButton>(&preview, "bbZoom100")->isEnabled());
-        QVERIFY(Child<QToolButton>(&preview, "bbZoomIn")->isEnabled());
+        auto *bbZoomOut = Child<QToolButton>(&preview, "bbZoomOut");
+        QTest::mouseClick(bbZoomOut, Qt::LeftButton);
+        QVERIFY(!bbZoomOut->isEnabled());
+        auto *bbZoom100 = Child<QToolButton>(&preview, "bbZoom100");
+        QVERIFY(bbZoom100->isEnabled());
+        auto *bbZoomIn = Child<QToolButton>(&preview, "bbZoomIn");
+        QVERIFY(bbZoomIn->isEnabled());
         QVERIFY(page->Zoom() < 100);
         QVERIFY(page->widget()->height() <= page->viewport()->height());
         QVERIFY(page->widget()->width() <= page->viewport()->width());
 
-        QTest::mouseClick(Child<QToolButton>(&preview, "bbZoomIn"), Qt::LeftButton);
-        QVERIFY(!Child<QToolButton>(&preview, "bbZoomIn")->isEnabled());
-        QVERIFY(Child<QToolButton>(&preview, "bbZoomOut")->isEnabled());
-        QVERIFY(Child<QToolButton>(&preview, "bbZoom100")->isEnabled());
+        QTest::mouseClick(bbZoomIn, Qt::LeftButton);
+        QVERIFY(!bbZoomIn->isEnabled());
+        QVERIFY(bbZoomOut->isEnabled());
+        QVERIFY(bbZoom100->isEnabled());
         QVERIFY(page->widget()->width() <= page->viewport()->width());
         QVERIFY(page->widget()->width() > page->viewport()->width() - 30);
 
-        QTest::mouseClick(Child<QToolButton>(&preview, "bbZoom100"), Qt::LeftButton);
+        QTest::mouseClick(bbZoom100, Qt::LeftButton);
         QCOMPARE(page->Zoom(), 100);
-        QVERIFY(!Child<QToolButton>(&preview, "bbZoom100")->isEnabled());
-        QVERIFY(Child<QToolButton>(&preview, "bbZoomIn")->isEnabled());
-        QVERIFY(Child<QToolButton>(&preview, "bbZoomOut")->isEnabled());
+        QVERIFY(!bbZoom100->isEnabled());
+        QVERIFY(bbZoomIn->isEnabled());
+        QVERIFY(bbZoomOut->isEnabled());
     }
 
     void pagingKeys_data()
@@ -274,16 +278,19 @@ private slots:
         PreviewFixture fixture(3);
         TfrmPreview &preview = fixture.preview;
         QVERIFY(fixture.open());
-        QTest::mouseClick(Child<QToolButton>(&preview, "bbNext"), Qt::LeftButton);
-        QTest::mouseClick(Child<QToolButton>(&preview, "bbNext"), Qt::LeftButton);
-        QCOMPARE(Child<QLabel>(&preview, "Label1")->text(), QStringLiteral("Page 3 of 3"));
-        QVERIFY(!Child<QToolButton>(&preview, "bbNext")->isEnabled());
-        QTest::mouseClick(Child<QToolButton>(&preview, "bbPrev"), Qt::LeftButton);
-        QCOMPARE(Child<QLabel>(&preview, "Label1")->text(), QStringLiteral("Page 2 of 3"));
-        QVERIFY(Child<QToolButton>(&preview, "bbNext")->isEnabled());
-        QTest::mouseClick(Child<QToolButton>(&preview, "bbPrev"), Qt::LeftButton);
-        QCOMPARE(Child<QLabel>(&preview, "Label1")->text(), QStringLiteral("Page 1 of 3"));
-        QVERIFY(!Child<QToolButton>(&preview, "bbPrev")->isEnabled());
+        auto *bbNext = Child<QToolButton>(&preview, "bbNext");
+        QTest::mouseClick(bbNext, Qt::LeftButton);
+        QTest::mouseClick(bbNext, Qt::LeftButton);
+        auto *Label1 = Child<QLabel>(&preview, "Label1");
+        QCOMPARE(Label1->text(), QStringLiteral("Page 3 of 3"));
+        QVERIFY(!bbNext->isEnabled());
+        auto *bbPrev = Child<QToolButton>(&preview, "bbPrev");
+        QTest::mouseClick(bbPrev, Qt::LeftButton);
+        QCOMPARE(Label1->text(), QStringLiteral("Page 2 of 3"));
+        QVERIFY(bbNext->isEnabled());
+        QTest::mouseClick(bbPrev, Qt::LeftButton);
+        QCOMPARE(Label1->text(), QStringLiteral("Page 1 of 3"));
+        QVERIFY(!bbPrev->isEnabled());
     }
 
     void arrowKeysScroll()
@@ -308,16 +315,17 @@ private slots:
         Keys({{Qt::Key_End, None}}).simulate(&preview);
         QTest::mouseClick(Child<QToolButton>(&preview, "bbZoomIn"), Qt::LeftButton);
         Keys({{Qt::Key_Down, None}, {Qt::Key_Down, None}}).simulate(&preview);
-        QVERIFY(Child<TQRPreview>(&preview, "QRPreview1")->VertScrollPos() > 0);
+        auto *QRPreview1 = Child<TQRPreview>(&preview, "QRPreview1");
+        QVERIFY(QRPreview1->VertScrollPos() > 0);
         QTest::keyClick(&preview, Qt::Key_Escape);
         QVERIFY(!preview.isVisible());
 
         QVERIFY(fixture.open());
-        QCOMPARE(Child<TQRPreview>(&preview, "QRPreview1")->PageNumber(), 1);
+        QCOMPARE(QRPreview1->PageNumber(), 1);
         QCOMPARE(Child<QLabel>(&preview, "Label1")->text(), QStringLiteral("Page 1 of 3"));
-        QCOMPARE(Child<TQRPreview>(&preview, "QRPreview1")->Zoom(), 100);
-        QCOMPARE(Child<TQRPreview>(&preview, "QRPreview1")->HorzScrollPos(), 0);
-        QCOMPARE(Child<TQRPreview>(&preview, "QRPreview1")->VertScrollPos(), 0);
+        QCOMPARE(QRPreview1->Zoom(), 100);
+        QCOMPARE(QRPreview1->HorzScrollPos(), 0);
+        QCOMPARE(QRPreview1->VertScrollPos(), 0);
         QVERIFY(!Child<QToolButton>(&preview, "bbPrev")->isEnabled());
         QVERIFY(Child<QToolButton>(&preview, "bbNext")->isEnabled());
         QVERIFY(!Child<QToolButton>(&preview, "bbZoom100")->isEnabled());

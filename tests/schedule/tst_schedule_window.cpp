@@ -292,14 +292,15 @@ void tst_ScheduleWindow::printPreviewPages()
     QString pdfName;
     preview.steps << [&](QDialog &dialog) {
         auto &window = *qobject_cast<TfrmPreview *>(&dialog);
-        labels << Child<QLabel>(&window, "Label1")->text();
+        auto *Label1 = Child<QLabel>(&window, "Label1");
+        labels << Label1->text();
         prevAtFirst = Child<QToolButton>(&window, "bbPrev")->isEnabled();
         QTest::keyClick(&window, Qt::Key_PageDown);
-        labels << Child<QLabel>(&window, "Label1")->text();
+        labels << Label1->text();
         QTest::keyClick(&window, Qt::Key_End);
-        labels << Child<QLabel>(&window, "Label1")->text();
+        labels << Label1->text();
         QTest::keyClick(&window, Qt::Key_Home);
-        labels << Child<QLabel>(&window, "Label1")->text();
+        labels << Label1->text();
         // Save as PDF offers the schedule's own name; no answer cancels it.
         FileDialog::Recorder dialogs;
         QTest::mouseClick(Child<QToolButton>(&window, "bbSavePdf"), Qt::LeftButton);

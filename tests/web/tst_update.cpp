@@ -648,17 +648,18 @@ private slots:
         QCOMPARE(progress.size(), QSize(272, 123));
         progress.Progress(1234567, 9876543210);
         QCOMPARE(Child<QLabel>(&progress, "lblProgress")->text(), QStringLiteral("1,234,567 of 9,876,543,210 bytes received."));
-        QCOMPARE(Child<QProgressBar>(&progress, "pbarProgress")->value(), 0);
+        auto *pbarProgress = Child<QProgressBar>(&progress, "pbarProgress");
+        QCOMPARE(pbarProgress->value(), 0);
         progress.Progress(5000000000, 9876543210);
-        QCOMPARE(Child<QProgressBar>(&progress, "pbarProgress")->value(), 50);
+        QCOMPARE(pbarProgress->value(), 50);
         // Never back.
         progress.Progress(1000, 2000000);
-        QCOMPARE(Child<QProgressBar>(&progress, "pbarProgress")->value(), 50);
+        QCOMPARE(pbarProgress->value(), 50);
         QTest::keyClick(&progress, Qt::Key_Escape);
         QVERIFY(aborted);
         QVERIFY(progress.Cancelled());
         progress.Progress(9876543210, 9876543210);
-        QCOMPARE(Child<QProgressBar>(&progress, "pbarProgress")->value(), 50);
+        QCOMPARE(pbarProgress->value(), 50);
         QLocale::setDefault(QLocale::c());
     }
 

@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Brannoway Software Update Center"));
         QCOMPARE(form.size(), QSize(411, 223));
         QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(Child<QFrame>(&form, "Panel1")->geometry(), QRect(6, 6, 399, 186));
+        auto *Panel1 = Child<QFrame>(&form, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(6, 6, 399, 186));
         QCOMPARE(Child<QLabel>(&form, "lblApplicationName")->text(), QStringLiteral(" Mirelton Pro"));
         QCOMPARE(Child<QLabel>(&form, "lblDeveloper")->text(), QStringLiteral(" Brannoway Software"));
         QCOMPARE(Child<QLabel>(&form, "lblCurrentVersion")->text(), QStringLiteral(MRT_VERSION));
@@ -95,21 +96,23 @@ private slots:
         QVERIFY(Child<QLabel>(&form, "Label7")->font().bold());
         for (const QLabel *caption : {Child<QLabel>(&form, "Label1"), Child<QLabel>(&form, "Label2"), Child<QLabel>(&form, "Label8"), Child<QLabel>(&form, "Label10"), Child<QLabel>(&form, "Label4")})
             QCOMPARE(caption->geometry().right() + 1, 150);
-        QCOMPARE(Child<QLabel>(&form, "Image1")->geometry(), QRect(238, 25, 144, 155));
-        QVERIFY(!Child<QLabel>(&form, "Image1")->pixmap().isNull());
-        QCOMPARE(Child<QLabel>(&form, "Image1")->pixmap().size(), QSize(144, 155));
+        auto *Image1 = Child<QLabel>(&form, "Image1");
+        QCOMPARE(Image1->geometry(), QRect(238, 25, 144, 155));
+        QVERIFY(!Image1->pixmap().isNull());
+        QCOMPARE(Image1->pixmap().size(), QSize(144, 155));
         QCOMPARE(Child<QToolButton>(&form, "btnClose")->geometry(), QRect(274, 196, 131, 25));
-        QCOMPARE(Child<QToolButton>(&form, "btnRetrieveUpdate")->geometry(), QRect(140, 196, 131, 25));
+        auto *btnRetrieveUpdate = Child<QToolButton>(&form, "btnRetrieveUpdate");
+        QCOMPARE(btnRetrieveUpdate->geometry(), QRect(140, 196, 131, 25));
         QCOMPARE(Child<QToolButton>(&form, "btnClose")->text(), QStringLiteral(" &Close Update Center"));
-        QCOMPARE(Child<QToolButton>(&form, "btnRetrieveUpdate")->toolTip(), QStringLiteral(" Retrieve Update ..."));
+        QCOMPARE(btnRetrieveUpdate->toolTip(), QStringLiteral(" Retrieve Update ..."));
         QVERIFY(Child<QToolButton>(&form, "btnCheckForUpdate")->isHidden());
-        QVERIFY(Child<QToolButton>(&form, "btnRetrieveUpdate")->isHidden());
+        QVERIFY(btnRetrieveUpdate->isHidden());
         // Every text whole, inside the panel.
-        for (const QLabel *label : Child<QFrame>(&form, "Panel1")->findChildren<QLabel *>()) {
-            if (label == Child<QLabel>(&form, "Image1"))
+        for (const QLabel *label : Panel1->findChildren<QLabel *>()) {
+            if (label == Image1)
                 continue;
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
-            QVERIFY2(Child<QFrame>(&form, "Panel1")->rect().contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY2(Panel1->rect().contains(label->geometry()), qPrintable(label->objectName()));
         }
     }
 
