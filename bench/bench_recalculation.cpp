@@ -23,7 +23,8 @@ void BM_Recalculation(benchmark::State &state)
     const int mode = static_cast<int>(state.range(0));
     Child<TRadioGroup>(window, "rgCalculate")->setItemIndex(mode);
     const int paint = static_cast<int>(state.range(1));
-    TRadioGroup *increments = mode < 2 ? Child<TRadioGroup>(window, "rgInterest") : Child<TRadioGroup>(window, "rgPayments");
+    TRadioGroup *increments =
+        mode < 2 ? Child<TRadioGroup>(window, "rgInterest") : Child<TRadioGroup>(window, "rgPayments");
     const int first = increments->ItemIndex();
     int item = first;
     for (auto _ : state) {

@@ -111,7 +111,9 @@ void tst_Accessibility::namesAndDescriptions()
 
     // Each box on screen is called what the caption on its left says, in every mode.
     int boxes = 0;
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{Child<TNumEdit>(w.get(), "edtLoan"), Child<TFnpNumericEdit>(w.get(), "edtTerm"), Child<TFnpNumericEdit>(w.get(), "edtInterest"), Child<TNumEdit>(w.get(), "edtPayment")}) {
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{
+             Child<TNumEdit>(w.get(), "edtLoan"), Child<TFnpNumericEdit>(w.get(), "edtTerm"),
+             Child<TFnpNumericEdit>(w.get(), "edtInterest"), Child<TNumEdit>(w.get(), "edtPayment")}) {
         if (!edit->isVisible())
             continue;
         ++boxes;
@@ -119,7 +121,8 @@ void tst_Accessibility::namesAndDescriptions()
         QVERIFY2(box, qPrintable(edit->objectName()));
         QCOMPARE(box->role(), QAccessible::EditableText);
         const QLabel *caption = nullptr;
-        for (const QLabel *label : {Child<QLabel>(w.get(), "lbl1"), Child<QLabel>(w.get(), "lbl2"), Child<QLabel>(w.get(), "lbl3")}) {
+        for (const QLabel *label :
+             {Child<QLabel>(w.get(), "lbl1"), Child<QLabel>(w.get(), "lbl2"), Child<QLabel>(w.get(), "lbl3")}) {
             if (label->geometry().center().y() >= edit->geometry().top()
                 && label->geometry().center().y() <= edit->geometry().bottom())
                 caption = label;
@@ -133,10 +136,14 @@ void tst_Accessibility::namesAndDescriptions()
     // Each group on screen is called what the caption above it says; its buttons by their own
     // captions, with the group's hint.
     const QList<std::pair<TRadioGroup *, QLabel *>> captions{
-        {Child<TRadioGroup>(w.get(), "rgCalculate"), Child<QLabel>(w.get(), "Label7")}, {nullptr, Child<QLabel>(w.get(), "lblLeft")}, {nullptr, Child<QLabel>(w.get(), "lblRight")}};
+        {Child<TRadioGroup>(w.get(), "rgCalculate"), Child<QLabel>(w.get(), "Label7")},
+        {nullptr, Child<QLabel>(w.get(), "lblLeft")},
+        {nullptr, Child<QLabel>(w.get(), "lblRight")}};
     for (auto [group, label] : captions) {
         if (!group) {
-            for (TRadioGroup *candidate : {Child<TRadioGroup>(w.get(), "rgLoan"), Child<TRadioGroup>(w.get(), "rgInterest"), Child<TRadioGroup>(w.get(), "rgPayments")}) {
+            for (TRadioGroup *candidate :
+                 {Child<TRadioGroup>(w.get(), "rgLoan"), Child<TRadioGroup>(w.get(), "rgInterest"),
+                  Child<TRadioGroup>(w.get(), "rgPayments")}) {
                 if (candidate->isVisible() && candidate->x() == label->x())
                     group = candidate;
             }

@@ -632,7 +632,8 @@ void tst_Commands::exitAsksTheFarewell()
     w->setFarewellDraw([] { return 0; });
     modal->steps << [quit](QDialog &dialog) {
         auto &farewell = *qobject_cast<TfrmClose *>(&dialog);
-        QTest::mouseClick(quit ? Child<QToolButton>(&farewell, "BtnExit") : Child<QToolButton>(&farewell, "BtnReturn"), Qt::LeftButton);
+        QTest::mouseClick(quit ? Child<QToolButton>(&farewell, "BtnExit") : Child<QToolButton>(&farewell, "BtnReturn"),
+                          Qt::LeftButton);
     };
     if (command == QLatin1String("File Exit"))
         clickMenuPath({"&File", "E&xit"});

@@ -241,13 +241,16 @@ void tst_HostileInput::enterRecalculates()
 // With the mouse resting over the grid, a switch of mode by keys renames the grid at once.
 void tst_HostileInput::statusLineFollowsTheMode()
 {
-    QTest::mouseMove(Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(), Child<TStringAlignGrid>(w.get(), "grdLS")->viewport()->rect().center());
-    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), QStringLiteral(" Grid is displaying Payment Amounts"));
+    QTest::mouseMove(Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(),
+                     Child<TStringAlignGrid>(w.get(), "grdLS")->viewport()->rect().center());
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(),
+             QStringLiteral(" Grid is displaying Payment Amounts"));
     QAbstractButton *checked = Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(0);
     checked->setFocus(Qt::TabFocusReason);
     QTest::keyClick(checked, Qt::Key_Down);
     QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex(), 1);
-    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), QStringLiteral(" Grid is displaying Loan Amounts"));
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(),
+             QStringLiteral(" Grid is displaying Loan Amounts"));
 }
 
 // A fixed-seed mix of keys, pastes, Enter and mode switches; after every step: at most one

@@ -221,7 +221,8 @@ void tst_Locales::everyLocaleQtKnows()
         QCOMPARE(double(Child<TNumEdit>(&window, "edtLoan")->Value()), 100000.0);
         QCOMPARE(Child<TFnpNumericEdit>(&window, "edtInterest")->Value(), 8.75);
         QCOMPARE(Child<TFnpNumericEdit>(&window, "edtTerm")->Value(), 360.0);
-        QCOMPARE(Child<TStringAlignGrid>(&window, "grdLS")->Cells(4, 6), u' ' + l.toCurrencyString(786.7, QString(), 2));
+        QCOMPARE(Child<TStringAlignGrid>(&window, "grdLS")->Cells(4, 6),
+                 u' ' + l.toCurrencyString(786.7, QString(), 2));
     }
 }
 

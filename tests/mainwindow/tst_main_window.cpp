@@ -282,7 +282,8 @@ void tst_MainWindow::startUpArrangement()
     QCOMPARE(Child<QLabel>(w.get(), "lblRight")->pos(), QPoint(451, 2));
     QCOMPARE(Child<QLabel>(w.get(), "Label1")->text(), QStringLiteral("Loan Variables:"));
     QCOMPARE(Child<QLabel>(w.get(), "Label7")->text(), QStringLiteral("Calculate:"));
-    for (QLabel *label : {Child<QLabel>(w.get(), "lbl1"), Child<QLabel>(w.get(), "lbl2"), Child<QLabel>(w.get(), "lbl3")})
+    for (QLabel *label :
+         {Child<QLabel>(w.get(), "lbl1"), Child<QLabel>(w.get(), "lbl2"), Child<QLabel>(w.get(), "lbl3")})
         QCOMPARE(label->x() + label->width(), 46);
     QCOMPARE(rgCalculate->ItemIndex(), 0);
     QCOMPARE(rgCalculate->Buttons().at(0)->text(), QStringLiteral("PMT (P && I)"));
@@ -441,7 +442,8 @@ void tst_MainWindow::termRange()
     }
     // Recalculated with the months as entered.
     QCOMPARE(w->calcState().LastTerm, double(months));
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), u' ' + FormatCurrency(w->locale(), CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6),
+             u' ' + FormatCurrency(w->locale(), CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
     checkPrinting(true);
 }
 
@@ -602,7 +604,8 @@ void tst_MainWindow::otherErrorKeepsInputs()
     // With the focus in the grid no box's exit takes part below.
     clickCell(1, 1);
     const Table table = gridTable();
-    const QStringList texts{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), Child<TNumEdit>(w.get(), "edtPayment")->text()};
+    const QStringList texts{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(),
+                            Child<TNumEdit>(w.get(), "edtPayment")->text()};
 
     // The box reads its number at every change of its text, which fails already.
     Child<TFnpNumericEdit>(w.get(), "edtInterest")->setText(QStringLiteral("abc"));
@@ -616,7 +619,9 @@ void tst_MainWindow::otherErrorKeepsInputs()
         QCOMPARE(box.icon, MessageBox::Icon::Information);
     }
     QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->text(), QStringLiteral("abc"));
-    QCOMPARE((QStringList{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), Child<TNumEdit>(w.get(), "edtPayment")->text()}), texts);
+    QCOMPARE((QStringList{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(),
+                          Child<TNumEdit>(w.get(), "edtPayment")->text()}),
+             texts);
     QCOMPARE(gridTable(), table);
     QCOMPARE(QApplication::focusWidget(), Child<TStringAlignGrid>(w.get(), "grdLS"));
     checkPrinting(false);
@@ -652,15 +657,18 @@ void tst_MainWindow::statusLineFollowsHint()
     };
     const QList<Step> steps{
         {Child<TNumEdit>(w.get(), "edtLoan"), " Enter the amount of the loan"},
-        {Child<TRadioGroup>(w.get(), "rgLoan")->Buttons().at(4), " Click the radio button of the loan amount increment to use for calculations"},
+        {Child<TRadioGroup>(w.get(), "rgLoan")->Buttons().at(4),
+         " Click the radio button of the loan amount increment to use for calculations"},
         {Child<QLabel>(w.get(), "Label1"), ""},
         {Child<TFnpNumericEdit>(w.get(), "edtTerm"), "Enter the term of the loan in months"},
-        {Child<TRadioGroup>(w.get(), "rgCalculate"), " Click the radio button of the variable to be calculated and displayed in the grid."},
+        {Child<TRadioGroup>(w.get(), "rgCalculate"),
+         " Click the radio button of the variable to be calculated and displayed in the grid."},
         {Child<TFnpNumericEdit>(w.get(), "edtInterest"), " Enter the interest rate"},
         {Child<QToolButton>(w.get(), "btnPrint"), " Print ..."},
         {Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(), GridHints[0]},
         {StatusBar1, ""},
-        {Child<TRadioGroup>(w.get(), "rgInterest")->Buttons().at(0), " Click the radio button of the interest rate increment to use for calculations"},
+        {Child<TRadioGroup>(w.get(), "rgInterest")->Buttons().at(0),
+         " Click the radio button of the interest rate increment to use for calculations"},
         {Child<QWidget>(w.get(), "Panel1"), ""},
     };
     for (const Step &step : steps) {

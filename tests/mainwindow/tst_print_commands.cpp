@@ -64,10 +64,11 @@ void tst_PrintCommands::commands_data()
     QTest::newRow("print button, payments")
         << Command([](TfrmMain &w) { QTest::mouseClick(Child<QToolButton>(&w, "btnPrint"), Qt::LeftButton); }) << 0
         << "Chart of Monthly Payments";
-    QTest::newRow("File Print, rates") << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuFilePrint")->trigger(); }) << 2
-                                       << "Chart of Interest Rates";
-    QTest::newRow("pop-up Print Preview, terms") << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuPopPrint")->trigger(); }) << 3
-                                                 << "Chart of Terms in Months";
+    QTest::newRow("File Print, rates") << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuFilePrint")->trigger(); })
+                                       << 2 << "Chart of Interest Rates";
+    QTest::newRow("pop-up Print Preview, terms")
+        << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuPopPrint")->trigger(); }) << 3
+        << "Chart of Terms in Months";
 }
 
 void tst_PrintCommands::commands()
@@ -92,7 +93,8 @@ void tst_PrintCommands::commands()
     QCOMPARE(w->paymentChart().lblTitle->text, title);
     // The last detail line is the grid's last row, as on screen.
     for (int column = 0; column < SpreadColumns; ++column)
-        QCOMPARE(w->paymentChart().lblColumn[column]->text, Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(column, SpreadRows - 1));
+        QCOMPARE(w->paymentChart().lblColumn[column]->text,
+                 Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(column, SpreadRows - 1));
     QVERIFY(boxes->requests.isEmpty());
 }
 

@@ -139,7 +139,8 @@ void tst_ScheduleCommands::menus()
     QCOMPARE(mnuEditCopy->shortcut(), QKeySequence(QKeySequence::Copy));
 
     const QList<QAction *> pop = Child<QMenu>(w.get(), "mnuPop")->actions();
-    QCOMPARE(pop.indexOf(Child<QAction>(w.get(), "mnuPopSchedule")), pop.indexOf(Child<QAction>(w.get(), "mnuPopPrint")) + 1);
+    QCOMPARE(pop.indexOf(Child<QAction>(w.get(), "mnuPopSchedule")),
+             pop.indexOf(Child<QAction>(w.get(), "mnuPopPrint")) + 1);
     QCOMPARE(Child<QAction>(w.get(), "mnuPopSchedule")->text(), QStringLiteral("Amortization &Schedule..."));
 }
 
@@ -153,7 +154,9 @@ void tst_ScheduleCommands::scheduleOfTheCentre_data()
 void tst_ScheduleCommands::scheduleOfTheCentre()
 {
     QFETCH(bool, popup);
-    const QString loan = scheduleOpenedBy([&] { (popup ? Child<QAction>(w.get(), "mnuPopSchedule") : Child<QAction>(w.get(), "mnuFileSchedule"))->trigger(); });
+    const QString loan = scheduleOpenedBy([&] {
+        (popup ? Child<QAction>(w.get(), "mnuPopSchedule") : Child<QAction>(w.get(), "mnuFileSchedule"))->trigger();
+    });
     QCOMPARE(loan, QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
     QVERIFY(boxes->requests.isEmpty());
 }

@@ -361,7 +361,8 @@ private slots:
             QCOMPARE(preview.frameGeometry(), window);
         QTRY_COMPARE(Child<QToolButton>(&preview, "bbClose")->x(), preview.width() - 76);
         QCOMPARE(Child<QToolButton>(&preview, "bbPrint")->x(), preview.width() - 144);
-        QVERIFY(Child<QToolButton>(&preview, "bbSavePdf")->geometry().right() < Child<QToolButton>(&preview, "bbPrint")->x());
+        QVERIFY(Child<QToolButton>(&preview, "bbSavePdf")->geometry().right()
+                < Child<QToolButton>(&preview, "bbPrint")->x());
     }
 
     void narrowWindowsKeepTheButtonsApart_data()
@@ -377,7 +378,8 @@ private slots:
         QFETCH(int, width);
         PreviewFixture fixture(1, QRect(0, 0, width, 480));
         QVERIFY(fixture.open());
-        const QList<QToolButton *> buttons = Child<QWidget>(&fixture.preview, "pnlTools")->findChildren<QToolButton *>();
+        const QList<QToolButton *> buttons =
+            Child<QWidget>(&fixture.preview, "pnlTools")->findChildren<QToolButton *>();
         for (QToolButton *button : buttons)
             for (QToolButton *other : buttons)
                 if (button != other)

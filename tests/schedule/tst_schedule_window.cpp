@@ -145,8 +145,10 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
     QCOMPARE(Child<QLabel>(w.get(), "lblLoan")->text(),
              QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
-    QCOMPARE(Child<QLabel>(w.get(), "lblTotals")->text(), QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
-    QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 12/1/2056, after 360 months"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblTotals")->text(),
+             QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(),
+             QStringLiteral("First payment: 1/1/2027    Paid off: 12/1/2056, after 360 months"));
     QCOMPARE(Child<QLabel>(w.get(), "lblSaved")->text(), QStringLiteral("Extra payments: none"));
     QVERIFY(Child<QLabel>(w.get(), "lblMessage")->isHidden());
     QVERIFY(Child<QPushButton>(w.get(), "btnSaveCsv")->isEnabled());
@@ -160,7 +162,8 @@ void tst_ScheduleWindow::extraEveryMonth()
     QCOMPARE(cell(0, 5), QStringLiteral("$100.00"));
     QCOMPARE(Child<QLabel>(w.get(), "lblSaved")->text(),
              QStringLiteral("The extras save 122 months and $72,330.29 of interest against the plain schedule."));
-    QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 10/1/2046, after 238 months"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(),
+             QStringLiteral("First payment: 1/1/2027    Paid off: 10/1/2046, after 238 months"));
 
     // From month 13 on: the first year has none.
     enter(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("13"));
@@ -226,8 +229,9 @@ void tst_ScheduleWindow::paymentBelowInterestSaysWhy()
     // A cell of the term mode where 700 a month does not cover the interest.
     open(Loan(100000, 8.75, 0, 700));
     QVERIFY(Child<QLabel>(w.get(), "lblMessage")->isVisible());
-    QCOMPARE(Child<QLabel>(w.get(), "lblMessage")->text(), QStringLiteral("The monthly payment of $700.00 does not cover the first month's "
-                                                   "interest of $729.17: the loan would never be paid off."));
+    QCOMPARE(Child<QLabel>(w.get(), "lblMessage")->text(),
+             QStringLiteral("The monthly payment of $700.00 does not cover the first month's "
+                            "interest of $729.17: the loan would never be paid off."));
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 0);
     QVERIFY(!Child<QPushButton>(w.get(), "btnSaveCsv")->isEnabled());
     QVERIFY(!Child<QPushButton>(w.get(), "btnPrintPreview")->isEnabled());

@@ -647,7 +647,8 @@ private slots:
         QCOMPARE(Child<QLabel>(&progress, "lblDownloading")->text(), QStringLiteral("Downloading Update"));
         QCOMPARE(progress.size(), QSize(272, 123));
         progress.Progress(1234567, 9876543210);
-        QCOMPARE(Child<QLabel>(&progress, "lblProgress")->text(), QStringLiteral("1,234,567 of 9,876,543,210 bytes received."));
+        QCOMPARE(Child<QLabel>(&progress, "lblProgress")->text(),
+                 QStringLiteral("1,234,567 of 9,876,543,210 bytes received."));
         auto *pbarProgress = Child<QProgressBar>(&progress, "pbarProgress");
         QCOMPARE(pbarProgress->value(), 0);
         progress.Progress(5000000000, 9876543210);

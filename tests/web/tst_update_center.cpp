@@ -94,7 +94,9 @@ private slots:
         QCOMPARE(TextColor(Child<QLabel>(&form, "lblCurrentVersion")), QColor(0x00, 0x80, 0x00));
         QVERIFY(Child<QLabel>(&form, "lblUpdateStatus")->font().bold());
         QVERIFY(Child<QLabel>(&form, "Label7")->font().bold());
-        for (const QLabel *caption : {Child<QLabel>(&form, "Label1"), Child<QLabel>(&form, "Label2"), Child<QLabel>(&form, "Label8"), Child<QLabel>(&form, "Label10"), Child<QLabel>(&form, "Label4")})
+        for (const QLabel *caption :
+             {Child<QLabel>(&form, "Label1"), Child<QLabel>(&form, "Label2"), Child<QLabel>(&form, "Label8"),
+              Child<QLabel>(&form, "Label10"), Child<QLabel>(&form, "Label4")})
             QCOMPARE(caption->geometry().right() + 1, 150);
         auto *Image1 = Child<QLabel>(&form, "Image1");
         QCOMPARE(Image1->geometry(), QRect(238, 25, 144, 155));
