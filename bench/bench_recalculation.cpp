@@ -2,6 +2,7 @@
 #include "controls/radio_group.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/string_align_grid.h"
+#include "tests/support/find_child.h"
 
 #include <QLocale>
 #include <QWindow>
@@ -20,9 +21,10 @@ TfrmMain *window = nullptr;
 void BM_Recalculation(benchmark::State &state)
 {
     const int mode = static_cast<int>(state.range(0));
-    window->rgCalculate->setItemIndex(mode);
+    Child<TRadioGroup>(window, "rgCalculate")->setItemIndex(mode);
     const int paint = static_cast<int>(state.range(1));
-    TRadioGroup *increments = mode < 2 ? window->rgInterest : window->rgPayments;
+    TRadioGroup *increments =
+        mode < 2 ? Child<TRadioGroup>(window, "rgInterest") : Child<TRadioGroup>(window, "rgPayments");
     const int first = increments->ItemIndex();
     int item = first;
     for (auto _ : state) {
@@ -33,7 +35,7 @@ void BM_Recalculation(benchmark::State &state)
             window->ChooseMirelton();
         }
         if (paint != 0)
-            window->grdLS->viewport()->repaint();
+            Child<TStringAlignGrid>(window, "grdLS")->viewport()->repaint();
     }
     increments->setItemIndex(first);
 }

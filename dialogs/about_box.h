@@ -17,6 +17,7 @@ public:
 
     void BtnCloseClick();
 
+private:
     QFrame *Panel1 = nullptr;
     QLabel *ProgramIcon = nullptr;
     QLabel *Comments = nullptr;

@@ -16,6 +16,7 @@ public:
 
     void BtnCloseClick();
 
+private:
     QFrame *Panel1 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;

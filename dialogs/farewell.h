@@ -24,6 +24,7 @@ public:
     void BtnReturnClick();
     void btnSuggestionsClick();
 
+private:
     QFrame *Panel1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -31,6 +32,5 @@ public:
     QToolButton *BtnReturn = nullptr;
     QToolButton *BtnExit = nullptr;
 
-private:
     const TURL &m_suggestionBox;
 };

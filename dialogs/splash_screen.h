@@ -18,8 +18,10 @@ public:
 
     void Timer1Timer();
 
+    QTimer *Timer1 = nullptr;
+
+private:
     QFrame *Panel1 = nullptr;
     QFrame *Panel2 = nullptr;
     QLabel *Image1 = nullptr;
-    QTimer *Timer1 = nullptr;
 };

@@ -28,6 +28,7 @@ public:
     // Focuses the search box with its text selected.
     void showIndex();
 
+private:
     QLineEdit *edtSearch = nullptr;
     QListWidget *lstIndex = nullptr;
     QTextBrowser *txtTopic = nullptr;

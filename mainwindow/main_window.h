@@ -92,6 +92,8 @@ public:
 
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
+    // The payment chart as last printed.
+    const TQRPaymentChart &paymentChart() const { return *QRPaymentChart; }
 
     // SpreadInputs
     int calculateIndex() const override;
@@ -103,7 +105,7 @@ public:
     int rateIncrementIndex() const override;
     int paymentIncrementIndex() const override;
 
-
+private:
     // Tool bar
     QWidget *pnlToolBar = nullptr;
     QToolButton *btnPrint = nullptr;
@@ -191,6 +193,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Its controls' names for screen readers, given in a file of their own.
+    friend void describeForAssistiveTools(TfrmMain &window);
+
     // What a calculation mode shows in the input panel.
     struct Arrangement
     {

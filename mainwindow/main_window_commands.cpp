@@ -32,6 +32,7 @@ void TfrmMain::createLinks()
     UrlEmailSuggest = link("UrlEmailSuggest", utMailto, site.suggestMail);
     UrlEmailSupport = link("UrlEmailSupport", utMailto, site.supportMail);
     WebFileInfo = std::make_unique<TWebFileInfo>(this);
+    WebFileInfo->setObjectName(QStringLiteral("WebFileInfo"));
     ConfigureWebFileInfo(*WebFileInfo, site);
 }
 

@@ -32,6 +32,9 @@ public:
     // Shows the window modally and returns when it closes.
     void ShowModal();
 
+    void done(int result) override;
+
+private:
     QWidget *pnlTools;
     QLabel *Label1;
     QToolButton *bbPrev;
@@ -43,8 +46,6 @@ public:
     QToolButton *bbPrint;
     QToolButton *bbClose;
     TQRPreview *QRPreview1;
-
-    void done(int result) override;
 
 protected:
     bool event(QEvent *event) override;

@@ -40,6 +40,7 @@ public:
     const std::vector<OneOffExtra> &oneOffExtras() const { return m_oneOffs; }
     TQRSchedule &report() { return *m_report; }
 
+private:
     QLabel *lblLoan;
     QDateEdit *dteFirstPayment;
     TNumEdit *edtMonthlyExtra;

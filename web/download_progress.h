@@ -28,6 +28,7 @@ public:
     // Escape and the window manager's close cancel, as the button does.
     void reject() override;
 
+private:
     QLabel *lblDownloading;
     QProgressBar *pbarProgress;
     QLabel *lblProgress;

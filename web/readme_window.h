@@ -15,6 +15,7 @@ class TReadMeWindow : public QDialog
 public:
     TReadMeWindow(const QFont &font, const QString &text);
 
+private:
     QPlainTextEdit *Memo;
     QPushButton *btnOk;
 };

@@ -23,6 +23,7 @@ public:
     void RetrieveUpdate();
     void CloseUpdateCenter();
 
+private:
     QFrame *Panel1;
     QLabel *Label7;
     QLabel *Label1;

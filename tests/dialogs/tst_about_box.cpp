@@ -2,6 +2,7 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/shell.h"
 #include "tests/dialogs/window_checks.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 #include "web/url_label.h"
 
@@ -18,11 +19,6 @@ int showWith(const ModalDriver::Step &step)
         step(dialog);
     }};
     return ShowModalNew<TAboutBox>();
-}
-
-TAboutBox &about(QDialog &dialog)
-{
-    return static_cast<TAboutBox &>(dialog);
 }
 
 } // namespace
@@ -48,12 +44,13 @@ private slots:
     void panelAndArtwork()
     {
         const TAboutBox box;
-        QCOMPARE(box.Panel1->geometry(), QRect(5, 5, 323, 269));
-        QCOMPARE(box.Panel1->frameShape(), QFrame::Box);
-        QCOMPARE(box.Panel1->frameShadow(), QFrame::Sunken);
-        QCOMPARE(box.Panel1->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(box.ProgramIcon->geometry(), QRect(11, 11, 300, 162));
-        QCOMPARE(box.ProgramIcon->pixmap().size(), QSize(300, 162));
+        auto *Panel1 = Child<QFrame>(&box, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(5, 5, 323, 269));
+        QCOMPARE(Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(Panel1->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(Child<QLabel>(&box, "ProgramIcon")->geometry(), QRect(11, 11, 300, 162));
+        QCOMPARE(Child<QLabel>(&box, "ProgramIcon")->pixmap().size(), QSize(300, 162));
     }
 
     void labels_data()
@@ -100,15 +97,15 @@ private slots:
     void closeButton()
     {
         const TAboutBox box;
-        CheckFlatButton(box.btnClose, QStringLiteral(" &OK"), QRect(109, 278, 115, 25));
-        QCOMPARE(box.btnClose->statusTip(), QStringLiteral(" Close About ..."));
+        CheckFlatButton(Child<QToolButton>(&box, "btnClose"), QStringLiteral(" &OK"), QRect(109, 278, 115, 25));
+        QCOMPARE(Child<QToolButton>(&box, "btnClose")->statusTip(), QStringLiteral(" Close About ..."));
     }
 
     void linkLooksAndOpens()
     {
         Shell::Recorder shell;
         const int result = showWith([&](QDialog &dialog) {
-            TURLLabel *link = about(dialog).UrlLabel1;
+            TURLLabel *link = Child<TURLLabel>(&dialog, "UrlLabel1");
             QCOMPARE(link->statusTip(), QStringLiteral(" Click to visit Brannoway Software's website ..."));
             QCOMPARE(link->FontColor(), QColor(Qt::blue));
             QCOMPARE(link->FontStyle(), TFontStyles(fsUnderline));
@@ -116,10 +113,10 @@ private slots:
             QCOMPARE(link->FontColor(), QColor(Qt::red));
             QCOMPARE(link->FontStyle(), TFontStyles(fsUnderline));
             QTest::mouseClick(link, Qt::RightButton);
-            QTest::mouseMove(about(dialog).Comments);
+            QTest::mouseMove(Child<QLabel>(&dialog, "Comments"));
             QCOMPARE(link->FontColor(), QColor(Qt::blue));
             QVERIFY(dialog.isVisible());
-            about(dialog).btnClose->click();
+            Child<QToolButton>(&dialog, "btnClose")->click();
         });
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(shell.calls.size(), 1);
@@ -159,7 +156,7 @@ private slots:
     {
         bool closed = false;
         QCOMPARE(showWith([&](QDialog &dialog) {
-                     QTest::mouseClick(about(dialog).btnClose, Qt::LeftButton);
+                     QTest::mouseClick(Child<QToolButton>(&dialog, "btnClose"), Qt::LeftButton);
                      closed = !dialog.isVisible();
                  }),
                  int(QDialog::Accepted));

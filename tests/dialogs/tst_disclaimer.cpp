@@ -1,6 +1,7 @@
 #include "dialogs/disclaimer.h"
 #include "platform/widgets/modal.h"
 #include "tests/dialogs/window_checks.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -20,10 +21,11 @@ private slots:
         CheckDialogFrame(window);
         CheckFace(window, 11);
         CheckCentred(window);
-        QCOMPARE(window.Panel1->geometry(), QRect(0, 0, 224, 146));
-        QCOMPARE(window.Panel1->frameShape(), QFrame::Box);
-        QCOMPARE(window.Panel1->frameShadow(), QFrame::Sunken);
-        QCOMPARE(window.Panel1->palette().color(QPalette::Window), QColor(Qt::white));
+        auto *Panel1 = Child<QFrame>(&window, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(0, 0, 224, 146));
+        QCOMPARE(Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(Panel1->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
     void notes_data()
@@ -77,7 +79,7 @@ private slots:
     void closeButton()
     {
         const TfrmDisclaim window;
-        CheckFlatButton(window.btnClose, QStringLiteral(" &OK"), QRect(55, 149, 115, 25));
+        CheckFlatButton(Child<QToolButton>(&window, "btnClose"), QStringLiteral(" &OK"), QRect(55, 149, 115, 25));
     }
 
     void waysOut_data()
@@ -104,7 +106,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             auto &window = static_cast<TfrmDisclaim &>(dialog);
             if (way == "click")
-                QTest::mouseClick(window.btnClose, Qt::LeftButton);
+                QTest::mouseClick(Child<QToolButton>(&window, "btnClose"), Qt::LeftButton);
             else if (way == "alt+o")
                 QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
             else if (way == "enter")

@@ -3,6 +3,7 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/shell.h"
 #include "tests/dialogs/window_checks.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 #include "web/url.h"
 
@@ -65,37 +66,40 @@ private slots:
         QCOMPARE(window.size(), QSize(373, 209));
         CheckDialogFrame(window);
         CheckFace(window, 11);
-        QCOMPARE(window.Panel1->geometry(), QRect(7, 7, 360, 168));
-        QCOMPARE(window.Panel1->frameShape(), QFrame::Box);
-        QCOMPARE(window.Panel1->frameShadow(), QFrame::Sunken);
-        QCOMPARE(window.Image1->geometry(), QRect(212, 10, 144, 155));
-        QCOMPARE(window.Image1->pixmap().size(), QSize(144, 155));
+        auto *Panel1 = Child<QFrame>(&window, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(7, 7, 360, 168));
+        QCOMPARE(Panel1->frameShape(), QFrame::Box);
+        QCOMPARE(Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(Child<QLabel>(&window, "Image1")->geometry(), QRect(212, 10, 144, 155));
+        QCOMPARE(Child<QLabel>(&window, "Image1")->pixmap().size(), QSize(144, 155));
     }
 
     void invitation()
     {
         const TfrmClose window(suggest);
-        CheckLabel(window.Label1,
+        auto *Label1 = Child<QLabel>(&window, "Label1");
+        CheckLabel(Label1,
                    QStringLiteral("We appreciate and value the information we receive from people who use our products "
                                   "and then take time to share their thoughts about them.  We invite you to offer your "
                                   "opinions ... both positive and negative ... about this product."),
                    QRect(14, 18, 264, 96), false);
-        QVERIFY(window.Label1->wordWrap());
-        CheckFace(*window.Label1, 13);
+        QVERIFY(Label1->wordWrap());
+        CheckFace(*Label1, 13);
         CheckNoTextOverlaps(window);
     }
 
     void buttons()
     {
         const TfrmClose window(suggest);
-        CheckFlatButton(window.BtnReturn, QStringLiteral("  Return"), QRect(42, 181, 123, 25));
-        CheckFlatButton(window.BtnExit, QStringLiteral("  Quit"), QRect(207, 181, 123, 25));
-        QCOMPARE(window.BtnReturn->statusTip(), QStringLiteral(" Return to Mirelton Pro"));
-        QCOMPARE(window.BtnExit->statusTip(), QStringLiteral(" Exit Mirelton Pro"));
-        QCOMPARE(window.btnSuggestions->text(), QStringLiteral("Visit Online Suggestion Box"));
-        QCOMPARE(window.btnSuggestions->geometry(), QRect(13, 128, 175, 26));
-        QVERIFY(!window.btnSuggestions->icon().isNull());
-        QVERIFY(window.btnSuggestions->sizeHint().width() <= 175);
+        CheckFlatButton(Child<QToolButton>(&window, "BtnReturn"), QStringLiteral("  Return"), QRect(42, 181, 123, 25));
+        CheckFlatButton(Child<QToolButton>(&window, "BtnExit"), QStringLiteral("  Quit"), QRect(207, 181, 123, 25));
+        QCOMPARE(Child<QToolButton>(&window, "BtnReturn")->statusTip(), QStringLiteral(" Return to Mirelton Pro"));
+        QCOMPARE(Child<QToolButton>(&window, "BtnExit")->statusTip(), QStringLiteral(" Exit Mirelton Pro"));
+        auto *btnSuggestions = Child<QToolButton>(&window, "btnSuggestions");
+        QCOMPARE(btnSuggestions->text(), QStringLiteral("Visit Online Suggestion Box"));
+        QCOMPARE(btnSuggestions->geometry(), QRect(13, 128, 175, 26));
+        QVERIFY(!btnSuggestions->icon().isNull());
+        QVERIFY(btnSuggestions->sizeHint().width() <= 175);
     }
 
     void answers_data()
@@ -122,9 +126,9 @@ private slots:
         bool closed = false;
         show([&](TfrmClose &window) {
             if (way == "quit")
-                QTest::mouseClick(window.BtnExit, Qt::LeftButton);
+                QTest::mouseClick(Child<QToolButton>(&window, "BtnExit"), Qt::LeftButton);
             else if (way == "return")
-                QTest::mouseClick(window.BtnReturn, Qt::LeftButton);
+                QTest::mouseClick(Child<QToolButton>(&window, "BtnReturn"), Qt::LeftButton);
             else if (way == "escape")
                 QTest::keyClick(&window, Qt::Key_Escape);
             else
@@ -140,12 +144,12 @@ private slots:
         Shell::Recorder shell;
         shell.answers = {false};
         show([&](TfrmClose &window) {
-            QTest::mouseClick(window.btnSuggestions, Qt::LeftButton);
+            QTest::mouseClick(Child<QToolButton>(&window, "btnSuggestions"), Qt::LeftButton);
             QCOMPARE(shell.calls.size(), 1);
             QVERIFY(window.isVisible());
-            QTest::mouseClick(window.btnSuggestions, Qt::LeftButton);
+            QTest::mouseClick(Child<QToolButton>(&window, "btnSuggestions"), Qt::LeftButton);
             QVERIFY(window.isVisible());
-            QTest::mouseClick(window.BtnExit, Qt::LeftButton);
+            QTest::mouseClick(Child<QToolButton>(&window, "BtnExit"), Qt::LeftButton);
         });
         QCOMPARE(shell.calls.size(), 2);
         QCOMPARE(shell.calls.first().address.toString(), QStringLiteral("http://www.brannoway.example/suggest.htm"));
@@ -155,17 +159,18 @@ private slots:
     void hintsReachTheStatusLineWithoutTooltips()
     {
         show([&](TfrmClose &window) {
-            QTest::mouseMove(window.BtnExit);
+            QTest::mouseMove(Child<QToolButton>(&window, "BtnExit"));
             QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Exit Mirelton Pro"));
-            QTest::mouseMove(window.BtnReturn);
+            auto *BtnReturn = Child<QToolButton>(&window, "BtnReturn");
+            QTest::mouseMove(BtnReturn);
             QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Return to Mirelton Pro"));
             QTest::qWait(TApplication::instance()->HintPause() + 200);
             QVERIFY(!QToolTip::isVisible());
-            QVERIFY(window.BtnReturn->toolTip().isEmpty());
-            QVERIFY(window.BtnExit->toolTip().isEmpty());
-            QTest::mouseMove(window.Label1);
+            QVERIFY(BtnReturn->toolTip().isEmpty());
+            QVERIFY(Child<QToolButton>(&window, "BtnExit")->toolTip().isEmpty());
+            QTest::mouseMove(Child<QLabel>(&window, "Label1"));
             QCOMPARE(main->statusBar()->currentMessage(), QString());
-            QTest::mouseClick(window.BtnReturn, Qt::LeftButton);
+            QTest::mouseClick(BtnReturn, Qt::LeftButton);
         });
     }
 

@@ -1,5 +1,6 @@
 #include "dialogs/splash_screen.h"
 #include "tests/dialogs/window_checks.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
 #include <QFrame>
@@ -28,13 +29,15 @@ private slots:
     void artworkFillsTheInnerPanelCentred()
     {
         const TSplashScreen splash;
-        QCOMPARE(splash.Panel1->geometry(), QRect(4, 4, 318, 186));
-        QCOMPARE(splash.Panel1->frameShape(), QFrame::Panel);
-        QCOMPARE(splash.Panel1->frameShadow(), QFrame::Sunken);
-        QCOMPARE(splash.Panel2->geometry(), splash.Panel1->contentsRect());
-        QCOMPARE(splash.Image1->geometry(), splash.Panel2->rect());
-        QCOMPARE(splash.Image1->alignment(), Qt::AlignCenter);
-        QCOMPARE(splash.Image1->pixmap().size(), QSize(300, 162));
+        auto *Panel1 = Child<QFrame>(&splash, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(4, 4, 318, 186));
+        QCOMPARE(Panel1->frameShape(), QFrame::Panel);
+        QCOMPARE(Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(Child<QFrame>(&splash, "Panel2")->geometry(), Panel1->contentsRect());
+        auto *Image1 = Child<QLabel>(&splash, "Image1");
+        QCOMPARE(Image1->geometry(), Child<QFrame>(&splash, "Panel2")->rect());
+        QCOMPARE(Image1->alignment(), Qt::AlignCenter);
+        QCOMPARE(Image1->pixmap().size(), QSize(300, 162));
     }
 
     void timerWaitsForItsCaller()

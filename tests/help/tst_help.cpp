@@ -125,12 +125,12 @@ void tst_Help::commands()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->currentTopic(), topic);
-    QVERIFY(window->txtTopic->toPlainText().startsWith(title));
+    QVERIFY(Child<QTextBrowser>(window, "txtTopic")->toPlainText().startsWith(title));
     QVERIFY(window->windowTitle().endsWith(title));
     QVERIFY(m_boxes->requests.isEmpty());
     if (Help::Command(command) == Help::Command::Search) {
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QCOMPARE(QApplication::focusWidget(), window->edtSearch);
+        QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(window, "edtSearch"));
     }
 }
 
@@ -139,14 +139,15 @@ void tst_Help::searchFindsKeywords()
     Help::search();
     THelpWindow *window = Help::window();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClicks(window->edtSearch, QStringLiteral("zoo"));
-    QCOMPARE(window->lstIndex->currentItem()->text(), QStringLiteral("zoom"));
-    QTest::keyClick(window->edtSearch, Qt::Key_Return);
+    auto *edtSearch = Child<QLineEdit>(window, "edtSearch");
+    QTest::keyClicks(edtSearch, QStringLiteral("zoo"));
+    QCOMPARE(Child<QListWidget>(window, "lstIndex")->currentItem()->text(), QStringLiteral("zoom"));
+    QTest::keyClick(edtSearch, Qt::Key_Return);
     QCOMPARE(window->currentTopic(), 35);
 
-    window->edtSearch->clear();
-    QTest::keyClicks(window->edtSearch, QStringLiteral("settings"));
-    QTest::keyClick(window->edtSearch, Qt::Key_Return);
+    edtSearch->clear();
+    QTest::keyClicks(edtSearch, QStringLiteral("settings"));
+    QTest::keyClick(edtSearch, Qt::Key_Return);
     QCOMPARE(window->currentTopic(), 40);
 }
 
@@ -154,7 +155,7 @@ void tst_Help::everyLinkReachesATopic()
 {
     Help::contents();
     THelpWindow *window = Help::window();
-    const QString html = window->txtTopic->toHtml();
+    const QString html = Child<QTextBrowser>(window, "txtTopic")->toHtml();
     int links = 0;
     for (qsizetype at = html.indexOf(QLatin1String("#topic-")); at >= 0;
          at = html.indexOf(QLatin1String("#topic-"), at + 1)) {

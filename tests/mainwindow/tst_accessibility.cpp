@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/string_align_grid.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
 #include <QAccessible>
@@ -87,9 +88,9 @@ QHash<QObject *, QAccessibleInterface *> tst_Accessibility::tree() const
 
 void tst_Accessibility::switchMode(int mode)
 {
-    QAbstractButton *button = w->rgCalculate->Buttons().at(mode);
+    QAbstractButton *button = Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(mode);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    QCOMPARE(w->rgCalculate->ItemIndex(), mode);
+    QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex(), mode);
 }
 
 void tst_Accessibility::namesAndDescriptions_data()
@@ -110,7 +111,9 @@ void tst_Accessibility::namesAndDescriptions()
 
     // Each box on screen is called what the caption on its left says, in every mode.
     int boxes = 0;
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{w->edtLoan, w->edtTerm, w->edtInterest, w->edtPayment}) {
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{
+             Child<TNumEdit>(w.get(), "edtLoan"), Child<TFnpNumericEdit>(w.get(), "edtTerm"),
+             Child<TFnpNumericEdit>(w.get(), "edtInterest"), Child<TNumEdit>(w.get(), "edtPayment")}) {
         if (!edit->isVisible())
             continue;
         ++boxes;
@@ -118,7 +121,8 @@ void tst_Accessibility::namesAndDescriptions()
         QVERIFY2(box, qPrintable(edit->objectName()));
         QCOMPARE(box->role(), QAccessible::EditableText);
         const QLabel *caption = nullptr;
-        for (const QLabel *label : {w->lbl1, w->lbl2, w->lbl3}) {
+        for (const QLabel *label :
+             {Child<QLabel>(w.get(), "lbl1"), Child<QLabel>(w.get(), "lbl2"), Child<QLabel>(w.get(), "lbl3")}) {
             if (label->geometry().center().y() >= edit->geometry().top()
                 && label->geometry().center().y() <= edit->geometry().bottom())
                 caption = label;
@@ -132,10 +136,14 @@ void tst_Accessibility::namesAndDescriptions()
     // Each group on screen is called what the caption above it says; its buttons by their own
     // captions, with the group's hint.
     const QList<std::pair<TRadioGroup *, QLabel *>> captions{
-        {w->rgCalculate, w->Label7}, {nullptr, w->lblLeft}, {nullptr, w->lblRight}};
+        {Child<TRadioGroup>(w.get(), "rgCalculate"), Child<QLabel>(w.get(), "Label7")},
+        {nullptr, Child<QLabel>(w.get(), "lblLeft")},
+        {nullptr, Child<QLabel>(w.get(), "lblRight")}};
     for (auto [group, label] : captions) {
         if (!group) {
-            for (TRadioGroup *candidate : {w->rgLoan, w->rgInterest, w->rgPayments}) {
+            for (TRadioGroup *candidate :
+                 {Child<TRadioGroup>(w.get(), "rgLoan"), Child<TRadioGroup>(w.get(), "rgInterest"),
+                  Child<TRadioGroup>(w.get(), "rgPayments")}) {
                 if (candidate->isVisible() && candidate->x() == label->x())
                     group = candidate;
             }
@@ -161,7 +169,7 @@ void tst_Accessibility::namesAndDescriptions()
         {"btnPrint", "Print"},           {"btnPrinterSetup", "Print Setup"}, {"btnDisclaim", "Disclaimer"},
         {"btnUpdate", "Check for Update"}, {"btnHelp", "Contents"},          {"btnExit", "Exit"},
     };
-    const QList<QToolButton *> tools = w->pnlToolBar->findChildren<QToolButton *>();
+    const QList<QToolButton *> tools = Child<QWidget>(w.get(), "pnlToolBar")->findChildren<QToolButton *>();
     QCOMPARE(tools.size(), names.size());
     for (QToolButton *tool : tools) {
         QAccessibleInterface *button = found.value(tool);
@@ -172,10 +180,10 @@ void tst_Accessibility::namesAndDescriptions()
     }
 
     // The grid says what it shows, as the status line does once a mode has been chosen.
-    QAccessibleInterface *grid = found.value(w->grdLS);
+    QAccessibleInterface *grid = found.value(Child<TStringAlignGrid>(w.get(), "grdLS"));
     QVERIFY(grid);
     QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Spread table"));
-    QCOMPARE(grid->text(QAccessible::Description), w->grdLS->Hint().trimmed());
+    QCOMPARE(grid->text(QAccessible::Description), Child<TStringAlignGrid>(w.get(), "grdLS")->Hint().trimmed());
     if (mode != 0)
         QVERIFY(!grid->text(QAccessible::Description).isEmpty());
 
@@ -200,13 +208,14 @@ void tst_Accessibility::gridIsTable()
     if (mode != 0)
         switchMode(mode);
 
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(w->grdLS);
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(grdLS);
     QVERIFY(grid);
     QCOMPARE(grid->role(), QAccessible::Table);
     QAccessibleTableInterface *table = grid->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->columnCount(), w->grdLS->columnCount());
-    QCOMPARE(table->rowCount(), w->grdLS->rowCount());
+    QCOMPARE(table->columnCount(), grdLS->columnCount());
+    QCOMPARE(table->rowCount(), grdLS->rowCount());
     QCOMPARE(table->columnCount(), 8);
     QCOMPARE(table->rowCount(), 12);
 
@@ -217,14 +226,14 @@ void tst_Accessibility::gridIsTable()
             QAccessibleInterface *cell = table->cellAt(row, col);
             QVERIFY(cell);
             QCOMPARE(cell->role(), QAccessible::Cell);
-            QCOMPARE(cell->text(QAccessible::Name), w->grdLS->Cells(col, row));
+            QCOMPARE(cell->text(QAccessible::Name), grdLS->Cells(col, row));
             QAccessibleTableCellInterface *place = cell->tableCellInterface();
             QVERIFY(place);
             QCOMPARE(place->rowIndex(), row);
             QCOMPARE(place->columnIndex(), col);
         }
     }
-    QVERIFY(!w->grdLS->Cells(4, 6).isEmpty());
+    QVERIFY(!grdLS->Cells(4, 6).isEmpty());
     QCOMPARE(table->selectedCellCount(), 1);
     const QList<QAccessibleInterface *> selected = table->selectedCells();
     QCOMPARE(selected.size(), 1);
@@ -237,7 +246,7 @@ void tst_Accessibility::focusIsVisible()
     // A steady caret, so only the focus makes the difference.
     QApplication::setCursorFlashTime(0);
     // Tab walks the window's controls; each looks different while it holds the focus.
-    w->edtLoan->setFocus(Qt::TabFocusReason);
+    Child<TNumEdit>(w.get(), "edtLoan")->setFocus(Qt::TabFocusReason);
     QWidget *first = QApplication::focusWidget();
     QVERIFY(first);
     QStringList walked;

@@ -233,14 +233,15 @@ void tst_Commands::clickMenuPath(const QStringList &path)
         return nullptr;
     };
 
+    auto *MainMenu1 = Child<QMenuBar>(w.get(), "MainMenu1");
     QMenu *menu = nullptr;
     if (path.first() == QLatin1String("pop-up")) {
-        openPopup(w->Panel1);
-        menu = w->mnuPop;
+        openPopup(Child<QWidget>(w.get(), "Panel1"));
+        menu = Child<QMenu>(w.get(), "mnuPop");
     } else {
-        QAction *top = find(w->MainMenu1->actions(), path.first());
+        QAction *top = find(MainMenu1->actions(), path.first());
         QVERIFY2(top, qPrintable(path.first()));
-        QTest::mouseClick(w->MainMenu1, Qt::LeftButton, {}, w->MainMenu1->actionGeometry(top).center());
+        QTest::mouseClick(MainMenu1, Qt::LeftButton, {}, MainMenu1->actionGeometry(top).center());
         menu = top->menu();
         QTRY_VERIFY(menu->isVisible());
     }
@@ -266,12 +267,12 @@ void tst_Commands::openPopup(QWidget *widget)
 void tst_Commands::menuStructure()
 {
     QStringList lines;
-    for (QAction *top : w->MainMenu1->actions()) {
+    for (QAction *top : Child<QMenuBar>(w.get(), "MainMenu1")->actions()) {
         lines << top->text();
         describeMenu(top->menu(), QStringLiteral("  "), lines);
     }
     lines << QStringLiteral("pop-up");
-    describeMenu(w->mnuPop, QStringLiteral("  "), lines);
+    describeMenu(Child<QMenu>(w.get(), "mnuPop"), QStringLiteral("  "), lines);
 
     const QStringList expected{
         "&File",
@@ -318,7 +319,7 @@ void tst_Commands::menuStructure()
 
 void tst_Commands::accessKeysDifferInEachMenu()
 {
-    QList<const QWidget *> menus{w->MainMenu1, w->mnuPop};
+    QList<const QWidget *> menus{Child<QMenuBar>(w.get(), "MainMenu1"), Child<QMenu>(w.get(), "mnuPop")};
     for (const QMenu *menu : w->findChildren<QMenu *>())
         menus << menu;
     for (const QWidget *menu : menus) {
@@ -433,20 +434,20 @@ void tst_Commands::toolBarHints()
     QFETCH(QString, button);
     QFETCH(int, left);
     QFETCH(QString, hint);
-    auto *tool = w->pnlToolBar->findChild<QToolButton *>(button);
+    auto *tool = Child<QWidget>(w.get(), "pnlToolBar")->findChild<QToolButton *>(button);
     QVERIFY(tool);
     QCOMPARE(tool->geometry(), QRect(left, 4, 24, 24));
     QCOMPARE(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QVERIFY(tool->autoRaise());
     QTest::mouseMove(tool);
-    QCOMPARE(w->StatusBar1->currentMessage(), hint);
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), hint);
     QCOMPARE(tool->toolTip(), hint);
 }
 
 void tst_Commands::toolBarIcons()
 {
     // Sharp on a screen that doubles the pixels: a picture drawn at 32 pixels, not 16 scaled up.
-    for (QToolButton *tool : w->pnlToolBar->findChildren<QToolButton *>()) {
+    for (QToolButton *tool : Child<QWidget>(w.get(), "pnlToolBar")->findChildren<QToolButton *>()) {
         const QIcon icon = tool->icon();
         QVERIFY2(!icon.isNull(), qPrintable(tool->objectName()));
         const QPixmap doubled = icon.pixmap(QSize(16, 16), 2.0);
@@ -480,7 +481,7 @@ void tst_Commands::accessKeys()
 {
     QFETCH(QString, keys);
     QFETCH(QStringList, expected);
-    w->edtTerm->setFocus();
+    Child<TFnpNumericEdit>(w.get(), "edtTerm")->setFocus();
     QTest::keyClick(w.get(), keys.at(0).toLatin1(), Qt::AltModifier);
     for (QChar key : keys.mid(1)) {
         QTRY_VERIFY(QApplication::activePopupWidget());
@@ -539,14 +540,14 @@ void tst_Commands::shortcutsReachOneAction()
 void tst_Commands::disabledPrintHasNoShortcut()
 {
     w->DisallowPrinting();
-    QVERIFY(!w->btnPrint->isEnabled());
-    QTest::keySequence(w->edtLoan, QKeySequence(Qt::CTRL | Qt::Key_P));
-    QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+    QVERIFY(!Child<QToolButton>(w.get(), "btnPrint")->isEnabled());
+    QTest::keySequence(Child<TNumEdit>(w.get(), "edtLoan"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrint"), Qt::LeftButton);
     QVERIFY(effects().isEmpty());
     // The next calculation allows printing, and the shortcut works again.
-    QTest::mouseClick(w->rgLoan->Buttons().at(1), Qt::LeftButton);
-    QVERIFY(w->mnuFilePrint->isEnabled());
-    QTest::keySequence(w->edtLoan, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QTest::mouseClick(Child<TRadioGroup>(w.get(), "rgLoan")->Buttons().at(1), Qt::LeftButton);
+    QVERIFY(Child<QAction>(w.get(), "mnuFilePrint")->isEnabled());
+    QTest::keySequence(Child<TNumEdit>(w.get(), "edtLoan"), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(effects(), QStringList{"dialog frmPreview"});
 }
 
@@ -568,7 +569,7 @@ void tst_Commands::popupOnEachControl()
 {
     QFETCH(QString, control);
     QFETCH(int, mode);
-    QTest::mouseClick(w->rgCalculate->Buttons().at(mode), Qt::LeftButton);
+    QTest::mouseClick(Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(mode), Qt::LeftButton);
     QWidget *widget = w->findChild<QWidget *>(control);
     QVERIFY(widget);
     if (auto *group = qobject_cast<TRadioGroup *>(widget))
@@ -577,28 +578,29 @@ void tst_Commands::popupOnEachControl()
         widget = grid->viewport();
     QVERIFY(widget->isVisible());
     openPopup(widget);
-    QTRY_VERIFY(w->mnuPop->isVisible());
+    auto *mnuPop = Child<QMenu>(w.get(), "mnuPop");
+    QTRY_VERIFY(mnuPop->isVisible());
     // At the place asked for, or moved just enough to stay on the screen.
     const QPoint place = widget->mapToGlobal(widget->rect().center());
-    QVERIFY(w->mnuPop->geometry().adjusted(-1, -1, 1, 1).contains(place));
-    w->mnuPop->close();
+    QVERIFY(mnuPop->geometry().adjusted(-1, -1, 1, 1).contains(place));
+    mnuPop->close();
     QVERIFY(effects().isEmpty());
 }
 
 void tst_Commands::supportMailFromBothMenus()
 {
-    w->mnuInternetEmailSupport->trigger();
-    w->mnuHelpEmailSupport->trigger();
+    Child<QAction>(w.get(), "mnuInternetEmailSupport")->trigger();
+    Child<QAction>(w.get(), "mnuHelpEmailSupport")->trigger();
     QCOMPARE(shell->calls.size(), 2);
     QCOMPARE(shell->calls.at(0), shell->calls.at(1));
     QCOMPARE(shell->calls.at(0).address, QUrl(QStringLiteral("mailto:") + Site.supportMail));
-    QCOMPARE(w->mnuHelpEmailSupport->text(), Site.supportMail);
+    QCOMPARE(Child<QAction>(w.get(), "mnuHelpEmailSupport")->text(), Site.supportMail);
 }
 
 void tst_Commands::f1InThePreviewOpensItsTopic()
 {
     modal->steps << [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_F1); };
-    QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrint"), Qt::LeftButton);
     QCOMPARE(effects(), QStringList({"dialog frmPreview", "help topic 35"}));
 }
 
@@ -630,14 +632,15 @@ void tst_Commands::exitAsksTheFarewell()
     w->setFarewellDraw([] { return 0; });
     modal->steps << [quit](QDialog &dialog) {
         auto &farewell = *qobject_cast<TfrmClose *>(&dialog);
-        QTest::mouseClick(quit ? farewell.BtnExit : farewell.BtnReturn, Qt::LeftButton);
+        QTest::mouseClick(quit ? Child<QToolButton>(&farewell, "BtnExit") : Child<QToolButton>(&farewell, "BtnReturn"),
+                          Qt::LeftButton);
     };
     if (command == QLatin1String("File Exit"))
         clickMenuPath({"&File", "E&xit"});
     else if (command == QLatin1String("Ctrl+Q"))
-        QTest::keySequence(w->edtLoan, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTest::keySequence(Child<TNumEdit>(w.get(), "edtLoan"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     else if (command == QLatin1String("Exit button"))
-        QTest::mouseClick(w->btnExit, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(w.get(), "btnExit"), Qt::LeftButton);
     else
         clickMenuPath({"pop-up", "E&xit"});
 
@@ -657,7 +660,7 @@ void tst_Commands::twoAboutWindows()
     modal->steps << [&](QDialog &dialog) {
         first = &dialog;
         dialog.setProperty("visited", true);
-        QTest::mouseClick(qobject_cast<TAboutBox *>(&dialog)->btnClose, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&dialog, "btnClose"), Qt::LeftButton);
     };
     modal->steps << [&](QDialog &dialog) {
         second = &dialog;
@@ -679,21 +682,22 @@ void tst_Commands::twoAboutWindows()
 
 void tst_Commands::updateCenterChecksWithTheWindowsComponent()
 {
-    QCOMPARE(w->WebFileInfo->CurrentVersion(), QStringLiteral("1.6.11"));
-    QCOMPARE(w->WebFileInfo->HomeURL(), QStringLiteral("http://") + Site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
+    auto *WebFileInfo = Child<TWebFileInfo>(w.get(), "WebFileInfo");
+    QCOMPARE(WebFileInfo->CurrentVersion(), QStringLiteral("1.6.11"));
+    QCOMPARE(WebFileInfo->HomeURL(), QStringLiteral("http://") + Site.host + QStringLiteral("/MrtPro/MrtPro.htm"));
     // A port where nothing listens, so the check fails at once.
-    w->WebFileInfo->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
+    WebFileInfo->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
     QString shownVersion;
     modal->steps << [&](QDialog &dialog) {
         auto &center = *qobject_cast<TfrmUpdate *>(&dialog);
-        shownVersion = center.lblCurrentVersion->text();
-        QTest::mouseClick(center.btnCheckForUpdate, Qt::LeftButton);
+        shownVersion = Child<QLabel>(&center, "lblCurrentVersion")->text();
+        QTest::mouseClick(Child<QToolButton>(&center, "btnCheckForUpdate"), Qt::LeftButton);
     };
-    QTest::mouseClick(w->btnUpdate, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnUpdate"), Qt::LeftButton);
 
     QCOMPARE(modal->shown.value(0), QStringLiteral("frmUpdate"));
     QVERIFY2(shownVersion.contains(QLatin1String("1.6.11")), qPrintable(shownVersion));
-    QVERIFY(!w->WebFileInfo->LastError().isEmpty());
+    QVERIFY(!WebFileInfo->LastError().isEmpty());
 }
 
 void tst_Commands::handlerBeforeTheWindowComesBackAfterACheck()
@@ -703,12 +707,12 @@ void tst_Commands::handlerBeforeTheWindowComesBackAfterACheck()
     const auto handler = InstallExceptionHandler(
         [&](QObject *, const std::exception &error) { reached << QString::fromUtf8(error.what()); });
     w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
-    w->WebFileInfo->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
+    Child<TWebFileInfo>(w.get(), "WebFileInfo")->setHomeURL(QStringLiteral("http://127.0.0.1:1/MrtPro/MrtPro.htm"));
     modal->steps << [](QDialog &dialog) {
-        QTest::mouseClick(qobject_cast<TfrmUpdate *>(&dialog)->btnCheckForUpdate, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&dialog, "btnCheckForUpdate"), Qt::LeftButton);
     };
-    w->mnuHelpUpdate->trigger();
-    QVERIFY(!w->WebFileInfo->LastError().isEmpty());
+    Child<QAction>(w.get(), "mnuHelpUpdate")->trigger();
+    QVERIFY(!Child<TWebFileInfo>(w.get(), "WebFileInfo")->LastError().isEmpty());
     w.reset();
 
     TApplication::instance()->handleException(nullptr, std::runtime_error("after the window"));
@@ -729,14 +733,14 @@ void tst_Commands::failureInsideDialogAfterItHasGone()
         // The failure has closed it.
         QVERIFY(!dialog.isVisible());
     };
-    QTest::mouseClick(w->btnDisclaim, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnDisclaim"), Qt::LeftButton);
 
     QVERIFY(!reportedWhileOpen);
     QVERIFY(shown.isNull());
     QCOMPARE(effects(), QStringList({"dialog frmDisclaim", "message An unidentified error has occurred."}));
     // The error took the general handler's road, which stops printing until the next calculation.
-    QVERIFY(!w->mnuFilePrint->isEnabled());
-    QVERIFY(!w->mnuPopPrint->isEnabled());
+    QVERIFY(!Child<QAction>(w.get(), "mnuFilePrint")->isEnabled());
+    QVERIFY(!Child<QAction>(w.get(), "mnuPopPrint")->isEnabled());
 }
 
 void tst_Commands::focusAfterDialog_data()
@@ -759,8 +763,8 @@ void tst_Commands::focusAfterDialog()
     QFETCH(QString, focus);
     // Qt's own printer dialog, as the user sees it.
     setup.reset();
-    QTest::mouseClick(w->rgCalculate->Buttons().at(mode), Qt::LeftButton);
-    w->edtInterest->setFocus();
+    QTest::mouseClick(Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(mode), Qt::LeftButton);
+    Child<TFnpNumericEdit>(w.get(), "edtInterest")->setFocus();
     w->findChild<QAction *>(command)->trigger();
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
@@ -774,11 +778,11 @@ void tst_Commands::printerSetupChoiceIsThePrinterUsed()
         printer.setPageSize(QPageSize(QPageSize::A5));
         printer.setPageOrientation(QPageLayout::Landscape);
     };
-    QTest::mouseClick(w->btnPrinterSetup, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrinterSetup"), Qt::LeftButton);
     modal->steps << [](QDialog &dialog) {
-        QTest::mouseClick(qobject_cast<TfrmPreview *>(&dialog)->bbPrint, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&dialog, "bbPrint"), Qt::LeftButton);
     };
-    QTest::mouseClick(w->btnPrint, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrint"), Qt::LeftButton);
 
     QCOMPARE(effects(), QStringList({"dialog frmPreview", "printer setup"}));
     QVERIFY(QFileInfo::exists(chosenFile));
@@ -790,7 +794,7 @@ void tst_Commands::printerSetupChoiceIsThePrinterUsed()
 void tst_Commands::printerSetupCancelChangesNothing()
 {
     setup->answers << PrinterSetup::Choice();
-    QTest::mouseClick(w->btnPrinterSetup, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrinterSetup"), Qt::LeftButton);
     QCOMPARE(setup->shown, 1);
     QCOMPARE(CurrentPrinter().outputFileName(), m_printFile);
     QCOMPARE(CurrentPrinter().pageLayout().orientation(), QPageLayout::Portrait);

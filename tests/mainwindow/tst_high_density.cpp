@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/widgets/message_box.h"
 #include "print/preview_window.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 #include "web/update_center.h"
 #include "web/url.h"
@@ -36,7 +37,7 @@ void tst_HighDensity::pictureButtonsHaveDoubleSizePictures()
     MessageBox::Recorder boxes;
     TfrmMain window{QLocale(QLocale::English, QLocale::UnitedStates)};
     QList<QAbstractButton *> buttons = window.findChildren<QAbstractButton *>();
-    buttons += window.frmPreview->findChildren<QAbstractButton *>();
+    buttons += Child<TfrmPreview>(&window, "frmPreview")->findChildren<QAbstractButton *>();
     QStringList checked;
     for (QAbstractButton *button : buttons) {
         const QIcon icon = button->icon();
@@ -81,19 +82,19 @@ void tst_HighDensity::windowPicturesAreDrawnAtDoubleSize()
     QLabel *picture = nullptr;
     if (window == u"splash") {
         auto splash = std::make_unique<TSplashScreen>();
-        picture = splash->Image1;
+        picture = Child<QLabel>(splash.get(), "Image1");
         shown = std::move(splash);
     } else if (window == u"about") {
         auto about = std::make_unique<TAboutBox>();
-        picture = about->ProgramIcon;
+        picture = Child<QLabel>(about.get(), "ProgramIcon");
         shown = std::move(about);
     } else if (window == u"farewell") {
         auto farewell = std::make_unique<TfrmClose>(suggestionBox);
-        picture = farewell->Image1;
+        picture = Child<QLabel>(farewell.get(), "Image1");
         shown = std::move(farewell);
     } else {
         auto update = std::make_unique<TfrmUpdate>(webFileInfo);
-        picture = update->Image1;
+        picture = Child<QLabel>(update.get(), "Image1");
         shown = std::move(update);
     }
     const QPixmap sharp = picture->pixmap();

@@ -6,6 +6,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/widgets/string_align_grid.h"
+#include "tests/support/find_child.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
@@ -85,7 +86,7 @@ double tst_HostileInput::valueOf(const QString &name) const
 
 void tst_HostileInput::switchMode(int mode)
 {
-    ClickRadioItem(w->rgCalculate, mode);
+    ClickRadioItem(Child<TRadioGroup>(w.get(), "rgCalculate"), mode);
 }
 
 // Into the box, the whole text selected, the clipboard pasted with Ctrl+V.
@@ -128,7 +129,7 @@ void tst_HostileInput::checkTableMatchesInputs()
         break;
     }
     }
-    QCOMPARE(w->grdLS->Cells(4, 6), u' ' + expected);
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), u' ' + expected);
 }
 
 void tst_HostileInput::pastes_data()
@@ -188,11 +189,11 @@ void tst_HostileInput::shownIsUsed()
     leave(payment);
     QCOMPARE(payment->text(), QStringLiteral("$786.70"));
     QCOMPARE(valueOf("edtPayment"), 786.7);
-    const QString first = w->grdLS->Cells(4, 6);
+    const QString first = Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6);
     QCOMPARE(first, QStringLiteral(" $100,000"));
     payment->setFocus(Qt::TabFocusReason);
     leave(payment);
-    QCOMPARE(w->grdLS->Cells(4, 6), first);
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), first);
 }
 
 void tst_HostileInput::cutAndPasteRoundTrip()
@@ -232,7 +233,7 @@ void tst_HostileInput::enterRecalculates()
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(w->grdLS->Cells(4, 6), centre);
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), centre);
     QVERIFY(edit->hasFocus());
     QVERIFY(boxes->requests.isEmpty());
 }
@@ -240,13 +241,16 @@ void tst_HostileInput::enterRecalculates()
 // With the mouse resting over the grid, a switch of mode by keys renames the grid at once.
 void tst_HostileInput::statusLineFollowsTheMode()
 {
-    QTest::mouseMove(w->grdLS->viewport(), w->grdLS->viewport()->rect().center());
-    QCOMPARE(w->StatusBar1->currentMessage(), QStringLiteral(" Grid is displaying Payment Amounts"));
-    QAbstractButton *checked = w->rgCalculate->Buttons().at(0);
+    QTest::mouseMove(Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(),
+                     Child<TStringAlignGrid>(w.get(), "grdLS")->viewport()->rect().center());
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(),
+             QStringLiteral(" Grid is displaying Payment Amounts"));
+    QAbstractButton *checked = Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(0);
     checked->setFocus(Qt::TabFocusReason);
     QTest::keyClick(checked, Qt::Key_Down);
-    QCOMPARE(w->rgCalculate->ItemIndex(), 1);
-    QCOMPARE(w->StatusBar1->currentMessage(), QStringLiteral(" Grid is displaying Loan Amounts"));
+    QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex(), 1);
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(),
+             QStringLiteral(" Grid is displaying Loan Amounts"));
 }
 
 // A fixed-seed mix of keys, pastes, Enter and mode switches; after every step: at most one

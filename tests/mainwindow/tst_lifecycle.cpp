@@ -8,6 +8,7 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/string_align_grid.h"
 #include "print/preview_window.h"
+#include "tests/support/find_child.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/test_main.h"
 
@@ -98,22 +99,22 @@ void tst_Lifecycle::closeWindow()
 {
     w->setFarewellDraw([] { return 4; });
     ModalDriver driver;
-    w->mnuFileExit->trigger();
+    Child<QAction>(w.get(), "mnuFileExit")->trigger();
     QCOMPARE(driver.shown, QStringList());
 }
 
 void tst_Lifecycle::firstRun()
 {
     start();
-    QCOMPARE(double(w->edtLoan->Value()), 100000.0);
-    QCOMPARE(w->edtInterest->Value(), 8.75);
-    QCOMPARE(w->edtTerm->Value(), 360.0);
-    QCOMPARE(double(w->edtPayment->Value()), 786.7);
+    QCOMPARE(double(Child<TNumEdit>(w.get(), "edtLoan")->Value()), 100000.0);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), 8.75);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), 360.0);
+    QCOMPARE(double(Child<TNumEdit>(w.get(), "edtPayment")->Value()), 786.7);
     // The payment table of those values, its centre on the entered ones.
-    QCOMPARE(w->grdLS->Cells(4, 6), QStringLiteral(" $786.70"));
-    QCOMPARE(w->grdLS->Cells(0, 6), QStringLiteral(" $100,000"));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), QStringLiteral(" $786.70"));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 6), QStringLiteral(" $100,000"));
     QVERIFY(!QFile::exists(settingsFile()));
-    QCOMPARE(w->focusWidget(), w->edtLoan);
+    QCOMPARE(w->focusWidget(), Child<TNumEdit>(w.get(), "edtLoan"));
 
     closeWindow();
     QVERIFY(!w->isVisible());
@@ -164,13 +165,13 @@ void tst_Lifecycle::storedValues()
     QFETCH(QList<double>, values);
     writeFile(m_dir->filePath(QStringLiteral("MrtPro.Ini")), file);
     start(QLocale(locale));
-    QCOMPARE(double(w->edtLoan->Value()), values.at(0));
-    QCOMPARE(w->edtInterest->Value(), values.at(1));
-    QCOMPARE(w->edtTerm->Value(), values.at(2));
-    QCOMPARE(double(w->edtPayment->Value()), values.at(3));
+    QCOMPARE(double(Child<TNumEdit>(w.get(), "edtLoan")->Value()), values.at(0));
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), values.at(1));
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), values.at(2));
+    QCOMPARE(double(Child<TNumEdit>(w.get(), "edtPayment")->Value()), values.at(3));
     // The rest of the start ran: a table, and no message.
-    QVERIFY(!w->grdLS->Cells(4, 6).isEmpty());
-    QVERIFY(w->mnuFilePrint->isEnabled());
+    QVERIFY(!Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6).isEmpty());
+    QVERIFY(Child<QAction>(w.get(), "mnuFilePrint")->isEnabled());
     QVERIFY(m_boxes->requests.isEmpty());
 }
 
@@ -202,10 +203,10 @@ void tst_Lifecycle::farewell()
     ModalDriver driver;
     driver.steps << [&](QDialog &dialog) {
         placed = dialog.frameGeometry();
-        QTest::mouseClick(static_cast<TfrmClose &>(dialog).*(quit ? &TfrmClose::BtnExit : &TfrmClose::BtnReturn),
+        QTest::mouseClick(Child<QToolButton>(&dialog, quit ? "BtnExit" : "BtnReturn"),
                           Qt::LeftButton);
     };
-    w->mnuFileExit->trigger();
+    Child<QAction>(w.get(), "mnuFileExit")->trigger();
     QCOMPARE(driver.shown, QStringList{QStringLiteral("frmClose")});
     const QRect bounds = w->frameGeometry();
     QCOMPARE(placed.left(), bounds.left() + (bounds.width() - placed.width()) / 2);
@@ -221,18 +222,20 @@ void tst_Lifecycle::farewell()
 void tst_Lifecycle::untypedValueNotSaved()
 {
     start();
-    w->edtLoan->setFocus();
-    QTest::keyClick(w->edtLoan, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w->edtLoan, QStringLiteral("5000"));
-    QTest::keyClick(w->edtInterest, Qt::Key_Tab);
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    edtLoan->setFocus();
+    QTest::keyClick(edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edtLoan, QStringLiteral("5000"));
+    QTest::keyClick(Child<TFnpNumericEdit>(w.get(), "edtInterest"), Qt::Key_Tab);
     // Calculated: the term leaves with 120; typed only: the loan's 5000.
-    w->edtTerm->setFocus();
-    QTest::keyClick(w->edtTerm, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w->edtTerm, QStringLiteral("120"));
-    QTest::keyClick(w->edtTerm, Qt::Key_Tab);
-    w->edtLoan->setFocus();
-    QTest::keyClick(w->edtLoan, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w->edtLoan, QStringLiteral("7000"));
+    auto *edtTerm = Child<TFnpNumericEdit>(w.get(), "edtTerm");
+    edtTerm->setFocus();
+    QTest::keyClick(edtTerm, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edtTerm, QStringLiteral("120"));
+    QTest::keyClick(edtTerm, Qt::Key_Tab);
+    edtLoan->setFocus();
+    QTest::keyClick(edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edtLoan, QStringLiteral("7000"));
     closeWindow();
     QCOMPARE(readFile(settingsFile()),
              QByteArray("[LastValues]\nLoan=5000\nInterest=8.75\nTerm=120\nPayment=786.7\n"));
@@ -271,9 +274,9 @@ void tst_Lifecycle::focusAfterModalWindow()
     QFETCH(int, mode);
     QFETCH(QString, focus);
     start();
-    w->rgCalculate->setItemIndex(mode);
+    Child<TRadioGroup>(w.get(), "rgCalculate")->setItemIndex(mode);
     w->rgCalculateClick();
-    QWidget *checked = w->rgCalculate->Buttons().at(mode);
+    QWidget *checked = Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(mode);
     checked->setFocus();
     QCOMPARE(w->focusWidget(), checked);
 

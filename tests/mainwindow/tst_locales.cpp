@@ -67,7 +67,7 @@ void tst_Locales::open(const QString &name)
 
 void tst_Locales::switchMode(int mode)
 {
-    ClickRadioItem(w->rgCalculate, mode);
+    ClickRadioItem(Child<TRadioGroup>(w.get(), "rgCalculate"), mode);
 }
 
 // Types text as a keyboard of the locale would: characters beyond Latin-1 come as key events
@@ -99,12 +99,12 @@ void tst_Locales::startValues()
     // Qt's own texts for the locale are the reference.
     const QLocale l(locale);
     // The loan box has the focus and shows the bare number, grouped as the locale groups.
-    QCOMPARE(w->edtLoan->text(), l.toString(100000.0, 'f', 2));
-    QCOMPARE(w->edtTerm->text(), l.toString(360));
-    QCOMPARE(w->edtInterest->text(), l.toString(8.75, 'f', 3));
-    QCOMPARE(w->edtPayment->text(), l.toCurrencyString(786.7, QString(), 2));
-    QCOMPARE(w->grdLS->Cells(4, 6), u' ' + l.toCurrencyString(786.7, QString(), 2));
-    QCOMPARE(w->grdLS->Cells(0, 6), u' ' + l.toCurrencyString(100000.0, QString(), 0));
+    QCOMPARE(Child<TNumEdit>(w.get(), "edtLoan")->text(), l.toString(100000.0, 'f', 2));
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(), l.toString(360));
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->text(), l.toString(8.75, 'f', 3));
+    QCOMPARE(Child<TNumEdit>(w.get(), "edtPayment")->text(), l.toCurrencyString(786.7, QString(), 2));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), u' ' + l.toCurrencyString(786.7, QString(), 2));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 6), u' ' + l.toCurrencyString(100000.0, QString(), 0));
     QVERIFY2(boxes->requests.isEmpty(), qPrintable(boxes->requests.value(0).text));
 }
 
@@ -120,14 +120,14 @@ void tst_Locales::everyMode()
                               u' ' + l.toString(8.75, 'f', 3) + u'%', u' ' + l.toString(360.0, 'f', 2)};
     for (int mode : {1, 2, 3, 0}) {
         switchMode(mode);
-        QCOMPARE(w->grdLS->Cells(4, 6), centres.at(mode));
+        QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), centres.at(mode));
         // The focus visits of the switch leave every value as it was.
-        QCOMPARE(double(w->edtLoan->Value()), 100000.0);
-        QCOMPARE(w->edtInterest->Value(), 8.75);
-        QCOMPARE(w->edtTerm->Value(), 360.0);
-        QCOMPARE(double(w->edtPayment->Value()), 786.7);
+        QCOMPARE(double(Child<TNumEdit>(w.get(), "edtLoan")->Value()), 100000.0);
+        QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), 8.75);
+        QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), 360.0);
+        QCOMPARE(double(Child<TNumEdit>(w.get(), "edtPayment")->Value()), 786.7);
     }
-    QCOMPARE(w->grdLS->Cells(1, 0), QStringLiteral("  ") + l.toString(7.25) + u'%');
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(1, 0), QStringLiteral("  ") + l.toString(7.25) + u'%');
     QVERIFY2(boxes->requests.isEmpty(), qPrintable(boxes->requests.value(0).text));
 }
 
@@ -200,16 +200,18 @@ void tst_Locales::asciiDigitsTyped()
     open(locale);
 
     const QLocale l(locale);
-    w->edtTerm->setFocus(Qt::TabFocusReason);
-    typeText(w->edtTerm, QStringLiteral("240"));
-    QCOMPARE(w->edtTerm->text(), l.toString(240));
-    QTest::keyClick(w->edtTerm, Qt::Key_Tab);
-    QCOMPARE(w->edtTerm->Value(), 240.0);
-    typeText(w->edtInterest, QStringLiteral("7") + l.decimalPoint() + QStringLiteral("5"));
-    QCOMPARE(w->edtInterest->text(), l.toString(7.5, 'f', 3));
-    QTest::keyClick(w->edtInterest, Qt::Key_Tab);
-    QCOMPARE(w->edtInterest->Value(), 7.5);
-    QCOMPARE(w->grdLS->Cells(0, 0), QStringLiteral(" Loan / Rate"));
+    auto *edtTerm = Child<TFnpNumericEdit>(w.get(), "edtTerm");
+    edtTerm->setFocus(Qt::TabFocusReason);
+    typeText(edtTerm, QStringLiteral("240"));
+    QCOMPARE(edtTerm->text(), l.toString(240));
+    QTest::keyClick(edtTerm, Qt::Key_Tab);
+    QCOMPARE(edtTerm->Value(), 240.0);
+    auto *edtInterest = Child<TFnpNumericEdit>(w.get(), "edtInterest");
+    typeText(edtInterest, QStringLiteral("7") + l.decimalPoint() + QStringLiteral("5"));
+    QCOMPARE(edtInterest->text(), l.toString(7.5, 'f', 3));
+    QTest::keyClick(edtInterest, Qt::Key_Tab);
+    QCOMPARE(edtInterest->Value(), 7.5);
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 0), QStringLiteral(" Loan / Rate"));
     QVERIFY2(boxes->requests.isEmpty(), qPrintable(boxes->requests.value(0).text));
 }
 
@@ -360,12 +362,13 @@ void tst_Locales::everyLocaleQtKnows()
     for (const QLocale &l : all) {
         TfrmMain window(l);
         for (int mode : {2, 3, 1, 0})
-            window.rgCalculate->setItemIndex(mode);
+            Child<TRadioGroup>(&window, "rgCalculate")->setItemIndex(mode);
         QVERIFY2(recorder.requests.isEmpty(), qPrintable(l.name() + u' ' + recorder.requests.value(0).text));
-        QCOMPARE(double(window.edtLoan->Value()), 100000.0);
-        QCOMPARE(window.edtInterest->Value(), 8.75);
-        QCOMPARE(window.edtTerm->Value(), 360.0);
-        QCOMPARE(window.grdLS->Cells(4, 6), u' ' + l.toCurrencyString(786.7, QString(), 2));
+        QCOMPARE(double(Child<TNumEdit>(&window, "edtLoan")->Value()), 100000.0);
+        QCOMPARE(Child<TFnpNumericEdit>(&window, "edtInterest")->Value(), 8.75);
+        QCOMPARE(Child<TFnpNumericEdit>(&window, "edtTerm")->Value(), 360.0);
+        QCOMPARE(Child<TStringAlignGrid>(&window, "grdLS")->Cells(4, 6),
+                 u' ' + l.toCurrencyString(786.7, QString(), 2));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/core/number_text.h"
 #include "platform/widgets/string_align_grid.h"
+#include "tests/support/find_child.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
 
@@ -156,8 +157,8 @@ void tst_MainWindow::clickItem(TRadioGroup *group, int index)
 
 void tst_MainWindow::switchMode(int mode)
 {
-    clickItem(w->rgCalculate, mode);
-    QCOMPARE(w->rgCalculate->ItemIndex(), mode);
+    clickItem(Child<TRadioGroup>(w.get(), "rgCalculate"), mode);
+    QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex(), mode);
 }
 
 // Takes the focus into the box, selects its text, types and leaves with Tab.
@@ -172,8 +173,9 @@ void tst_MainWindow::enter(QWidget *edit, const QString &text)
 
 void tst_MainWindow::clickCell(int col, int row)
 {
-    const QRect cell = w->grdLS->visualItemRect(w->grdLS->item(row, col));
-    QTest::mouseClick(w->grdLS->viewport(), Qt::LeftButton, {}, cell.center());
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    const QRect cell = grdLS->visualItemRect(grdLS->item(row, col));
+    QTest::mouseClick(grdLS->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void tst_MainWindow::moveMouseTo(QWidget *widget, QPoint pos)
@@ -186,10 +188,11 @@ void tst_MainWindow::moveMouseTo(QWidget *widget, QPoint pos)
 Table tst_MainWindow::gridTable() const
 {
     Table table;
-    for (int row = 0; row < w->grdLS->rowCount(); ++row) {
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    for (int row = 0; row < grdLS->rowCount(); ++row) {
         QStringList cells;
-        for (int col = 0; col < w->grdLS->columnCount(); ++col)
-            cells << w->grdLS->model()->index(row, col).data(Qt::DisplayRole).toString();
+        for (int col = 0; col < grdLS->columnCount(); ++col)
+            cells << grdLS->model()->index(row, col).data(Qt::DisplayRole).toString();
         table << cells;
     }
     return table;
@@ -197,9 +200,9 @@ Table tst_MainWindow::gridTable() const
 
 void tst_MainWindow::checkPrinting(bool enabled)
 {
-    QCOMPARE(w->btnPrint->isEnabled(), enabled);
-    QCOMPARE(w->mnuFilePrint->isEnabled(), enabled);
-    QCOMPARE(w->mnuPopPrint->isEnabled(), enabled);
+    QCOMPARE(Child<QToolButton>(w.get(), "btnPrint")->isEnabled(), enabled);
+    QCOMPARE(Child<QAction>(w.get(), "mnuFilePrint")->isEnabled(), enabled);
+    QCOMPARE(Child<QAction>(w.get(), "mnuPopPrint")->isEnabled(), enabled);
 }
 
 void tst_MainWindow::startUp()
@@ -211,12 +214,12 @@ void tst_MainWindow::startUp()
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(w->pnlToolBar->geometry(), QRect(0, 0, 612, 32));
-    QCOMPARE(w->Panel1->geometry(), QRect(0, 32, 612, 97));
-    QCOMPARE(w->grdLS->geometry(), QRect(0, 129, 612, 257));
-    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 385, 612, 19));
-    QCOMPARE(w->btnPrint->parentWidget(), w->pnlToolBar);
-    QCOMPARE(w->btnPrint->x(), 10);
+    QCOMPARE(Child<QWidget>(w.get(), "pnlToolBar")->geometry(), QRect(0, 0, 612, 32));
+    QCOMPARE(Child<QWidget>(w.get(), "Panel1")->geometry(), QRect(0, 32, 612, 97));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->geometry(), QRect(0, 129, 612, 257));
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->geometry(), QRect(0, 385, 612, 19));
+    QCOMPARE(Child<QToolButton>(w.get(), "btnPrint")->parentWidget(), Child<QWidget>(w.get(), "pnlToolBar"));
+    QCOMPARE(Child<QToolButton>(w.get(), "btnPrint")->x(), 10);
     QCOMPARE(w->centralWidget()->font().family(), QStringLiteral("Arial"));
     QCOMPARE(w->centralWidget()->font().pixelSize(), 11);
 
@@ -227,20 +230,21 @@ void tst_MainWindow::startUp()
         QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
     for (const char *name : {"mnuFilePrint", "mnuPopPrint"})
         QVERIFY2(w->findChild<QAction *>(QLatin1String(name)), name);
-    QVERIFY(w->MainMenu1->actions().contains(w->mnuFile->menuAction()));
-    QCOMPARE(w->mnuFile->title(), QStringLiteral("&File"));
-    QCOMPARE(w->mnuFilePrint->text(), QStringLiteral("&Print"));
-    QCOMPARE(w->mnuPopPrint->text(), QStringLiteral("&Print Preview"));
-    QVERIFY(w->mnuFile->actions().contains(w->mnuFilePrint));
-    QVERIFY(w->mnuPop->actions().contains(w->mnuPopPrint));
+    auto *mnuFile = Child<QMenu>(w.get(), "mnuFile");
+    QVERIFY(Child<QMenuBar>(w.get(), "MainMenu1")->actions().contains(mnuFile->menuAction()));
+    QCOMPARE(mnuFile->title(), QStringLiteral("&File"));
+    QCOMPARE(Child<QAction>(w.get(), "mnuFilePrint")->text(), QStringLiteral("&Print"));
+    QCOMPARE(Child<QAction>(w.get(), "mnuPopPrint")->text(), QStringLiteral("&Print Preview"));
+    QVERIFY(mnuFile->actions().contains(Child<QAction>(w.get(), "mnuFilePrint")));
+    QVERIFY(Child<QMenu>(w.get(), "mnuPop")->actions().contains(Child<QAction>(w.get(), "mnuPopPrint")));
 
     // The start values, the first table and the state it leaves.
-    QCOMPARE(static_cast<double>(w->edtLoan->Value()), 100000.0);
-    QCOMPARE(w->edtInterest->Value(), 8.75);
-    QCOMPARE(w->edtTerm->Value(), 360.0);
-    QCOMPARE(static_cast<double>(w->edtPayment->Value()), 786.7);
-    QCOMPARE(w->grdLS->Cells(4, 6), QStringLiteral(" $786.70"));
-    QCOMPARE(w->grdLS->Cells(0, 0), QStringLiteral(" Loan / Rate"));
+    QCOMPARE(static_cast<double>(Child<TNumEdit>(w.get(), "edtLoan")->Value()), 100000.0);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), 8.75);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), 360.0);
+    QCOMPARE(static_cast<double>(Child<TNumEdit>(w.get(), "edtPayment")->Value()), 786.7);
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), QStringLiteral(" $786.70"));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 0), QStringLiteral(" Loan / Rate"));
     const CalcState &state = w->calcState();
     QCOMPARE(state.table.mode, CalcMode::Payments);
     QCOMPARE(state.LastLoan, 100000.0);
@@ -251,42 +255,47 @@ void tst_MainWindow::startUp()
     QCOMPARE(state.table.RateIncrementText, QStringLiteral("1/2%"));
     QCOMPARE(state.table.PaymentIncrementText, QStringLiteral(" "));
     checkPrinting(true);
-    QCOMPARE(w->StatusBar1->currentMessage(), WelcomeText);
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), WelcomeText);
     QCOMPARE(focusName(), QStringLiteral("edtLoan"));
     QVERIFY(boxes->requests.isEmpty());
 }
 
 void tst_MainWindow::startUpArrangement()
 {
-    QCOMPARE(w->edtLoan->geometry(), QRect(50, 21, 105, 21));
-    QCOMPARE(w->edtTerm->geometry(), QRect(50, 46, 105, 21));
-    QCOMPARE(w->edtInterest->geometry(), QRect(50, 71, 105, 21));
-    QVERIFY(!w->edtPayment->isVisible());
-    QCOMPARE(w->rgCalculate->geometry(), QRect(165, 15, 102, 78));
-    QCOMPARE(w->rgLoan->geometry(), QRect(284, 15, 150, 78));
-    QCOMPARE(w->rgInterest->geometry(), QRect(451, 15, 150, 78));
-    QCOMPARE(w->rgPayments->geometry(), QRect(276, 15, 150, 78));
-    QVERIFY(w->rgLoan->isVisible() && w->rgInterest->isVisible());
-    QVERIFY(!w->rgPayments->isVisible());
-    QCOMPARE(w->lblLeft->text(), QStringLiteral("Increment Loan Amounts By:"));
-    QCOMPARE(w->lblLeft->pos(), QPoint(284, 2));
-    QCOMPARE(w->lblRight->text(), QStringLiteral("Increment Interest Rates By:"));
-    QCOMPARE(w->lblRight->pos(), QPoint(451, 2));
-    QCOMPARE(w->Label1->text(), QStringLiteral("Loan Variables:"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("Calculate:"));
-    for (QLabel *label : {w->lbl1, w->lbl2, w->lbl3})
+    QCOMPARE(Child<TNumEdit>(w.get(), "edtLoan")->geometry(), QRect(50, 21, 105, 21));
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->geometry(), QRect(50, 46, 105, 21));
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->geometry(), QRect(50, 71, 105, 21));
+    QVERIFY(!Child<TNumEdit>(w.get(), "edtPayment")->isVisible());
+    auto *rgCalculate = Child<TRadioGroup>(w.get(), "rgCalculate");
+    QCOMPARE(rgCalculate->geometry(), QRect(165, 15, 102, 78));
+    auto *rgLoan = Child<TRadioGroup>(w.get(), "rgLoan");
+    QCOMPARE(rgLoan->geometry(), QRect(284, 15, 150, 78));
+    auto *rgInterest = Child<TRadioGroup>(w.get(), "rgInterest");
+    QCOMPARE(rgInterest->geometry(), QRect(451, 15, 150, 78));
+    auto *rgPayments = Child<TRadioGroup>(w.get(), "rgPayments");
+    QCOMPARE(rgPayments->geometry(), QRect(276, 15, 150, 78));
+    QVERIFY(rgLoan->isVisible() && rgInterest->isVisible());
+    QVERIFY(!rgPayments->isVisible());
+    QCOMPARE(Child<QLabel>(w.get(), "lblLeft")->text(), QStringLiteral("Increment Loan Amounts By:"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblLeft")->pos(), QPoint(284, 2));
+    QCOMPARE(Child<QLabel>(w.get(), "lblRight")->text(), QStringLiteral("Increment Interest Rates By:"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblRight")->pos(), QPoint(451, 2));
+    QCOMPARE(Child<QLabel>(w.get(), "Label1")->text(), QStringLiteral("Loan Variables:"));
+    QCOMPARE(Child<QLabel>(w.get(), "Label7")->text(), QStringLiteral("Calculate:"));
+    for (QLabel *label :
+         {Child<QLabel>(w.get(), "lbl1"), Child<QLabel>(w.get(), "lbl2"), Child<QLabel>(w.get(), "lbl3")})
         QCOMPARE(label->x() + label->width(), 46);
-    QCOMPARE(w->rgCalculate->ItemIndex(), 0);
-    QCOMPARE(w->rgCalculate->Buttons().at(0)->text(), QStringLiteral("PMT (P && I)"));
-    QCOMPARE(w->rgLoan->Buttons().at(0)->text(), QStringLiteral("100"));
-    QCOMPARE(w->rgInterest->Buttons().at(7)->text(), QStringLiteral("1 %"));
-    for (TRadioGroup *group : {w->rgLoan, w->rgInterest, w->rgPayments})
+    QCOMPARE(rgCalculate->ItemIndex(), 0);
+    QCOMPARE(rgCalculate->Buttons().at(0)->text(), QStringLiteral("PMT (P && I)"));
+    QCOMPARE(rgLoan->Buttons().at(0)->text(), QStringLiteral("100"));
+    QCOMPARE(rgInterest->Buttons().at(7)->text(), QStringLiteral("1 %"));
+    for (TRadioGroup *group : {rgLoan, rgInterest, rgPayments})
         QCOMPARE(group->ItemIndex(), 3);
 }
 
 void tst_MainWindow::gridSettings()
 {
-    TStringAlignGrid *grid = w->grdLS;
+    TStringAlignGrid *grid = Child<TStringAlignGrid>(w.get(), "grdLS");
     QCOMPARE(grid->columnCount(), 8);
     QCOMPARE(grid->rowCount(), 12);
     QCOMPARE(grid->FixedCols(), 1);
@@ -324,19 +333,20 @@ void tst_MainWindow::gridSettings()
 
 void tst_MainWindow::tooltipsOnlyOnToolBarAndGrid()
 {
-    moveMouseTo(w->grdLS->viewport());
-    QList<QWidget *> withTips{w->grdLS};
-    for (QToolButton *button : w->pnlToolBar->findChildren<QToolButton *>())
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    moveMouseTo(grdLS->viewport());
+    QList<QWidget *> withTips{grdLS};
+    for (QToolButton *button : Child<QWidget>(w.get(), "pnlToolBar")->findChildren<QToolButton *>())
         withTips << button;
-    QVERIFY(withTips.contains(w->btnPrint));
+    QVERIFY(withTips.contains(Child<QToolButton>(w.get(), "btnPrint")));
     QVERIFY(withTips.contains(w->findChild<QWidget *>("btnExit")));
     // The windows it owns, as the preview, have tips of their own.
     for (QWidget *widget : w->findChildren<QWidget *>()) {
         if (widget->window() == w.get() && !withTips.contains(widget))
             QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(w->btnPrint->toolTip(), QStringLiteral(" Print ..."));
-    QCOMPARE(w->grdLS->toolTip(), GridHints[0]);
+    QCOMPARE(Child<QToolButton>(w.get(), "btnPrint")->toolTip(), QStringLiteral(" Print ..."));
+    QCOMPARE(grdLS->toolTip(), GridHints[0]);
     QCOMPARE(w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
 
@@ -373,17 +383,17 @@ void tst_MainWindow::modeArrangement()
         QCOMPARE(edit->geometry(), QRect(50, tops[i], 105, 21));
     }
     QVERIFY(!child(expected.edits[3])->isVisible());
-    QCOMPARE(w->lbl1->text(), expected.captions[0]);
-    QCOMPARE(w->lbl2->text(), expected.captions[1]);
-    QCOMPARE(w->lbl3->text(), expected.captions[2]);
+    QCOMPARE(Child<QLabel>(w.get(), "lbl1")->text(), expected.captions[0]);
+    QCOMPARE(Child<QLabel>(w.get(), "lbl2")->text(), expected.captions[1]);
+    QCOMPARE(Child<QLabel>(w.get(), "lbl3")->text(), expected.captions[2]);
     QWidget *left = child(expected.groups[0]);
     QWidget *right = child(expected.groups[1]);
     QVERIFY(left->isVisible() && right->isVisible());
     QCOMPARE(left->geometry(), QRect(284, 14, 150, 78));
     QCOMPARE(right->geometry(), QRect(451, 14, 150, 78));
     QVERIFY(!child(expected.groups[2])->isVisible());
-    QCOMPARE(w->lblLeft->text(), expected.leftCaption);
-    QCOMPARE(w->lblRight->text(), expected.rightCaption);
+    QCOMPARE(Child<QLabel>(w.get(), "lblLeft")->text(), expected.leftCaption);
+    QCOMPARE(Child<QLabel>(w.get(), "lblRight")->text(), expected.rightCaption);
     QCOMPARE(focusName(), expected.edits[0]);
 
     QStringList walk{focusName()};
@@ -416,8 +426,8 @@ void tst_MainWindow::termRange()
     QFETCH(int, months);
     QFETCH(bool, message);
 
-    enter(w->edtTerm, typed);
-    QCOMPARE(w->edtTerm->Value(), double(months));
+    enter(Child<TFnpNumericEdit>(w.get(), "edtTerm"), typed);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), double(months));
     if (message) {
         QCOMPARE(boxes->requests.size(), 1);
         const MessageBox::Request &box = boxes->requests.first();
@@ -432,7 +442,8 @@ void tst_MainWindow::termRange()
     }
     // Recalculated with the months as entered.
     QCOMPARE(w->calcState().LastTerm, double(months));
-    QCOMPARE(w->grdLS->Cells(4, 6), u' ' + FormatCurrency(w->locale(), CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6),
+             u' ' + FormatCurrency(w->locale(), CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
     checkPrinting(true);
 }
 
@@ -457,15 +468,16 @@ void tst_MainWindow::gridClick()
 
     // The focus goes to the grid first, so only the click itself can recalculate after that.
     clickCell(1, 1);
-    QCOMPARE(QApplication::focusWidget(), w->grdLS);
-    w->edtInterest->setValue(9);
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    QCOMPARE(QApplication::focusWidget(), grdLS);
+    Child<TFnpNumericEdit>(w.get(), "edtInterest")->setValue(9);
 
     clickCell(col, row);
     QCOMPARE(w->calcState().LastInterest, recalculates ? 9.0 : 8.75);
-    QCOMPARE(w->grdLS->Cells(4, 0), recalculates ? QStringLiteral("  9%") : QStringLiteral("  8.75%"));
-    QCOMPARE(w->grdLS->Selection(), (TGridRect{4, 6, 4, 6}));
-    QCOMPARE(w->grdLS->currentRow(), 6);
-    QCOMPARE(w->grdLS->currentColumn(), 4);
+    QCOMPARE(grdLS->Cells(4, 0), recalculates ? QStringLiteral("  9%") : QStringLiteral("  8.75%"));
+    QCOMPARE(grdLS->Selection(), (TGridRect{4, 6, 4, 6}));
+    QCOMPARE(grdLS->currentRow(), 6);
+    QCOMPARE(grdLS->currentColumn(), 4);
 }
 
 void tst_MainWindow::cornerOfLoanPaymentModes_data()
@@ -481,19 +493,20 @@ void tst_MainWindow::cornerOfLoanPaymentModes()
     const QString corner = QStringLiteral(" Loan / Pmt");
 
     switchMode(mode);
-    QCOMPARE(w->grdLS->Cells(0, 0), corner);
-    const QString loanHeading = w->grdLS->Cells(0, 6);
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    QCOMPARE(grdLS->Cells(0, 0), corner);
+    const QString loanHeading = grdLS->Cells(0, 6);
 
-    enter(w->edtLoan, QStringLiteral("150000"));
-    QCOMPARE(w->grdLS->Cells(0, 0), corner);
-    QVERIFY(w->grdLS->Cells(0, 6) != loanHeading);
+    enter(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("150000"));
+    QCOMPARE(grdLS->Cells(0, 0), corner);
+    QVERIFY(grdLS->Cells(0, 6) != loanHeading);
 
-    clickItem(w->rgPayments, 0);
+    clickItem(Child<TRadioGroup>(w.get(), "rgPayments"), 0);
     QCOMPARE(w->calcState().table.PaymentIncrementText, QStringLiteral("$10"));
-    clickItem(w->rgLoan, 8);
+    clickItem(Child<TRadioGroup>(w.get(), "rgLoan"), 8);
     QCOMPARE(w->calcState().table.LoanIncrementText, QStringLiteral("$5000"));
     clickCell(5, 5);
-    QCOMPARE(w->grdLS->Cells(0, 0), corner);
+    QCOMPARE(grdLS->Cells(0, 0), corner);
     QVERIFY(boxes->requests.isEmpty());
 }
 
@@ -515,33 +528,38 @@ void tst_MainWindow::arithmeticFailure()
     if (mode != 0)
         switchMode(mode);
     if (mode == 3)
-        clickItem(w->rgPayments, 2); // steps of $50
+        clickItem(Child<TRadioGroup>(w.get(), "rgPayments"), 2); // steps of $50
     // The table of the start values, which the reset brings back.
     const Table startTable = gridTable();
+
+    auto *edtInterest = Child<TFnpNumericEdit>(w.get(), "edtInterest");
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    auto *edtPayment = Child<TNumEdit>(w.get(), "edtPayment");
+    auto *edtTerm = Child<TFnpNumericEdit>(w.get(), "edtTerm");
 
     // The field the mode calculates is hidden and keeps whatever it holds.
     switch (mode) {
     case 0:
-        w->edtPayment->setValue(1234);
-        enter(w->edtLoan, QStringLiteral("150000"));
-        enter(w->edtTerm, QStringLiteral("240"));
+        edtPayment->setValue(1234);
+        enter(edtLoan, QStringLiteral("150000"));
+        enter(edtTerm, QStringLiteral("240"));
         clickCell(1, 1);
         // A minus cannot be typed into the rate box.
-        w->edtInterest->setValue(-1300);
+        edtInterest->setValue(-1300);
         clickCell(2, 2);
         break;
     case 1:
-        w->edtLoan->setValue(123456);
-        enter(w->edtPayment, QStringLiteral("900"));
-        enter(w->edtTerm, QStringLiteral("999"));
-        enter(w->edtInterest, QStringLiteral("100000"));
+        edtLoan->setValue(123456);
+        enter(edtPayment, QStringLiteral("900"));
+        enter(edtTerm, QStringLiteral("999"));
+        enter(edtInterest, QStringLiteral("100000"));
         break;
     case 3:
         // The payment headings 0 and 50 show dashes; the rate fails at the first payment after.
-        w->edtTerm->setValue(240);
-        enter(w->edtLoan, QStringLiteral("150000"));
-        enter(w->edtPayment, QStringLiteral("150"));
-        w->edtInterest->setValue(-1300);
+        edtTerm->setValue(240);
+        enter(edtLoan, QStringLiteral("150000"));
+        enter(edtPayment, QStringLiteral("150"));
+        edtInterest->setValue(-1300);
         clickCell(2, 2);
         break;
     }
@@ -553,10 +571,10 @@ void tst_MainWindow::arithmeticFailure()
     QCOMPARE(box.icon, MessageBox::Icon::Information);
     QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
 
-    QCOMPARE(static_cast<double>(w->edtLoan->Value()), mode == 1 ? 123456.0 : 100000.0);
-    QCOMPARE(w->edtInterest->Value(), 8.75);
-    QCOMPARE(w->edtTerm->Value(), mode == 3 ? 240.0 : 360.0);
-    QCOMPARE(static_cast<double>(w->edtPayment->Value()), mode == 0 ? 1234.0 : 786.7);
+    QCOMPARE(static_cast<double>(edtLoan->Value()), mode == 1 ? 123456.0 : 100000.0);
+    QCOMPARE(edtInterest->Value(), 8.75);
+    QCOMPARE(edtTerm->Value(), mode == 3 ? 240.0 : 360.0);
+    QCOMPARE(static_cast<double>(edtPayment->Value()), mode == 0 ? 1234.0 : 786.7);
     QCOMPARE(focusName(), focus);
     QCOMPARE(gridTable(), startTable);
     checkPrinting(false);
@@ -566,7 +584,7 @@ void tst_MainWindow::arithmeticFailure()
     checkPrinting(true);
     QCOMPARE(boxes->requests.size(), 1);
     if (mode == 0)
-        QCOMPARE(w->edtLoan->text(), QStringLiteral("$100,000.00"));
+        QCOMPARE(edtLoan->text(), QStringLiteral("$100,000.00"));
 }
 
 void tst_MainWindow::otherErrorKeepsInputs_data()
@@ -581,14 +599,16 @@ void tst_MainWindow::otherErrorKeepsInputs()
     QFETCH(int, mode);
     if (mode != 0)
         switchMode(mode);
-    enter(w->edtLoan, QStringLiteral("150000"));
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    enter(edtLoan, QStringLiteral("150000"));
     // With the focus in the grid no box's exit takes part below.
     clickCell(1, 1);
     const Table table = gridTable();
-    const QStringList texts{w->edtLoan->text(), w->edtTerm->text(), w->edtPayment->text()};
+    const QStringList texts{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(),
+                            Child<TNumEdit>(w.get(), "edtPayment")->text()};
 
     // The box reads its number at every change of its text, which fails already.
-    w->edtInterest->setText(QStringLiteral("abc"));
+    Child<TFnpNumericEdit>(w.get(), "edtInterest")->setText(QStringLiteral("abc"));
     QCOMPARE(boxes->requests.size(), 1);
     clickCell(2, 2);
 
@@ -598,10 +618,12 @@ void tst_MainWindow::otherErrorKeepsInputs()
         QCOMPARE(box.text, UnidentifiedErrorText);
         QCOMPARE(box.icon, MessageBox::Icon::Information);
     }
-    QCOMPARE(w->edtInterest->text(), QStringLiteral("abc"));
-    QCOMPARE((QStringList{w->edtLoan->text(), w->edtTerm->text(), w->edtPayment->text()}), texts);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->text(), QStringLiteral("abc"));
+    QCOMPARE((QStringList{edtLoan->text(), Child<TFnpNumericEdit>(w.get(), "edtTerm")->text(),
+                          Child<TNumEdit>(w.get(), "edtPayment")->text()}),
+             texts);
     QCOMPARE(gridTable(), table);
-    QCOMPARE(QApplication::focusWidget(), w->grdLS);
+    QCOMPARE(QApplication::focusWidget(), Child<TStringAlignGrid>(w.get(), "grdLS"));
     checkPrinting(false);
 }
 
@@ -617,14 +639,16 @@ void tst_MainWindow::gridHint()
     QFETCH(int, mode);
     switchMode(mode);
     // A cell with a number in every mode; one with a dash says why instead.
-    moveMouseTo(w->grdLS->viewport(), w->grdLS->visualItemRect(w->grdLS->item(2, 4)).center());
-    QCOMPARE(w->grdLS->toolTip(), GridHints[mode]);
-    QCOMPARE(w->StatusBar1->currentMessage(), GridHints[mode]);
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    moveMouseTo(grdLS->viewport(), grdLS->visualItemRect(grdLS->item(2, 4)).center());
+    QCOMPARE(grdLS->toolTip(), GridHints[mode]);
+    QCOMPARE(Child<QStatusBar>(w.get(), "StatusBar1")->currentMessage(), GridHints[mode]);
 }
 
 void tst_MainWindow::statusLineFollowsHint()
 {
-    QCOMPARE(w->StatusBar1->currentMessage(), WelcomeText);
+    auto *StatusBar1 = Child<QStatusBar>(w.get(), "StatusBar1");
+    QCOMPARE(StatusBar1->currentMessage(), WelcomeText);
 
     struct Step
     {
@@ -632,28 +656,31 @@ void tst_MainWindow::statusLineFollowsHint()
         QString status;
     };
     const QList<Step> steps{
-        {w->edtLoan, " Enter the amount of the loan"},
-        {w->rgLoan->Buttons().at(4), " Click the radio button of the loan amount increment to use for calculations"},
-        {w->Label1, ""},
-        {w->edtTerm, "Enter the term of the loan in months"},
-        {w->rgCalculate, " Click the radio button of the variable to be calculated and displayed in the grid."},
-        {w->edtInterest, " Enter the interest rate"},
-        {w->btnPrint, " Print ..."},
-        {w->grdLS->viewport(), GridHints[0]},
-        {w->StatusBar1, ""},
-        {w->rgInterest->Buttons().at(0), " Click the radio button of the interest rate increment to use for calculations"},
-        {w->Panel1, ""},
+        {Child<TNumEdit>(w.get(), "edtLoan"), " Enter the amount of the loan"},
+        {Child<TRadioGroup>(w.get(), "rgLoan")->Buttons().at(4),
+         " Click the radio button of the loan amount increment to use for calculations"},
+        {Child<QLabel>(w.get(), "Label1"), ""},
+        {Child<TFnpNumericEdit>(w.get(), "edtTerm"), "Enter the term of the loan in months"},
+        {Child<TRadioGroup>(w.get(), "rgCalculate"),
+         " Click the radio button of the variable to be calculated and displayed in the grid."},
+        {Child<TFnpNumericEdit>(w.get(), "edtInterest"), " Enter the interest rate"},
+        {Child<QToolButton>(w.get(), "btnPrint"), " Print ..."},
+        {Child<TStringAlignGrid>(w.get(), "grdLS")->viewport(), GridHints[0]},
+        {StatusBar1, ""},
+        {Child<TRadioGroup>(w.get(), "rgInterest")->Buttons().at(0),
+         " Click the radio button of the interest rate increment to use for calculations"},
+        {Child<QWidget>(w.get(), "Panel1"), ""},
     };
     for (const Step &step : steps) {
-        moveMouseTo(step.widget, step.widget == w->Panel1 ? QPoint(20, 10) : QPoint());
-        QCOMPARE(w->StatusBar1->currentMessage(), step.status);
+        moveMouseTo(step.widget, step.widget == Child<QWidget>(w.get(), "Panel1") ? QPoint(20, 10) : QPoint());
+        QCOMPARE(StatusBar1->currentMessage(), step.status);
     }
 
     switchMode(1);
-    moveMouseTo(w->edtPayment);
-    QCOMPARE(w->StatusBar1->currentMessage(), QStringLiteral(" Enter the monthly payment amount"));
-    moveMouseTo(w->rgPayments->Buttons().at(0));
-    QCOMPARE(w->StatusBar1->currentMessage(),
+    moveMouseTo(Child<TNumEdit>(w.get(), "edtPayment"));
+    QCOMPARE(StatusBar1->currentMessage(), QStringLiteral(" Enter the monthly payment amount"));
+    moveMouseTo(Child<TRadioGroup>(w.get(), "rgPayments")->Buttons().at(0));
+    QCOMPARE(StatusBar1->currentMessage(),
              QStringLiteral(" Click the radio button of the payment increment to use for calculations"));
 }
 
@@ -665,11 +692,12 @@ void tst_MainWindow::exitCommandsClose()
     QVERIFY(!w->isVisible());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    w->mnuPopExit->trigger();
+    // The pop-up menu ends with Exit.
+    Child<QMenu>(w.get(), "mnuPop")->actions().constLast()->trigger();
     QVERIFY(!w->isVisible());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    w->mnuFileExit->trigger();
+    Child<QAction>(w.get(), "mnuFileExit")->trigger();
     QVERIFY(!w->isVisible());
 }
 

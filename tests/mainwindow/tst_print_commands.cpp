@@ -62,12 +62,13 @@ void tst_PrintCommands::commands_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("title");
     QTest::newRow("print button, payments")
-        << Command([](TfrmMain &w) { QTest::mouseClick(w.btnPrint, Qt::LeftButton); }) << 0
+        << Command([](TfrmMain &w) { QTest::mouseClick(Child<QToolButton>(&w, "btnPrint"), Qt::LeftButton); }) << 0
         << "Chart of Monthly Payments";
-    QTest::newRow("File Print, rates") << Command([](TfrmMain &w) { w.mnuFilePrint->trigger(); }) << 2
-                                       << "Chart of Interest Rates";
-    QTest::newRow("pop-up Print Preview, terms") << Command([](TfrmMain &w) { w.mnuPopPrint->trigger(); }) << 3
-                                                 << "Chart of Terms in Months";
+    QTest::newRow("File Print, rates") << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuFilePrint")->trigger(); })
+                                       << 2 << "Chart of Interest Rates";
+    QTest::newRow("pop-up Print Preview, terms")
+        << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuPopPrint")->trigger(); }) << 3
+        << "Chart of Terms in Months";
 }
 
 void tst_PrintCommands::commands()
@@ -76,11 +77,11 @@ void tst_PrintCommands::commands()
     QFETCH(int, mode);
     QFETCH(QString, title);
 
-    w->rgCalculate->setItemIndex(mode);
+    Child<TRadioGroup>(w.get(), "rgCalculate")->setItemIndex(mode);
     QString pageLabel;
     ModalDriver preview;
     preview.steps << [&](QDialog &dialog) {
-        pageLabel = qobject_cast<TfrmPreview *>(&dialog)->Label1->text();
+        pageLabel = Child<QLabel>(&dialog, "Label1")->text();
         dialog.reject();
     };
     ReportProgress::Recorder progress;
@@ -89,10 +90,11 @@ void tst_PrintCommands::commands()
     QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
     QCOMPARE(pageLabel, QStringLiteral("Page 1 of 1"));
     QCOMPARE(progress.windows.value(0).caption, QStringLiteral("Preparing Page"));
-    QCOMPARE(w->QRPaymentChart->lblTitle->text, title);
+    QCOMPARE(w->paymentChart().lblTitle->text, title);
     // The last detail line is the grid's last row, as on screen.
     for (int column = 0; column < SpreadColumns; ++column)
-        QCOMPARE(w->QRPaymentChart->lblColumn[column]->text, w->grdLS->Cells(column, SpreadRows - 1));
+        QCOMPARE(w->paymentChart().lblColumn[column]->text,
+                 Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(column, SpreadRows - 1));
     QVERIFY(boxes->requests.isEmpty());
 }
 
@@ -101,7 +103,7 @@ void tst_PrintCommands::cancelGivesNoPreview()
     ModalDriver preview;
     ReportProgress::Recorder progress;
     progress.cancelAtStep = 1;
-    w->mnuFilePrint->trigger();
+    Child<QAction>(w.get(), "mnuFilePrint")->trigger();
     QVERIFY(preview.shown.isEmpty());
     QCOMPARE(progress.windows.size(), 1);
     QVERIFY(boxes->requests.isEmpty());

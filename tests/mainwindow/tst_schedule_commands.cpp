@@ -81,16 +81,17 @@ void tst_ScheduleCommands::cleanup()
 
 void tst_ScheduleCommands::switchMode(int mode)
 {
-    ClickRadioItem(w->rgCalculate, mode);
-    QCOMPARE(w->rgCalculate->ItemIndex(), mode);
+    ClickRadioItem(Child<TRadioGroup>(w.get(), "rgCalculate"), mode);
+    QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex(), mode);
 }
 
 void tst_ScheduleCommands::doubleClickCell(int column, int row)
 {
-    const QRect cell = w->grdLS->visualItemRect(w->grdLS->item(row, column));
+    auto *grdLS = Child<TStringAlignGrid>(w.get(), "grdLS");
+    const QRect cell = grdLS->visualItemRect(grdLS->item(row, column));
     // What a window system delivers for a double-click: a click, then a press with the double
     // click, then the release.
-    QWidget *viewport = w->grdLS->viewport();
+    QWidget *viewport = grdLS->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
     QTest::mousePress(viewport, Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell.center());
@@ -105,11 +106,11 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
         auto *schedule = qobject_cast<TfrmSchedule *>(&dialog);
         if (!schedule)
             return;
-        loan = schedule->lblLoan->text();
+        loan = Child<QLabel>(schedule, "lblLoan")->text();
         // The first payment falls on the first of next month, and the table ends at 0.00.
-        if (schedule->dteFirstPayment->date() != FirstOfNextMonth(QDate::currentDate()))
+        if (Child<QDateEdit>(schedule, "dteFirstPayment")->date() != FirstOfNextMonth(QDate::currentDate()))
             loan = QStringLiteral("wrong first date");
-        const QAbstractItemModel *model = schedule->grdSchedule->model();
+        const QAbstractItemModel *model = Child<QTableView>(schedule, "grdSchedule")->model();
         if (model->data(model->index(model->rowCount() - 1, 6)).toString() != QLatin1String("$0.00"))
             loan = QStringLiteral("no end at 0.00");
     };
@@ -122,23 +123,25 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
 void tst_ScheduleCommands::menus()
 {
     QStringList file;
-    for (QAction *action : w->mnuFile->actions())
+    for (QAction *action : Child<QMenu>(w.get(), "mnuFile")->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     const qsizetype schedule = file.indexOf(QStringLiteral("Amortization &Schedule..."));
     QVERIFY2(schedule > 0, qPrintable(file.join(u'|')));
     QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "Amortization &Schedule...", "Save Table &As...", "-", "E&xit"}));
 
     QStringList bar;
-    for (QAction *action : w->MainMenu1->actions())
+    for (QAction *action : Child<QMenuBar>(w.get(), "MainMenu1")->actions())
         bar << action->text();
     QCOMPARE(bar.indexOf(QStringLiteral("&Edit")), bar.indexOf(QStringLiteral("&File")) + 1);
-    QCOMPARE(w->mnuEdit->actions(), QList<QAction *>{w->mnuEditCopy});
-    QCOMPARE(w->mnuEditCopy->text(), QStringLiteral("&Copy Table"));
-    QCOMPARE(w->mnuEditCopy->shortcut(), QKeySequence(QKeySequence::Copy));
+    auto *mnuEditCopy = Child<QAction>(w.get(), "mnuEditCopy");
+    QCOMPARE(Child<QMenu>(w.get(), "mnuEdit")->actions(), QList<QAction *>{mnuEditCopy});
+    QCOMPARE(mnuEditCopy->text(), QStringLiteral("&Copy Table"));
+    QCOMPARE(mnuEditCopy->shortcut(), QKeySequence(QKeySequence::Copy));
 
-    const QList<QAction *> pop = w->mnuPop->actions();
-    QCOMPARE(pop.indexOf(w->mnuPopSchedule), pop.indexOf(w->mnuPopPrint) + 1);
-    QCOMPARE(w->mnuPopSchedule->text(), QStringLiteral("Amortization &Schedule..."));
+    const QList<QAction *> pop = Child<QMenu>(w.get(), "mnuPop")->actions();
+    QCOMPARE(pop.indexOf(Child<QAction>(w.get(), "mnuPopSchedule")),
+             pop.indexOf(Child<QAction>(w.get(), "mnuPopPrint")) + 1);
+    QCOMPARE(Child<QAction>(w.get(), "mnuPopSchedule")->text(), QStringLiteral("Amortization &Schedule..."));
 }
 
 void tst_ScheduleCommands::scheduleOfTheCentre_data()
@@ -151,7 +154,9 @@ void tst_ScheduleCommands::scheduleOfTheCentre_data()
 void tst_ScheduleCommands::scheduleOfTheCentre()
 {
     QFETCH(bool, popup);
-    const QString loan = scheduleOpenedBy([&] { (popup ? w->mnuPopSchedule : w->mnuFileSchedule)->trigger(); });
+    const QString loan = scheduleOpenedBy([&] {
+        (popup ? Child<QAction>(w.get(), "mnuPopSchedule") : Child<QAction>(w.get(), "mnuFileSchedule"))->trigger();
+    });
     QCOMPARE(loan, QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
     QVERIFY(boxes->requests.isEmpty());
 }
@@ -207,8 +212,8 @@ void tst_ScheduleCommands::doubleClickOnAnUnsoundLoan()
 void tst_ScheduleCommands::copyTable()
 {
     QGuiApplication::clipboard()->clear();
-    w->grdLS->setFocus();
-    QTest::keyClick(w->grdLS, Qt::Key_C, Qt::ControlModifier);
+    Child<TStringAlignGrid>(w.get(), "grdLS")->setFocus();
+    QTest::keyClick(Child<TStringAlignGrid>(w.get(), "grdLS"), Qt::Key_C, Qt::ControlModifier);
     const QString text = QGuiApplication::clipboard()->text();
     QCOMPARE(text, SpreadTableTabText(w->calcState().table));
     const QStringList lines = text.split(u'\n');
@@ -218,16 +223,17 @@ void tst_ScheduleCommands::copyTable()
     // The menu item does the same in another mode.
     QGuiApplication::clipboard()->clear();
     switchMode(2);
-    w->mnuEditCopy->trigger();
+    Child<QAction>(w.get(), "mnuEditCopy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n').at(0).split(u'\t').at(0), QStringLiteral("Loan / Pmt"));
 }
 
 void tst_ScheduleCommands::copyInABoxCopiesItsText()
 {
     QGuiApplication::clipboard()->clear();
-    w->edtLoan->setFocus();
-    QTest::keyClick(w->edtLoan, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w->edtLoan, Qt::Key_C, Qt::ControlModifier);
+    auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
+    edtLoan->setFocus();
+    QTest::keyClick(edtLoan, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edtLoan, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(!QGuiApplication::clipboard()->text().contains(u'\t'));
 }
 
@@ -237,7 +243,7 @@ void tst_ScheduleCommands::saveTableAs()
     const QString file = folder.filePath(QStringLiteral("table.csv"));
     FileDialog::Recorder dialogs;
     dialogs.answers << file;
-    w->mnuFileSaveTable->trigger();
+    Child<QAction>(w.get(), "mnuFileSaveTable")->trigger();
     QCOMPARE(dialogs.requests.size(), 1);
     QCOMPARE(dialogs.requests.at(0).caption, QStringLiteral("Save Table As"));
     QVERIFY(dialogs.requests.at(0).suggestedName.endsWith(QLatin1String("/Spread Table.csv")));
@@ -261,7 +267,7 @@ void tst_ScheduleCommands::saveTableRefused()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("table.csv")));
     FileDialog::Recorder dialogs;
     dialogs.answers << file;
-    w->mnuFileSaveTable->trigger();
+    Child<QAction>(w.get(), "mnuFileSaveTable")->trigger();
     QCOMPARE(boxes->requests.size(), 1);
     QCOMPARE(boxes->requests.at(0).icon, MessageBox::Icon::Warning);
     QVERIFY2(boxes->requests.at(0).text.startsWith(u'"' + QDir::toNativeSeparators(file) + QStringLiteral("\" could not")),

@@ -147,7 +147,7 @@ private slots:
         if (geometry.x() < 0)
             geometry.moveLeft(fixture.preview.width() + geometry.x());
         QCOMPARE(button->geometry(), geometry);
-        QCOMPARE(button->parentWidget(), fixture.preview.pnlTools);
+        QCOMPARE(button->parentWidget(), Child<QWidget>(&fixture.preview, "pnlTools"));
     }
 
     void window()
@@ -155,15 +155,16 @@ private slots:
         PreviewFixture fixture(1);
         QVERIFY(fixture.open());
         QCOMPARE(fixture.preview.windowTitle(), QStringLiteral("Print Preview - Mirelton Pro 1.6.11"));
-        QCOMPARE(fixture.preview.pnlTools->height(), 30);
-        QCOMPARE(fixture.preview.Label1->pos(), QPoint(15, 8));
-        QVERIFY(fixture.preview.Label1->font().bold());
-        QCOMPARE(fixture.preview.pnlTools->property("HelpContext").toInt(), 35);
-        QCOMPARE(fixture.preview.QRPreview1->property("HelpContext").toInt(), 35);
+        QCOMPARE(Child<QWidget>(&fixture.preview, "pnlTools")->height(), 30);
+        QCOMPARE(Child<QLabel>(&fixture.preview, "Label1")->pos(), QPoint(15, 8));
+        QVERIFY(Child<QLabel>(&fixture.preview, "Label1")->font().bold());
+        QCOMPARE(Child<QWidget>(&fixture.preview, "pnlTools")->property("HelpContext").toInt(), 35);
+        auto *QRPreview1 = Child<TQRPreview>(&fixture.preview, "QRPreview1");
+        QCOMPARE(QRPreview1->property("HelpContext").toInt(), 35);
         QVERIFY(!(fixture.preview.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(fixture.preview.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(fixture.preview.QRPreview1->horizontalScrollBar()->hasTracking());
-        QVERIFY(fixture.preview.QRPreview1->verticalScrollBar()->hasTracking());
+        QVERIFY(QRPreview1->horizontalScrollBar()->hasTracking());
+        QVERIFY(QRPreview1->verticalScrollBar()->hasTracking());
     }
 
     void opening_data()
@@ -186,14 +187,14 @@ private slots:
         TfrmPreview &preview = fixture.preview;
         for (int opening = 1; opening <= 2; ++opening) {
             QVERIFY(fixture.open());
-            QCOMPARE(preview.Label1->text(), label);
-            QVERIFY(!preview.bbPrev->isEnabled());
-            QCOMPARE(preview.bbNext->isEnabled(), nextEnabled);
-            QCOMPARE(preview.QRPreview1->Zoom(), 100);
-            QVERIFY(!preview.bbZoom100->isEnabled());
-            QVERIFY(preview.bbZoomOut->isEnabled());
-            QVERIFY(preview.bbZoomIn->isEnabled());
-            QTest::mouseClick(preview.bbClose, Qt::LeftButton);
+            QCOMPARE(Child<QLabel>(&preview, "Label1")->text(), label);
+            QVERIFY(!Child<QToolButton>(&preview, "bbPrev")->isEnabled());
+            QCOMPARE(Child<QToolButton>(&preview, "bbNext")->isEnabled(), nextEnabled);
+            QCOMPARE(Child<TQRPreview>(&preview, "QRPreview1")->Zoom(), 100);
+            QVERIFY(!Child<QToolButton>(&preview, "bbZoom100")->isEnabled());
+            QVERIFY(Child<QToolButton>(&preview, "bbZoomOut")->isEnabled());
+            QVERIFY(Child<QToolButton>(&preview, "bbZoomIn")->isEnabled());
+            QTest::mouseClick(Child<QToolButton>(&preview, "bbClose"), Qt::LeftButton);
             QVERIFY(!preview.isVisible());
         }
     }
@@ -203,28 +204,31 @@ private slots:
         PreviewFixture fixture(1);
         TfrmPreview &preview = fixture.preview;
         QVERIFY(fixture.open());
-        TQRPreview *page = preview.QRPreview1;
+        TQRPreview *page = Child<TQRPreview>(&preview, "QRPreview1");
 
-        QTest::mouseClick(preview.bbZoomOut, Qt::LeftButton);
-        QVERIFY(!preview.bbZoomOut->isEnabled());
-        QVERIFY(preview.bbZoom100->isEnabled());
-        QVERIFY(preview.bbZoomIn->isEnabled());
+        auto *bbZoomOut = Child<QToolButton>(&preview, "bbZoomOut");
+        QTest::mouseClick(bbZoomOut, Qt::LeftButton);
+        QVERIFY(!bbZoomOut->isEnabled());
+        auto *bbZoom100 = Child<QToolButton>(&preview, "bbZoom100");
+        QVERIFY(bbZoom100->isEnabled());
+        auto *bbZoomIn = Child<QToolButton>(&preview, "bbZoomIn");
+        QVERIFY(bbZoomIn->isEnabled());
         QVERIFY(page->Zoom() < 100);
         QVERIFY(page->widget()->height() <= page->viewport()->height());
         QVERIFY(page->widget()->width() <= page->viewport()->width());
 
-        QTest::mouseClick(preview.bbZoomIn, Qt::LeftButton);
-        QVERIFY(!preview.bbZoomIn->isEnabled());
-        QVERIFY(preview.bbZoomOut->isEnabled());
-        QVERIFY(preview.bbZoom100->isEnabled());
+        QTest::mouseClick(bbZoomIn, Qt::LeftButton);
+        QVERIFY(!bbZoomIn->isEnabled());
+        QVERIFY(bbZoomOut->isEnabled());
+        QVERIFY(bbZoom100->isEnabled());
         QVERIFY(page->widget()->width() <= page->viewport()->width());
         QVERIFY(page->widget()->width() > page->viewport()->width() - 30);
 
-        QTest::mouseClick(preview.bbZoom100, Qt::LeftButton);
+        QTest::mouseClick(bbZoom100, Qt::LeftButton);
         QCOMPARE(page->Zoom(), 100);
-        QVERIFY(!preview.bbZoom100->isEnabled());
-        QVERIFY(preview.bbZoomIn->isEnabled());
-        QVERIFY(preview.bbZoomOut->isEnabled());
+        QVERIFY(!bbZoom100->isEnabled());
+        QVERIFY(bbZoomIn->isEnabled());
+        QVERIFY(bbZoomOut->isEnabled());
     }
 
     void pagingKeys_data()
@@ -263,10 +267,10 @@ private slots:
         PreviewFixture fixture(3);
         QVERIFY(fixture.open());
         keys.simulate(&fixture.preview);
-        QCOMPARE(fixture.preview.QRPreview1->PageNumber(), page);
-        QCOMPARE(fixture.preview.Label1->text(), QStringLiteral("Page %1 of 3").arg(page));
-        QCOMPARE(fixture.preview.bbPrev->isEnabled(), prevEnabled);
-        QCOMPARE(fixture.preview.bbNext->isEnabled(), nextEnabled);
+        QCOMPARE(Child<TQRPreview>(&fixture.preview, "QRPreview1")->PageNumber(), page);
+        QCOMPARE(Child<QLabel>(&fixture.preview, "Label1")->text(), QStringLiteral("Page %1 of 3").arg(page));
+        QCOMPARE(Child<QToolButton>(&fixture.preview, "bbPrev")->isEnabled(), prevEnabled);
+        QCOMPARE(Child<QToolButton>(&fixture.preview, "bbNext")->isEnabled(), nextEnabled);
     }
 
     void pagingButtons()
@@ -274,16 +278,19 @@ private slots:
         PreviewFixture fixture(3);
         TfrmPreview &preview = fixture.preview;
         QVERIFY(fixture.open());
-        QTest::mouseClick(preview.bbNext, Qt::LeftButton);
-        QTest::mouseClick(preview.bbNext, Qt::LeftButton);
-        QCOMPARE(preview.Label1->text(), QStringLiteral("Page 3 of 3"));
-        QVERIFY(!preview.bbNext->isEnabled());
-        QTest::mouseClick(preview.bbPrev, Qt::LeftButton);
-        QCOMPARE(preview.Label1->text(), QStringLiteral("Page 2 of 3"));
-        QVERIFY(preview.bbNext->isEnabled());
-        QTest::mouseClick(preview.bbPrev, Qt::LeftButton);
-        QCOMPARE(preview.Label1->text(), QStringLiteral("Page 1 of 3"));
-        QVERIFY(!preview.bbPrev->isEnabled());
+        auto *bbNext = Child<QToolButton>(&preview, "bbNext");
+        QTest::mouseClick(bbNext, Qt::LeftButton);
+        QTest::mouseClick(bbNext, Qt::LeftButton);
+        auto *Label1 = Child<QLabel>(&preview, "Label1");
+        QCOMPARE(Label1->text(), QStringLiteral("Page 3 of 3"));
+        QVERIFY(!bbNext->isEnabled());
+        auto *bbPrev = Child<QToolButton>(&preview, "bbPrev");
+        QTest::mouseClick(bbPrev, Qt::LeftButton);
+        QCOMPARE(Label1->text(), QStringLiteral("Page 2 of 3"));
+        QVERIFY(bbNext->isEnabled());
+        QTest::mouseClick(bbPrev, Qt::LeftButton);
+        QCOMPARE(Label1->text(), QStringLiteral("Page 1 of 3"));
+        QVERIFY(!bbPrev->isEnabled());
     }
 
     void arrowKeysScroll()
@@ -291,7 +298,7 @@ private slots:
         // A small work area, so the page at 100 % scrolls both ways.
         PreviewFixture fixture(1, QRect(0, 0, 500, 400));
         QVERIFY(fixture.open());
-        TQRPreview *page = fixture.preview.QRPreview1;
+        TQRPreview *page = Child<TQRPreview>(&fixture.preview, "QRPreview1");
         Keys({{Qt::Key_Right, None}, {Qt::Key_Down, None}, {Qt::Key_Down, None}}).simulate(&fixture.preview);
         QCOMPARE(page->HorzScrollPos(), 50);
         QCOMPARE(page->VertScrollPos(), 100);
@@ -306,22 +313,23 @@ private slots:
         TfrmPreview &preview = fixture.preview;
         QVERIFY(fixture.open());
         Keys({{Qt::Key_End, None}}).simulate(&preview);
-        QTest::mouseClick(preview.bbZoomIn, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&preview, "bbZoomIn"), Qt::LeftButton);
         Keys({{Qt::Key_Down, None}, {Qt::Key_Down, None}}).simulate(&preview);
-        QVERIFY(preview.QRPreview1->VertScrollPos() > 0);
+        auto *QRPreview1 = Child<TQRPreview>(&preview, "QRPreview1");
+        QVERIFY(QRPreview1->VertScrollPos() > 0);
         QTest::keyClick(&preview, Qt::Key_Escape);
         QVERIFY(!preview.isVisible());
 
         QVERIFY(fixture.open());
-        QCOMPARE(preview.QRPreview1->PageNumber(), 1);
-        QCOMPARE(preview.Label1->text(), QStringLiteral("Page 1 of 3"));
-        QCOMPARE(preview.QRPreview1->Zoom(), 100);
-        QCOMPARE(preview.QRPreview1->HorzScrollPos(), 0);
-        QCOMPARE(preview.QRPreview1->VertScrollPos(), 0);
-        QVERIFY(!preview.bbPrev->isEnabled());
-        QVERIFY(preview.bbNext->isEnabled());
-        QVERIFY(!preview.bbZoom100->isEnabled());
-        QVERIFY(preview.bbZoomIn->isEnabled());
+        QCOMPARE(QRPreview1->PageNumber(), 1);
+        QCOMPARE(Child<QLabel>(&preview, "Label1")->text(), QStringLiteral("Page 1 of 3"));
+        QCOMPARE(QRPreview1->Zoom(), 100);
+        QCOMPARE(QRPreview1->HorzScrollPos(), 0);
+        QCOMPARE(QRPreview1->VertScrollPos(), 0);
+        QVERIFY(!Child<QToolButton>(&preview, "bbPrev")->isEnabled());
+        QVERIFY(Child<QToolButton>(&preview, "bbNext")->isEnabled());
+        QVERIFY(!Child<QToolButton>(&preview, "bbZoom100")->isEnabled());
+        QVERIFY(Child<QToolButton>(&preview, "bbZoomIn")->isEnabled());
     }
 
     void taskBar_data()
@@ -351,9 +359,10 @@ private slots:
         QCOMPARE(preview.isMaximized(), maximised);
         if (!maximised)
             QCOMPARE(preview.frameGeometry(), window);
-        QTRY_COMPARE(preview.bbClose->x(), preview.width() - 76);
-        QCOMPARE(preview.bbPrint->x(), preview.width() - 144);
-        QVERIFY(preview.bbSavePdf->geometry().right() < preview.bbPrint->x());
+        QTRY_COMPARE(Child<QToolButton>(&preview, "bbClose")->x(), preview.width() - 76);
+        QCOMPARE(Child<QToolButton>(&preview, "bbPrint")->x(), preview.width() - 144);
+        QVERIFY(Child<QToolButton>(&preview, "bbSavePdf")->geometry().right()
+                < Child<QToolButton>(&preview, "bbPrint")->x());
     }
 
     void narrowWindowsKeepTheButtonsApart_data()
@@ -369,7 +378,8 @@ private slots:
         QFETCH(int, width);
         PreviewFixture fixture(1, QRect(0, 0, width, 480));
         QVERIFY(fixture.open());
-        const QList<QToolButton *> buttons = fixture.preview.pnlTools->findChildren<QToolButton *>();
+        const QList<QToolButton *> buttons =
+            Child<QWidget>(&fixture.preview, "pnlTools")->findChildren<QToolButton *>();
         for (QToolButton *button : buttons)
             for (QToolButton *other : buttons)
                 if (button != other)
@@ -409,7 +419,7 @@ private slots:
         });
         ReportProgress::Recorder progress;
 
-        QTest::mouseClick(fixture.preview.bbPrint, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbPrint"), Qt::LeftButton);
         QCOMPARE(errors, QStringList{QStringLiteral("The printer could not be opened.")});
         QVERIFY(cursorRestoredBeforeTheError);
         QVERIFY(fixture.preview.isVisible());
@@ -429,7 +439,7 @@ private slots:
         const auto handler = InstallExceptionHandler([&](QObject *, const std::exception &) { failed = true; });
         ReportProgress::Recorder progress;
 
-        QTest::mouseClick(fixture.preview.bbPrint, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbPrint"), Qt::LeftButton);
         QVERIFY(!failed);
         QVERIFY(!fixture.preview.isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -463,7 +473,7 @@ private slots:
         dialogs.answers << file;
         MessageBox::Recorder boxes;
 
-        QTest::mouseClick(fixture.preview.bbSavePdf, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton);
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests[0].caption, QStringLiteral("Save as PDF"));
         QVERIFY(dialogs.requests[0].suggestedName.endsWith(QLatin1String("/Payment Chart.pdf")));
@@ -497,7 +507,7 @@ private slots:
         QVERIFY(fixture.open());
         FileDialog::Recorder dialogs;
         MessageBox::Recorder boxes;
-        QTest::mouseClick(fixture.preview.bbSavePdf, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton);
         QCOMPARE(dialogs.requests.size(), 1);
         QVERIFY(boxes.requests.isEmpty());
         QVERIFY(fixture.preview.isVisible());
@@ -515,7 +525,7 @@ private slots:
         dialogs.answers << file;
         MessageBox::Recorder boxes;
 
-        QTest::mouseClick(fixture.preview.bbSavePdf, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton);
         QCOMPARE(boxes.requests.size(), 1);
         const MessageBox::Request &box = boxes.requests.first();
         QCOMPARE(box.icon, MessageBox::Icon::Warning);
@@ -542,7 +552,7 @@ private slots:
         QTest::keyClick(&fixture.preview, key, Qt::AltModifier);
         // An access key clicks its button the way a mouse does, after the button shows the press.
         QTRY_VERIFY(!fixture.preview.findChild<QToolButton *>(disabled)->isEnabled());
-        QVERIFY(fixture.preview.bbZoom100->isEnabled());
+        QVERIFY(Child<QToolButton>(&fixture.preview, "bbZoom100")->isEnabled());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "print/preview_window.h"
 #include "print/print_command.h"
 #include "tests/print/chart_sample.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>
@@ -102,9 +103,9 @@ private slots:
         bool nextEnabled = true;
         chart.Rep.OnPreview = [&] {
             preview.show();
-            label = preview.Label1->text();
-            prevEnabled = preview.bbPrev->isEnabled();
-            nextEnabled = preview.bbNext->isEnabled();
+            label = Child<QLabel>(&preview, "Label1")->text();
+            prevEnabled = Child<QToolButton>(&preview, "bbPrev")->isEnabled();
+            nextEnabled = Child<QToolButton>(&preview, "bbNext")->isEnabled();
             preview.close();
         };
         ReportProgress::Recorder progress;

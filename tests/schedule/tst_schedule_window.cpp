@@ -128,7 +128,7 @@ void tst_ScheduleWindow::addOneOff(const QString &month, const QString &amount)
 
 QString tst_ScheduleWindow::cell(int row, int column) const
 {
-    const QAbstractItemModel *model = w->grdSchedule->model();
+    const QAbstractItemModel *model = Child<QTableView>(w.get(), "grdSchedule")->model();
     return model->data(model->index(row, column)).toString();
 }
 
@@ -136,84 +136,90 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
 {
     QCOMPARE(w->windowTitle(), QStringLiteral("Amortization Schedule"));
     QVERIFY(w->isSizeGripEnabled());
-    QCOMPARE(w->dteFirstPayment->date(), QDate(2027, 1, 1));
-    QCOMPARE(w->grdSchedule->model()->rowCount(), 360);
-    QCOMPARE(w->grdSchedule->model()->columnCount(), 7);
+    QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 1, 1));
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 360);
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->columnCount(), 7);
     const QStringList first{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5), cell(0, 6)};
     QCOMPARE(first, (QStringList{"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "", "$99,942.47"}));
     QCOMPARE(cell(359, 2), QStringLiteral("$787.67"));
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
-    QCOMPARE(w->lblLoan->text(),
+    QCOMPARE(Child<QLabel>(w.get(), "lblLoan")->text(),
              QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
-    QCOMPARE(w->lblTotals->text(), QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
-    QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 12/1/2056, after 360 months"));
-    QCOMPARE(w->lblSaved->text(), QStringLiteral("Extra payments: none"));
-    QVERIFY(w->lblMessage->isHidden());
-    QVERIFY(w->btnSaveCsv->isEnabled());
-    QVERIFY(w->btnPrintPreview->isEnabled());
+    QCOMPARE(Child<QLabel>(w.get(), "lblTotals")->text(),
+             QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(),
+             QStringLiteral("First payment: 1/1/2027    Paid off: 12/1/2056, after 360 months"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblSaved")->text(), QStringLiteral("Extra payments: none"));
+    QVERIFY(Child<QLabel>(w.get(), "lblMessage")->isHidden());
+    QVERIFY(Child<QPushButton>(w.get(), "btnSaveCsv")->isEnabled());
+    QVERIFY(Child<QPushButton>(w.get(), "btnPrintPreview")->isEnabled());
 }
 
 void tst_ScheduleWindow::extraEveryMonth()
 {
-    enter(w->edtMonthlyExtra, QStringLiteral("100"));
-    QCOMPARE(w->grdSchedule->model()->rowCount(), 238);
+    enter(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 238);
     QCOMPARE(cell(0, 5), QStringLiteral("$100.00"));
-    QCOMPARE(w->lblSaved->text(),
+    QCOMPARE(Child<QLabel>(w.get(), "lblSaved")->text(),
              QStringLiteral("The extras save 122 months and $72,330.29 of interest against the plain schedule."));
-    QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 10/1/2046, after 238 months"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(),
+             QStringLiteral("First payment: 1/1/2027    Paid off: 10/1/2046, after 238 months"));
 
     // From month 13 on: the first year has none.
-    enter(w->edtExtraFrom, QStringLiteral("13"));
+    enter(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("13"));
     QCOMPARE(cell(11, 5), QString());
     QCOMPARE(cell(12, 5), QStringLiteral("$100.00"));
-    QVERIFY(w->grdSchedule->model()->rowCount() > 238);
+    QVERIFY(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount() > 238);
     QVERIFY(boxes->requests.isEmpty());
 }
 
 void tst_ScheduleWindow::oneOffExtrasAddAndRemove()
 {
-    enter(w->edtOneOffMonth, QStringLiteral("24"));
-    enter(w->edtOneOffAmount, QStringLiteral("200000"));
-    QTest::mouseClick(w->btnAddOneOff, Qt::LeftButton);
-    QCOMPARE(w->lstOneOffs->count(), 1);
-    QCOMPARE(w->lstOneOffs->item(0)->text(), QStringLiteral("Month 24: $200,000.00"));
+    enter(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("24"));
+    auto *edtOneOffAmount = Child<TNumEdit>(w.get(), "edtOneOffAmount");
+    enter(edtOneOffAmount, QStringLiteral("200000"));
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
+    auto *lstOneOffs = Child<QListWidget>(w.get(), "lstOneOffs");
+    QCOMPARE(lstOneOffs->count(), 1);
+    QCOMPARE(lstOneOffs->item(0)->text(), QStringLiteral("Month 24: $200,000.00"));
     // More than is owed pays the loan off that month.
-    QCOMPARE(w->grdSchedule->model()->rowCount(), 24);
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 24);
     QCOMPARE(cell(23, 5), QStringLiteral("$98,496.98"));
     QCOMPARE(cell(23, 6), QStringLiteral("$0.00"));
 
     // Enter in the amount box adds, too; the list keeps month order.
-    enter(w->edtOneOffMonth, QStringLiteral("12"));
-    w->edtOneOffAmount->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w->edtOneOffAmount, Qt::Key_End);
-    QTest::keyClick(w->edtOneOffAmount, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(w->edtOneOffAmount, QStringLiteral("5000"));
-    QTest::keyClick(w->edtOneOffAmount, Qt::Key_Return);
-    QCOMPARE(w->lstOneOffs->count(), 2);
-    QCOMPARE(w->lstOneOffs->item(0)->text(), QStringLiteral("Month 12: $5,000.00"));
+    enter(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("12"));
+    edtOneOffAmount->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edtOneOffAmount, Qt::Key_End);
+    QTest::keyClick(edtOneOffAmount, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edtOneOffAmount, QStringLiteral("5000"));
+    QTest::keyClick(edtOneOffAmount, Qt::Key_Return);
+    QCOMPARE(lstOneOffs->count(), 2);
+    QCOMPARE(lstOneOffs->item(0)->text(), QStringLiteral("Month 12: $5,000.00"));
     QCOMPARE(w->oneOffExtras().size(), std::size_t(2));
 
-    w->lstOneOffs->setCurrentRow(1);
-    QTest::mouseClick(w->btnRemoveOneOff, Qt::LeftButton);
-    QCOMPARE(w->lstOneOffs->count(), 1);
+    lstOneOffs->setCurrentRow(1);
+    auto *btnRemoveOneOff = Child<QPushButton>(w.get(), "btnRemoveOneOff");
+    QTest::mouseClick(btnRemoveOneOff, Qt::LeftButton);
+    QCOMPARE(lstOneOffs->count(), 1);
     QCOMPARE(cell(11, 5), QStringLiteral("$5,000.00"));
-    QTest::mouseClick(w->btnRemoveOneOff, Qt::LeftButton);
-    QCOMPARE(w->lstOneOffs->count(), 0);
-    QVERIFY(!w->btnRemoveOneOff->isEnabled());
-    QCOMPARE(w->grdSchedule->model()->rowCount(), 360);
+    QTest::mouseClick(btnRemoveOneOff, Qt::LeftButton);
+    QCOMPARE(lstOneOffs->count(), 0);
+    QVERIFY(!btnRemoveOneOff->isEnabled());
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 360);
 
     // An amount of nothing adds nothing and says so.
-    enter(w->edtOneOffAmount, QStringLiteral("0"));
-    QTest::mouseClick(w->btnAddOneOff, Qt::LeftButton);
-    QCOMPARE(w->lstOneOffs->count(), 0);
+    enter(edtOneOffAmount, QStringLiteral("0"));
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
+    QCOMPARE(lstOneOffs->count(), 0);
     QCOMPARE(boxes->requests.size(), 1);
     QCOMPARE(boxes->requests.at(0).text, QStringLiteral("Enter the amount of the one-off extra payment."));
 }
 
 void tst_ScheduleWindow::firstPaymentDate()
 {
-    w->dteFirstPayment->setFocus();
-    w->dteFirstPayment->setDate(QDate(2027, 3, 15));
+    Child<QDateEdit>(w.get(), "dteFirstPayment")->setFocus();
+    Child<QDateEdit>(w.get(), "dteFirstPayment")->setDate(QDate(2027, 3, 15));
     QCOMPARE(cell(0, 1), QStringLiteral("3/15/2027"));
     QCOMPARE(cell(359, 1), QStringLiteral("2/15/2057"));
 }
@@ -222,32 +228,33 @@ void tst_ScheduleWindow::paymentBelowInterestSaysWhy()
 {
     // A cell of the term mode where 700 a month does not cover the interest.
     open(Loan(100000, 8.75, 0, 700));
-    QVERIFY(w->lblMessage->isVisible());
-    QCOMPARE(w->lblMessage->text(), QStringLiteral("The monthly payment of $700.00 does not cover the first month's "
-                                                   "interest of $729.17: the loan would never be paid off."));
-    QCOMPARE(w->grdSchedule->model()->rowCount(), 0);
-    QVERIFY(!w->btnSaveCsv->isEnabled());
-    QVERIFY(!w->btnPrintPreview->isEnabled());
+    QVERIFY(Child<QLabel>(w.get(), "lblMessage")->isVisible());
+    QCOMPARE(Child<QLabel>(w.get(), "lblMessage")->text(),
+             QStringLiteral("The monthly payment of $700.00 does not cover the first month's "
+                            "interest of $729.17: the loan would never be paid off."));
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 0);
+    QVERIFY(!Child<QPushButton>(w.get(), "btnSaveCsv")->isEnabled());
+    QVERIFY(!Child<QPushButton>(w.get(), "btnPrintPreview")->isEnabled());
     QVERIFY(boxes->requests.isEmpty());
 }
 
 void tst_ScheduleWindow::monthOutOfRange()
 {
     // The box takes three digits at most, so 0 is the month out of range that can be typed.
-    enter(w->edtExtraFrom, QStringLiteral("0"));
+    enter(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("0"));
     QCOMPARE(boxes->requests.size(), 1);
     QCOMPARE(boxes->requests.at(0).text, QStringLiteral("The month must be between 1 and 999."));
-    QCOMPARE(QApplication::focusWidget(), w->edtExtraFrom);
+    QCOMPARE(QApplication::focusWidget(), Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"));
 }
 
 void tst_ScheduleWindow::saveCsv()
 {
-    enter(w->edtMonthlyExtra, QStringLiteral("100"));
+    enter(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("schedule.csv"));
     FileDialog::Recorder dialogs;
     dialogs.answers << file;
-    QTest::mouseClick(w->btnSaveCsv, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveCsv"), Qt::LeftButton);
     QCOMPARE(dialogs.requests.size(), 1);
     QCOMPARE(dialogs.requests.at(0).defaultSuffix, QStringLiteral("csv"));
     QVERIFY(dialogs.requests.at(0).suggestedName.endsWith(QLatin1String("/Amortization Schedule.csv")));
@@ -270,7 +277,7 @@ void tst_ScheduleWindow::saveCsvToAFolderThatIsNot()
     const QString file = folder.filePath(QStringLiteral("missing/schedule.csv"));
     FileDialog::Recorder dialogs;
     dialogs.answers << file;
-    QTest::mouseClick(w->btnSaveCsv, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveCsv"), Qt::LeftButton);
     QCOMPARE(boxes->requests.size(), 1);
     const MessageBox::Request &box = boxes->requests.at(0);
     QCOMPARE(box.icon, MessageBox::Icon::Warning);
@@ -289,22 +296,23 @@ void tst_ScheduleWindow::printPreviewPages()
     QString pdfName;
     preview.steps << [&](QDialog &dialog) {
         auto &window = *qobject_cast<TfrmPreview *>(&dialog);
-        labels << window.Label1->text();
-        prevAtFirst = window.bbPrev->isEnabled();
+        auto *Label1 = Child<QLabel>(&window, "Label1");
+        labels << Label1->text();
+        prevAtFirst = Child<QToolButton>(&window, "bbPrev")->isEnabled();
         QTest::keyClick(&window, Qt::Key_PageDown);
-        labels << window.Label1->text();
+        labels << Label1->text();
         QTest::keyClick(&window, Qt::Key_End);
-        labels << window.Label1->text();
+        labels << Label1->text();
         QTest::keyClick(&window, Qt::Key_Home);
-        labels << window.Label1->text();
+        labels << Label1->text();
         // Save as PDF offers the schedule's own name; no answer cancels it.
         FileDialog::Recorder dialogs;
-        QTest::mouseClick(window.bbSavePdf, Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(&window, "bbSavePdf"), Qt::LeftButton);
         pdfName = dialogs.requests.value(0).suggestedName;
         dialog.reject();
     };
     ReportProgress::Recorder progress;
-    QTest::mouseClick(w->btnPrintPreview, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnPrintPreview"), Qt::LeftButton);
 
     QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
     QCOMPARE(progress.windows.value(0).caption, QStringLiteral("Preparing Page"));
@@ -319,7 +327,7 @@ void tst_ScheduleWindow::printPreviewPages()
 
 void tst_ScheduleWindow::pictureShowsBothBalances()
 {
-    enter(w->edtMonthlyExtra, QStringLiteral("100"));
+    enter(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     QImage image(600, 480, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -339,14 +347,14 @@ void tst_ScheduleWindow::pictureShowsBothBalances()
     QVERIFY(has(QColor(214, 110, 30)));
     QVERIFY(has(QColor(60, 150, 80)));
     // The window's own picture draws through the same routine.
-    QVERIFY(!w->chtSchedule->grab().isNull());
+    QVERIFY(!Child<TScheduleChart>(w.get(), "chtSchedule")->grab().isNull());
 }
 
 void tst_ScheduleWindow::keyboardReachesEveryInput()
 {
     // Tab in the date box steps through its day, month and year; from the next box on it walks
     // the inputs in order.
-    w->edtMonthlyExtra->setFocus(Qt::TabFocusReason);
+    Child<TNumEdit>(w.get(), "edtMonthlyExtra")->setFocus(Qt::TabFocusReason);
     QStringList walk{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -356,9 +364,9 @@ void tst_ScheduleWindow::keyboardReachesEveryInput()
                                           "btnAddOneOff", "lstOneOffs"}));
     // Alt and the access key of a caption reach its box.
     QTest::keyClick(w.get(), Qt::Key_X, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), w->edtMonthlyExtra);
+    QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(w.get(), "edtMonthlyExtra"));
     QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), w->dteFirstPayment);
+    QCOMPARE(QApplication::focusWidget(), Child<QDateEdit>(w.get(), "dteFirstPayment"));
 }
 
 namespace {
@@ -447,7 +455,7 @@ void tst_ScheduleWindow::oneOffAfterTheTermIsRefused()
              QStringLiteral("The loan's last payment is in month 360, so there is no month 400 for an extra payment."));
     QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 0);
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>(w.get(), "edtOneOffMonth"));
-    QCOMPARE(w->grdSchedule->model()->rowCount(), 360);
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 360);
 
     // The last month itself takes an extra.
     addOneOff(QStringLiteral("360"), QStringLiteral("5000"));
@@ -464,7 +472,7 @@ void tst_ScheduleWindow::oneOffAfterThePayoffSaysSo()
     auto *list = Child<QListWidget>(w.get(), "lstOneOffs");
     QCOMPARE(ListTexts(list),
              (QStringList{"Month 12: $1,000.00", "Month 300: $5,000.00 (after the payoff in month 233)"}));
-    QCOMPARE(w->grdSchedule->model()->rowCount(), 233);
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 233);
     QVERIFY(boxes->requests.isEmpty());
 
     // Without the monthly extra it falls within the schedule again.

@@ -558,8 +558,8 @@ private slots:
         connect(info.get(), &TWebFileInfo::OnDownloadProgress, this, [&](qint64, qint64 size) {
             QCOMPARE(size, qint64(-1));
             if (TWebDlProgress *progress = ShownProgress()) {
-                busyMaximum = progress->pbarProgress->maximum();
-                label = progress->lblProgress->text();
+                busyMaximum = Child<QProgressBar>(progress, "pbarProgress")->maximum();
+                label = Child<QLabel>(progress, "lblProgress")->text();
             }
         });
         MessageBox::Recorder boxes;
@@ -644,21 +644,23 @@ private slots:
         bool aborted = false;
         TWebDlProgress progress(QFont(), QStringLiteral("Downloading Update"), [&] { aborted = true; });
         QCOMPARE(progress.windowTitle(), QStringLiteral("Download Progress"));
-        QCOMPARE(progress.lblDownloading->text(), QStringLiteral("Downloading Update"));
+        QCOMPARE(Child<QLabel>(&progress, "lblDownloading")->text(), QStringLiteral("Downloading Update"));
         QCOMPARE(progress.size(), QSize(272, 123));
         progress.Progress(1234567, 9876543210);
-        QCOMPARE(progress.lblProgress->text(), QStringLiteral("1,234,567 of 9,876,543,210 bytes received."));
-        QCOMPARE(progress.pbarProgress->value(), 0);
+        QCOMPARE(Child<QLabel>(&progress, "lblProgress")->text(),
+                 QStringLiteral("1,234,567 of 9,876,543,210 bytes received."));
+        auto *pbarProgress = Child<QProgressBar>(&progress, "pbarProgress");
+        QCOMPARE(pbarProgress->value(), 0);
         progress.Progress(5000000000, 9876543210);
-        QCOMPARE(progress.pbarProgress->value(), 50);
+        QCOMPARE(pbarProgress->value(), 50);
         // Never back.
         progress.Progress(1000, 2000000);
-        QCOMPARE(progress.pbarProgress->value(), 50);
+        QCOMPARE(pbarProgress->value(), 50);
         QTest::keyClick(&progress, Qt::Key_Escape);
         QVERIFY(aborted);
         QVERIFY(progress.Cancelled());
         progress.Progress(9876543210, 9876543210);
-        QCOMPARE(progress.pbarProgress->value(), 50);
+        QCOMPARE(pbarProgress->value(), 50);
         QLocale::setDefault(QLocale::c());
     }
 
@@ -742,8 +744,8 @@ private slots:
         driver.steps = {[&](QDialog &dialog) {
             auto &window = dynamic_cast<TReadMeWindow &>(dialog);
             QCOMPARE(window.windowTitle(), QStringLiteral("Read Me"));
-            shownText = window.Memo->toPlainText();
-            QTest::mouseClick(window.btnOk, Qt::LeftButton);
+            shownText = Child<QPlainTextEdit>(&window, "Memo")->toPlainText();
+            QTest::mouseClick(Child<QPushButton>(&window, "btnOk"), Qt::LeftButton);
         }};
         QVERIFY(info->ShowReadMe(false));
         if (openedName.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "program_info.h"
+#include "tests/support/find_child.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 #include "tests/web/test_server.h"
@@ -81,34 +82,39 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Brannoway Software Update Center"));
         QCOMPARE(form.size(), QSize(411, 223));
         QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(form.Panel1->geometry(), QRect(6, 6, 399, 186));
-        QCOMPARE(form.lblApplicationName->text(), QStringLiteral(" Mirelton Pro"));
-        QCOMPARE(form.lblDeveloper->text(), QStringLiteral(" Brannoway Software"));
-        QCOMPARE(form.lblCurrentVersion->text(), QStringLiteral(MRT_VERSION));
-        QCOMPARE(form.lblCurrentCompileDate->text(), QStringLiteral("June 27, 1999"));
-        QCOMPARE(form.lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));
-        QCOMPARE(form.lblVersion->text(), QStringLiteral("Status Unknown"));
-        QCOMPARE(TextColor(form.lblVersion), QColor(0xc0, 0xc0, 0xc0));
-        QCOMPARE(TextColor(form.lblCurrentVersion), QColor(0x00, 0x80, 0x00));
-        QVERIFY(form.lblUpdateStatus->font().bold());
-        QVERIFY(form.Label7->font().bold());
-        for (const QLabel *caption : {form.Label1, form.Label2, form.Label8, form.Label10, form.Label4})
+        auto *Panel1 = Child<QFrame>(&form, "Panel1");
+        QCOMPARE(Panel1->geometry(), QRect(6, 6, 399, 186));
+        QCOMPARE(Child<QLabel>(&form, "lblApplicationName")->text(), QStringLiteral(" Mirelton Pro"));
+        QCOMPARE(Child<QLabel>(&form, "lblDeveloper")->text(), QStringLiteral(" Brannoway Software"));
+        QCOMPARE(Child<QLabel>(&form, "lblCurrentVersion")->text(), QStringLiteral(MRT_VERSION));
+        QCOMPARE(Child<QLabel>(&form, "lblCurrentCompileDate")->text(), QStringLiteral("June 27, 1999"));
+        QCOMPARE(Child<QLabel>(&form, "lblUpdateStatus")->text(), QStringLiteral("Update Status:  Unknown"));
+        QCOMPARE(Child<QLabel>(&form, "lblVersion")->text(), QStringLiteral("Status Unknown"));
+        QCOMPARE(TextColor(Child<QLabel>(&form, "lblVersion")), QColor(0xc0, 0xc0, 0xc0));
+        QCOMPARE(TextColor(Child<QLabel>(&form, "lblCurrentVersion")), QColor(0x00, 0x80, 0x00));
+        QVERIFY(Child<QLabel>(&form, "lblUpdateStatus")->font().bold());
+        QVERIFY(Child<QLabel>(&form, "Label7")->font().bold());
+        for (const QLabel *caption :
+             {Child<QLabel>(&form, "Label1"), Child<QLabel>(&form, "Label2"), Child<QLabel>(&form, "Label8"),
+              Child<QLabel>(&form, "Label10"), Child<QLabel>(&form, "Label4")})
             QCOMPARE(caption->geometry().right() + 1, 150);
-        QCOMPARE(form.Image1->geometry(), QRect(238, 25, 144, 155));
-        QVERIFY(!form.Image1->pixmap().isNull());
-        QCOMPARE(form.Image1->pixmap().size(), QSize(144, 155));
-        QCOMPARE(form.btnClose->geometry(), QRect(274, 196, 131, 25));
-        QCOMPARE(form.btnRetrieveUpdate->geometry(), QRect(140, 196, 131, 25));
-        QCOMPARE(form.btnClose->text(), QStringLiteral(" &Close Update Center"));
-        QCOMPARE(form.btnRetrieveUpdate->toolTip(), QStringLiteral(" Retrieve Update ..."));
-        QVERIFY(form.btnCheckForUpdate->isHidden());
-        QVERIFY(form.btnRetrieveUpdate->isHidden());
+        auto *Image1 = Child<QLabel>(&form, "Image1");
+        QCOMPARE(Image1->geometry(), QRect(238, 25, 144, 155));
+        QVERIFY(!Image1->pixmap().isNull());
+        QCOMPARE(Image1->pixmap().size(), QSize(144, 155));
+        QCOMPARE(Child<QToolButton>(&form, "btnClose")->geometry(), QRect(274, 196, 131, 25));
+        auto *btnRetrieveUpdate = Child<QToolButton>(&form, "btnRetrieveUpdate");
+        QCOMPARE(btnRetrieveUpdate->geometry(), QRect(140, 196, 131, 25));
+        QCOMPARE(Child<QToolButton>(&form, "btnClose")->text(), QStringLiteral(" &Close Update Center"));
+        QCOMPARE(btnRetrieveUpdate->toolTip(), QStringLiteral(" Retrieve Update ..."));
+        QVERIFY(Child<QToolButton>(&form, "btnCheckForUpdate")->isHidden());
+        QVERIFY(btnRetrieveUpdate->isHidden());
         // Every text whole, inside the panel.
-        for (const QLabel *label : form.Panel1->findChildren<QLabel *>()) {
-            if (label == form.Image1)
+        for (const QLabel *label : Panel1->findChildren<QLabel *>()) {
+            if (label == Image1)
                 continue;
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
-            QVERIFY2(form.Panel1->rect().contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY2(Panel1->rect().contains(label->geometry()), qPrintable(label->objectName()));
         }
     }
 
@@ -135,13 +141,13 @@ private slots:
         form.show();
         Settle(form);
         QTRY_VERIFY(info->Active());
-        QCOMPARE(form.lblVersion->text(), shown);
-        QCOMPARE(TextColor(form.lblVersion), QColor(Qt::blue));
-        QCOMPARE(TextColor(form.lblUpdateStatus), QColor(Qt::red));
-        QCOMPARE(form.lblUpdateStatus->text(),
+        QCOMPARE(Child<QLabel>(&form, "lblVersion")->text(), shown);
+        QCOMPARE(TextColor(Child<QLabel>(&form, "lblVersion")), QColor(Qt::blue));
+        QCOMPARE(TextColor(Child<QLabel>(&form, "lblUpdateStatus")), QColor(Qt::red));
+        QCOMPARE(Child<QLabel>(&form, "lblUpdateStatus")->text(),
                  available ? QStringLiteral("Update Information") : QStringLiteral("No Update Available"));
         QCOMPARE(form.IsUpdateAvailable(), available);
-        QCOMPARE(form.btnRetrieveUpdate->isVisible(), available);
+        QCOMPARE(Child<QToolButton>(&form, "btnRetrieveUpdate")->isVisible(), available);
         QCOMPARE(boxes.requests.size(), 0);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -156,8 +162,8 @@ private slots:
             TfrmUpdate form(*info);
             form.show();
             Settle(form);
-            QTRY_COMPARE(form.lblVersion->text(), QStringLiteral("1.6.12"));
-            QVERIFY(form.btnRetrieveUpdate->isVisible());
+            QTRY_COMPARE(Child<QLabel>(&form, "lblVersion")->text(), QStringLiteral("1.6.12"));
+            QVERIFY(Child<QToolButton>(&form, "btnRetrieveUpdate")->isVisible());
             QCOMPARE(m_server->requests().size(), requests + (opening == 0 ? 1 : 0));
         }
     }
@@ -184,9 +190,9 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(boxes.requests.size(), 2);
         QCOMPARE(m_server->requests().size(), requests);
-        QCOMPARE(form.lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));
-        QCOMPARE(form.lblVersion->text(), QStringLiteral("Status Unknown"));
-        QVERIFY(form.btnRetrieveUpdate->isHidden());
+        QCOMPARE(Child<QLabel>(&form, "lblUpdateStatus")->text(), QStringLiteral("Update Status:  Unknown"));
+        QCOMPARE(Child<QLabel>(&form, "lblVersion")->text(), QStringLiteral("Status Unknown"));
+        QVERIFY(Child<QToolButton>(&form, "btnRetrieveUpdate")->isHidden());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -203,8 +209,8 @@ private slots:
         Settle(form);
         QTRY_COMPARE(errors.size(), 1);
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(form.lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));
-        QVERIFY(form.btnRetrieveUpdate->isHidden());
+        QCOMPARE(Child<QLabel>(&form, "lblUpdateStatus")->text(), QStringLiteral("Update Status:  Unknown"));
+        QVERIFY(Child<QToolButton>(&form, "btnRetrieveUpdate")->isHidden());
     }
 
     void retrieveUpdate()
@@ -215,8 +221,8 @@ private slots:
         TfrmUpdate form(*info);
         form.show();
         Settle(form);
-        QTRY_VERIFY(form.btnRetrieveUpdate->isVisible());
-        QTest::mouseClick(form.btnRetrieveUpdate, Qt::LeftButton);
+        QTRY_VERIFY(Child<QToolButton>(&form, "btnRetrieveUpdate")->isVisible());
+        QTest::mouseClick(Child<QToolButton>(&form, "btnRetrieveUpdate"), Qt::LeftButton);
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests.at(0).title, QStringLiteral("Update Available"));
         QVERIFY(boxes.requests.at(0).text.endsWith(QStringLiteral("Download the update?")));
@@ -236,8 +242,8 @@ private slots:
         driver.steps = {[&](QDialog &dialog) {
             auto &form = dynamic_cast<TfrmUpdate &>(dialog);
             Settle(form);
-            QTRY_COMPARE(form.lblUpdateStatus->text(), QStringLiteral("No Update Available"));
-            QTest::mouseClick(form.btnClose, Qt::LeftButton);
+            QTRY_COMPARE(Child<QLabel>(&form, "lblUpdateStatus")->text(), QStringLiteral("No Update Available"));
+            QTest::mouseClick(Child<QToolButton>(&form, "btnClose"), Qt::LeftButton);
             QVERIFY(!form.isVisible());
         }};
         QCOMPARE(ShowModalNew<TfrmUpdate>(*info), int(QDialog::Accepted));
