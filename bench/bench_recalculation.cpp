@@ -1,5 +1,5 @@
-#include "mainwindow/main_window.h"
 #include "controls/radio_group.h"
+#include "mainwindow/main_window.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/string_align_grid.h"
 #include "tests/support/find_child.h"

@@ -1,11 +1,11 @@
 #include "controls/custom_num_edit.h"
 
 #include "controls/number_symbols.h"
-#include "platform/widgets/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_float.h"
-#include "platform/widgets/message_box.h"
 #include "platform/core/number_text.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/message_box.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,10 +1,10 @@
 #include "controls/fnp_numeric_edit.h"
 
 #include "controls/number_symbols.h"
-#include "platform/widgets/event_guard.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_float.h"
 #include "platform/core/number_text.h"
+#include "platform/widgets/event_guard.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -11,9 +11,9 @@
 #include "print/payment_chart.h"
 #include "print/preview_window.h"
 #include "print/print_command.h"
+#include "program_info.h"
 #include "web/url.h"
 #include "web/web_file_info.h"
-#include "program_info.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -92,8 +92,6 @@ public:
 
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
-    // The payment chart as last printed.
-    const TQRPaymentChart &paymentChart() const { return *QRPaymentChart; }
 
     // SpreadInputs
     int calculateIndex() const override;

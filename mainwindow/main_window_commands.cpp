@@ -2,10 +2,10 @@
 
 #include "dialogs/about_box.h"
 #include "dialogs/disclaimer.h"
-#include "maker_site.h"
 #include "help/help.h"
-#include "platform/widgets/modal.h"
+#include "maker_site.h"
 #include "platform/print/printer_setup.h"
+#include "platform/widgets/modal.h"
 #include "web/program_web_file_info.h"
 #include "web/update_center.h"
 #include "web/url.h"

@@ -7,12 +7,12 @@
 #include "controls/radio_group.h"
 #include "dialogs/farewell.h"
 #include "dialogs/splash_screen.h"
-#include "mainwindow/settings_file.h"
-#include "platform/widgets/event_guard.h"
 #include "help/help.h"
+#include "mainwindow/settings_file.h"
+#include "platform/core/profile.h"
+#include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
-#include "platform/core/profile.h"
 
 #include <QCloseEvent>
 #include <QDir>

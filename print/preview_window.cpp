@@ -2,16 +2,16 @@
 
 #include "platform/widgets/modal.h"
 
-#include "platform/widgets/application.h"
-#include "platform/widgets/event_guard.h"
-#include "platform/core/exceptions.h"
-#include "platform/widgets/file_dialog.h"
 #include "help/help.h"
-#include "platform/widgets/message_box.h"
+#include "platform/core/exceptions.h"
 #include "platform/print/printer.h"
 #include "platform/print/report.h"
 #include "platform/print/report_preview.h"
 #include "platform/print/task_bar.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/event_guard.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/widgets/message_box.h"
 #include "program_info.h"
 
 #include <QDir>

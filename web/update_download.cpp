@@ -18,9 +18,9 @@
 
 #include "web/update_download.h"
 
+#include "platform/network/http_client.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
-#include "platform/network/http_client.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/shell.h"

@@ -1,7 +1,7 @@
 #include "platform/print/printer_setup.h"
 
-#include "platform/widgets/modal.h"
 #include "platform/print/printer.h"
+#include "platform/widgets/modal.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>

@@ -1,6 +1,6 @@
 #include "controls/fnp_numeric_edit.h"
-#include "platform/widgets/application.h"
 #include "platform/core/exceptions.h"
+#include "platform/widgets/application.h"
 #include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"
 #include "tests/support/handler_guard.h"

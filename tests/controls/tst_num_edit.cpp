@@ -1,6 +1,6 @@
 #include "controls/num_edit.h"
-#include "platform/widgets/application.h"
 #include "platform/core/exceptions.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/message_box.h"
 #include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"

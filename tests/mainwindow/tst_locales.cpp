@@ -5,8 +5,8 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/string_align_grid.h"
 #include "tests/support/find_child.h"
-#include "tests/support/system_locale.h"
 #include "tests/support/radio_click.h"
+#include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>

@@ -1,12 +1,13 @@
 #include "controls/radio_group.h"
 #include "mainwindow/main_window.h"
+#include "platform/print/printer.h"
+#include "platform/print/report_progress.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
-#include "platform/print/report_progress.h"
 #include "platform/widgets/string_align_grid.h"
-#include "print/payment_chart.h"
 #include "print/preview_window.h"
 #include "tests/support/find_child.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
@@ -14,13 +15,15 @@
 #include <QDialog>
 #include <QStatusBar>
 #include <QLabel>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <functional>
 #include <memory>
 
 // The three print commands of the main window, end to end: each generates the chart from the
-// table on screen and opens the preview; a generation cancelled opens nothing.
+// table on screen and opens the preview, which prints it; a generation cancelled opens nothing.
 class tst_PrintCommands : public QObject
 {
     Q_OBJECT
@@ -78,23 +81,32 @@ void tst_PrintCommands::commands()
     QFETCH(QString, title);
 
     Child<TRadioGroup>(w.get(), "rgCalculate")->setItemIndex(mode);
+    // The chart the preview shows, printed from it into a PDF and read back.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chart.pdf"));
+    CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+    CurrentPrinter().setOutputFileName(file);
     QString pageLabel;
     ModalDriver preview;
     preview.steps << [&](QDialog &dialog) {
         pageLabel = Child<QLabel>(&dialog, "Label1")->text();
-        dialog.reject();
+        QTest::mouseClick(Child<QToolButton>(&dialog, "bbPrint"), Qt::LeftButton);
     };
     ReportProgress::Recorder progress;
     command(*w);
+    CurrentPrinter().setOutputFileName(QString());
 
     QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
     QCOMPARE(pageLabel, QStringLiteral("Page 1 of 1"));
     QCOMPARE(progress.windows.value(0).caption, QStringLiteral("Preparing Page"));
-    QCOMPARE(w->paymentChart().lblTitle->text, title);
+    const QStringList pages = PdfPages(file);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages.first().contains(title), qPrintable(pages.first()));
     // The last detail line is the grid's last row, as on screen.
+    QStringList lastRow;
     for (int column = 0; column < SpreadColumns; ++column)
-        QCOMPARE(w->paymentChart().lblColumn[column]->text,
-                 Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(column, SpreadRows - 1));
+        lastRow << Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(column, SpreadRows - 1).trimmed();
+    QVERIFY2(LineOf(lastRow).match(pages.first()).hasMatch(), qPrintable(pages.first()));
     QVERIFY(boxes->requests.isEmpty());
 }
 

@@ -1,5 +1,5 @@
-#include "platform/widgets/application.h"
 #include "platform/core/exceptions.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/message_box.h"
 #include "tests/support/test_main.h"
 

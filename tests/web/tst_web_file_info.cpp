@@ -1,5 +1,5 @@
-#include "platform/widgets/application.h"
 #include "platform/core/exceptions.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/message_box.h"
 #include "program_info.h"
 #include "tests/support/handler_guard.h"
