@@ -1,5 +1,6 @@
 #include "app/desktop_identity.h"
 
+#include "platform/widgets/resource_picture.h"
 #include "program_info.h"
 
 #include <QDir>
@@ -15,6 +16,13 @@ void setDesktopIdentity()
     QIcon builtIn;
     const QDir sizes(QStringLiteral(":/program"));
     for (const QString &size : sizes.entryList(QDir::Dirs))
-        builtIn.addFile(sizes.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png")));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+        builtIn.addPixmap(ResourcePicture(sizes.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png"))));
+    QGuiApplication::setWindowIcon(builtIn);
+}
+
+void useThemeWindowIcon()
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral(MRT_APP_ID), QIcon());
+    if (!themed.isNull())
+        QGuiApplication::setWindowIcon(themed);
 }

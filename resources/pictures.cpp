@@ -1,14 +1,15 @@
 #include "resources/pictures.h"
 
-#include <QIcon>
+#include "platform/widgets/resource_picture.h"
+
 #include <QString>
 
 namespace {
 
-// QIcon finds the "@2x" drawing beside the file and picks the one fitting the density.
+// The icon holds the "@2x" drawing beside the file and picks the one fitting the density.
 QPixmap Picture(const QString &path, QSize size, qreal devicePixelRatio)
 {
-    return QIcon(path).pixmap(size, devicePixelRatio);
+    return ResourceIcon(path).pixmap(size, devicePixelRatio);
 }
 
 } // namespace
