@@ -1,6 +1,5 @@
 #include "app/desktop_identity.h"
 
-#include "platform/widgets/resource_picture.h"
 #include "program_info.h"
 
 #include <QDir>
@@ -16,7 +15,7 @@ void setDesktopIdentity()
     QIcon builtIn;
     const QDir sizes(QStringLiteral(":/program"));
     for (const QString &size : sizes.entryList(QDir::Dirs))
-        builtIn.addPixmap(ResourcePicture(sizes.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png"))));
+        builtIn.addFile(sizes.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png")));
     QGuiApplication::setWindowIcon(builtIn);
 }
 

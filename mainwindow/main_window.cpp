@@ -8,7 +8,6 @@
 #include "mainwindow/start_values.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/first_drawing.h"
-#include "platform/widgets/resource_picture.h"
 #include "platform/widgets/string_align_grid.h"
 #include "print/payment_chart.h"
 #include "print/preview_window.h"
@@ -104,7 +103,7 @@ QIcon toolIcon(const char *name)
 {
     QIcon ours;
     for (int size : {16, 32})
-        ours.addPixmap(ResourcePicture(QStringLiteral(":/icons/toolbar/%1-%2.png").arg(QLatin1String(name)).arg(size)));
+        ours.addFile(QStringLiteral(":/icons/toolbar/%1-%2.png").arg(QLatin1String(name)).arg(size), QSize(size, size));
     return ours;
 }
 
@@ -234,9 +233,9 @@ void TfrmMain::createActions()
     // The desktop's own pictures where its theme has them, once the window is on the screen:
     // reading the theme takes longer than the window's start.
     const std::vector<std::pair<QAction *, const char *>> themed{
-        {mnuFilePrint, "document-print"},         {mnuFilePrinterSetup, "document-page-setup"},
-        {mnuFileExit, "application-exit"},        {actDisclaim, "dialog-warning"},
-        {mnuHelpContents, "help-contents"},       {mnuHelpUpdate, "system-software-update"}};
+        {mnuFilePrint, "document-print"},   {mnuFilePrinterSetup, "document-page-setup"},
+        {mnuFileExit, "application-exit"},  {actDisclaim, "dialog-warning"},
+        {mnuHelpContents, "help-contents"}, {mnuHelpUpdate, "system-software-update"}};
     AfterFirstPaint(this, [themed] {
         for (auto [action, themeName] : themed)
             action->setIcon(QIcon::fromTheme(QLatin1String(themeName), action->icon()));

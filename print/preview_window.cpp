@@ -5,7 +5,6 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/first_drawing.h"
-#include "platform/widgets/resource_picture.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/file_dialog.h"
 #include "help/help.h"
@@ -96,7 +95,7 @@ void TfrmPreview::createToolPanel()
         button->setObjectName(QLatin1String(name));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(ResourceIcon(QLatin1String(picture.second)));
+        button->setIcon(QIcon(QLatin1String(picture.second)));
         themed.emplace_back(button, picture.first);
         button->setIconSize(QSize(16, 16));
         button->setText(QLatin1String(caption));

@@ -1,15 +1,14 @@
 #include "resources/pictures.h"
 
-#include "platform/widgets/resource_picture.h"
-
+#include <QIcon>
 #include <QString>
 
 namespace {
 
-// The icon holds the "@2x" drawing beside the file and picks the one fitting the density.
+// QIcon finds the "@2x" drawing beside the file and picks the one fitting the density.
 QPixmap Picture(const QString &path, QSize size, qreal devicePixelRatio)
 {
-    return ResourceIcon(path).pixmap(size, devicePixelRatio);
+    return QIcon(path).pixmap(size, devicePixelRatio);
 }
 
 } // namespace
