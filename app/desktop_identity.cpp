@@ -16,5 +16,12 @@ void setDesktopIdentity()
     const QDir sizes(QStringLiteral(":/program"));
     for (const QString &size : sizes.entryList(QDir::Dirs))
         builtIn.addFile(sizes.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png")));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+    QGuiApplication::setWindowIcon(builtIn);
+}
+
+void useThemeWindowIcon()
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral(MRT_APP_ID), QIcon());
+    if (!themed.isNull())
+        QGuiApplication::setWindowIcon(themed);
 }

@@ -2,6 +2,7 @@
 #include "app/program_folder.h"
 #include "dialogs/splash_screen.h"
 #include "mainwindow/main_window.h"
+#include "platform/widgets/first_drawing.h"
 #include "platform/widgets/application.h"
 #include "program_info.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
 
     // The user's regional settings, read once here and handed on.
     TfrmMain frmMain{QLocale(), ProgramFolder(TApplication::applicationDirPath())};
+    AfterFirstPaint(&frmMain, useThemeWindowIcon);
     frmMain.show();
     // Above the main window also where no window manager keeps it on top.
     splash.raise();

@@ -1,8 +1,9 @@
-// A table window of a given size with the program's first table, the same 12 x 8 texts in a
-// QTableWidget: what the program's start-up is weighed against.
+// A table window of a given size with the program's first table, the same 12 x 8 texts in the
+// same face in a QTableWidget: what the program's start-up is weighed against.
 //
 //   mrt_startup_table WIDTHxHEIGHT
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QString>
 #include <QTableWidget>
@@ -36,6 +37,10 @@ int main(int argc, char *argv[])
     const QStringList size = QString::fromLocal8Bit(argc > 1 ? argv[1] : "612x425").split(u'x');
     QTableWidget table(Rows, Columns);
     table.setWindowTitle(QStringLiteral("Start-up peer: table"));
+    // The program's face and size for the texts of its grid.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    table.setFont(font);
     table.horizontalHeader()->hide();
     table.verticalHeader()->hide();
     table.horizontalHeader()->setDefaultSectionSize(75);

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window_accessibility.h"
 #include "mainwindow/start_values.h"
 #include "platform/widgets/event_guard.h"
+#include "platform/widgets/first_drawing.h"
 #include "platform/widgets/string_align_grid.h"
 #include "print/payment_chart.h"
 #include "print/preview_window.h"
@@ -34,6 +35,7 @@
 #include <limits>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,14 +98,13 @@ void styleEdit(QWidget *edit, const char *name, const char *hint, QRect geometry
     edit->setPalette(colors);
 }
 
-// The desktop's own picture where its theme has one, else ours in both sizes, so that it stays
-// sharp on screens that double the pixels.
-QIcon toolIcon(const char *name, const char *themeName)
+// Our picture in both sizes, so that it stays sharp on screens that double the pixels.
+QIcon toolIcon(const char *name)
 {
     QIcon ours;
     for (int size : {16, 32})
         ours.addFile(QStringLiteral(":/icons/toolbar/%1-%2.png").arg(QLatin1String(name)).arg(size), QSize(size, size));
-    return QIcon::fromTheme(QLatin1String(themeName), ours);
+    return ours;
 }
 
 // The hint shows as tooltip on a tool bar button and on the status line.
@@ -177,7 +178,7 @@ void TfrmMain::createActions()
 
     // Its handler comes with the preview, in createPrinting.
     mnuFilePrint = makeCommand("mnuFilePrint", QStringLiteral("&Print"), nullptr);
-    mnuFilePrint->setIcon(toolIcon("print", "document-print"));
+    mnuFilePrint->setIcon(toolIcon("print"));
     setHint(mnuFilePrint, " Print ...");
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // Disabled in the design; the first calculation enables it.
@@ -185,17 +186,17 @@ void TfrmMain::createActions()
 
     mnuFilePrinterSetup = makeCommand("mnuFilePrinterSetup", QStringLiteral("Prin&t Setup..."),
                                       &TfrmMain::mnuFilePrinterSetupClick);
-    mnuFilePrinterSetup->setIcon(toolIcon("printer-setup", "document-page-setup"));
+    mnuFilePrinterSetup->setIcon(toolIcon("printer-setup"));
     setHint(mnuFilePrinterSetup, " Printer Setup ...");
 
     mnuFileExit = makeCommand("mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::mnuFileExitClick);
-    mnuFileExit->setIcon(toolIcon("exit", "application-exit"));
+    mnuFileExit->setIcon(toolIcon("exit"));
     setHint(mnuFileExit, " Exit");
     // Not the platform's Quit key, which some desktops leave empty.
     mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     actDisclaim = makeCommand("actDisclaim", QStringLiteral("&Disclaimer..."), &TfrmMain::ShowDisclaim);
-    actDisclaim->setIcon(toolIcon("disclaimer", "dialog-warning"));
+    actDisclaim->setIcon(toolIcon("disclaimer"));
     setHint(actDisclaim, " Disclaimer ...");
 
     mnuInternetWebHome = makeCommand("mnuInternetWebHome", QStringLiteral("&Home Page"),
@@ -216,7 +217,7 @@ void TfrmMain::createActions()
                                       &TfrmMain::mnuInternetEmailSupportClick);
 
     mnuHelpContents = makeCommand("mnuHelpContents", QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
-    mnuHelpContents->setIcon(toolIcon("help", "help-contents"));
+    mnuHelpContents->setIcon(toolIcon("help"));
     setHint(mnuHelpContents, " Help ...");
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpSearch =
@@ -224,10 +225,21 @@ void TfrmMain::createActions()
     mnuHelpHow = makeCommand("mnuHelpHow", QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
 
     mnuHelpUpdate = makeCommand("mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
-    mnuHelpUpdate->setIcon(toolIcon("update", "system-software-update"));
+    mnuHelpUpdate->setIcon(toolIcon("update"));
     setHint(mnuHelpUpdate, " Check for Updates ...");
 
     mnuHelpAbout = makeCommand("mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+
+    // The desktop's own pictures where its theme has them, once the window is on the screen:
+    // reading the theme takes longer than the window's start.
+    const std::vector<std::pair<QAction *, const char *>> themed{
+        {mnuFilePrint, "document-print"},   {mnuFilePrinterSetup, "document-page-setup"},
+        {mnuFileExit, "application-exit"},  {actDisclaim, "dialog-warning"},
+        {mnuHelpContents, "help-contents"}, {mnuHelpUpdate, "system-software-update"}};
+    AfterFirstPaint(this, [themed] {
+        for (auto [action, themeName] : themed)
+            action->setIcon(QIcon::fromTheme(QLatin1String(themeName), action->icon()));
+    });
 }
 
 QAction *TfrmMain::makeCommand(const char *name, const QString &caption, void (TfrmMain::*handler)())

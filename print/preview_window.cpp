@@ -11,6 +11,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
+#include "platform/widgets/first_drawing.h"
 #include "platform/widgets/message_box.h"
 #include "program_info.h"
 
@@ -24,17 +25,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int ToolPanelHeight = 30;
 constexpr int SavePdfWidth = 100;
 // The topic of the preview in the program's help file.
 constexpr int HelpContext = 35;
-
-QIcon Picture(const char *themeName, const char *resource)
-{
-    return QIcon::fromTheme(QLatin1String(themeName), QIcon(QLatin1String(resource)));
-}
 
 } // namespace
 
@@ -87,13 +86,17 @@ void TfrmPreview::createToolPanel()
     Label1->move(15, 8);
     Label1->adjustSize();
 
-    auto makeButton = [this](const char *name, const char *caption, const char *hint, const QIcon &picture, int x,
-                             int width) {
+    // Ours, and the desktop's own where its theme has one once the window shows: the theme is read
+    // after the start.
+    std::vector<std::pair<QToolButton *, const char *>> themed;
+    auto makeButton = [this, &themed](const char *name, const char *caption, const char *hint,
+                                      std::pair<const char *, const char *> picture, int x, int width) {
         auto *button = new QToolButton(pnlTools);
         button->setObjectName(QLatin1String(name));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(picture);
+        button->setIcon(QIcon(QLatin1String(picture.second)));
+        themed.emplace_back(button, picture.first);
         button->setIconSize(QSize(16, 16));
         button->setText(QLatin1String(caption));
         button->setToolButtonStyle(*caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
@@ -102,19 +105,23 @@ void TfrmPreview::createToolPanel()
         button->setGeometry(x, (ToolPanelHeight - 24) / 2, width, 24);
         return button;
     };
-    bbPrev = makeButton("bbPrev", "", "Display previous page", Picture("go-previous", ":/preview/previous.png"), 115, 39);
-    bbNext = makeButton("bbNext", "", "Display next page", Picture("go-next", ":/preview/next.png"), 155, 39);
+    bbPrev = makeButton("bbPrev", "", "Display previous page", {"go-previous", ":/preview/previous.png"}, 115, 39);
+    bbNext = makeButton("bbNext", "", "Display next page", {"go-next", ":/preview/next.png"}, 155, 39);
     bbZoomOut = makeButton("bbZoomOut", " Zoom &Out", "Displays full page in window",
-                           Picture("zoom-fit-best", ":/preview/zoom-out.png"), 241, 84);
+                           {"zoom-fit-best", ":/preview/zoom-out.png"}, 241, 84);
     bbZoom100 = makeButton("bbZoom100", " &100%", "Displays page at actual size",
-                           Picture("zoom-original", ":/preview/zoom-100.png"), 326, 84);
+                           {"zoom-original", ":/preview/zoom-100.png"}, 326, 84);
     bbZoomIn = makeButton("bbZoomIn", " Zoom &In", "Fits width of page into window",
-                          Picture("zoom-fit-width", ":/preview/zoom-in.png"), 411, 84);
+                          {"zoom-fit-width", ":/preview/zoom-in.png"}, 411, 84);
     bbSavePdf = makeButton("bbSavePdf", " Save as P&DF...", "Save the document as a PDF file",
-                           Picture("document-save-as", ":/preview/pdf.png"), 0, SavePdfWidth);
-    bbPrint = makeButton("bbPrint", " &Print", "Print the document", Picture("document-print", ":/preview/print.png"), 0, 66);
-    bbClose = makeButton("bbClose", " &Close", "Close Print Preview", Picture("window-close", ":/preview/close.png"), 0, 66);
+                           {"document-save-as", ":/preview/pdf.png"}, 0, SavePdfWidth);
+    bbPrint = makeButton("bbPrint", " &Print", "Print the document", {"document-print", ":/preview/print.png"}, 0, 66);
+    bbClose = makeButton("bbClose", " &Close", "Close Print Preview", {"window-close", ":/preview/close.png"}, 0, 66);
     bbPrev->setEnabled(false);
+    BeforeFirstShow(this, [themed] {
+        for (auto [button, themeName] : themed)
+            button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
+    });
 
     connect(bbPrev, &QToolButton::clicked, this, [this] { RunGuarded(bbPrev, [this] { bbPrevClick(); }); });
     connect(bbNext, &QToolButton::clicked, this, [this] { RunGuarded(bbNext, [this] { bbNextClick(); }); });

@@ -53,6 +53,8 @@ QString GetLongHint(const QString &hint)
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // In place before there are widgets, which a change of style would all restyle.
+    setStyle(new HintPauseStyle(style()->name(), style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay)));
 }
 
 TApplication *TApplication::instance()
