@@ -13,6 +13,8 @@
 // The month-by-month schedule of a level-payment loan with optional extra payments, in whole
 // cents: each payment is rounded to the cent, the interest is rounded to the cent each month,
 // and the last payment is whatever brings the balance to exactly 0.00, as lenders print it.
+// The rate counts as the rate box holds it, in thousandths of a percent; every rounding is of
+// the exact decimal, half away from zero, in integers, so a half cent always rounds up.
 
 using Cents = std::int64_t;
 
@@ -66,7 +68,11 @@ struct AmortizationSchedule
 class EScheduleError : public Exception
 {
 public:
-    enum class Reason { NoPrincipal, RateOutOfRange, NegativeExtra, TooLarge, PaymentBelowInterest, TermOutOfRange };
+    enum class Reason
+    {
+        NoPrincipal, RateOutOfRange, NegativeExtra, TooLarge, PaymentBelowInterest, TermOutOfRange,
+        BelowOneCent, // the level payment rounds to no cent at all
+    };
 
     EScheduleError(Reason reason, Cents payment = 0, Cents interest = 0, int months = 0);
 
@@ -81,8 +87,8 @@ QString ScheduleErrorText(const EScheduleError &error, const QLocale &locale);
 
 // Throws EScheduleError when the loan has no sound schedule: no principal, a rate below 0 or
 // beyond 1000 %, a negative extra, amounts too large for whole cents, a term outside 1 to
-// MaxScheduleMonths months, or a payment (also one rounded to the cent) that does not cover
-// the first month's interest.
+// MaxScheduleMonths months, a level payment that rounds to no cent, or a payment (also one
+// rounded to the cent) that does not cover the first month's interest.
 AmortizationSchedule Amortize(const AmortizationTerms &terms);
 
 // The same loan without any extra payment.

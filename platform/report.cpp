@@ -1,5 +1,6 @@
 #include "platform/report.h"
 
+#include "platform/date_text.h"
 #include "platform/exceptions.h"
 #include "platform/report_progress.h"
 
@@ -159,7 +160,7 @@ void ReportBand::addShape(const ReportShape &shape)
 
 QString ReportDateTimeText(const QLocale &locale, const QDateTime &when)
 {
-    QString text = QStringLiteral("Printed at ") + locale.toString(when.date(), QLocale::ShortFormat);
+    QString text = QStringLiteral("Printed at ") + ShortDateText(locale, when.date());
     if (when.time() != QTime(0, 0))
         text += u' ' + locale.toString(when.time(), WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
     return text;

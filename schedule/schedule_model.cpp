@@ -1,5 +1,6 @@
 #include "schedule/schedule_model.h"
 
+#include "platform/date_text.h"
 #include "platform/number_text.h"
 
 QString MoneyText(const QLocale &locale, Cents cents)
@@ -38,7 +39,7 @@ QString TScheduleModel::cellText(const AmortizationRow &row, int column, const Q
 {
     switch (column) {
     case Number: return locale.toString(row.number);
-    case Date: return locale.toString(row.date, QLocale::ShortFormat);
+    case Date: return ShortDateText(locale, row.date);
     case Payment: return MoneyText(locale, row.payment);
     case Interest: return MoneyText(locale, row.interest);
     case Principal: return MoneyText(locale, row.principal);

@@ -1,5 +1,6 @@
 #include "schedule/schedule_report.h"
 
+#include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "program_info.h"
 #include "schedule/schedule_model.h"
@@ -67,8 +68,8 @@ QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale)
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
     return QStringLiteral("First payment: %1    Paid off: %2, after %3")
-        .arg(locale.toString(terms.firstDate, QLocale::ShortFormat),
-             locale.toString(schedule.payoffDate(), QLocale::ShortFormat), Months(locale, schedule.months()));
+        .arg(ShortDateText(locale, terms.firstDate), ShortDateText(locale, schedule.payoffDate()),
+             Months(locale, schedule.months()));
 }
 
 QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale)

@@ -3,6 +3,7 @@
 #include "calc/table_export.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
+#include "platform/date_text.h"
 #include "platform/event_guard.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
@@ -138,7 +139,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     // Wide enough for the loan amount in every money column, so no column is ever cut.
     const QFontMetrics metrics = grdSchedule->fontMetrics();
     const int money = metrics.horizontalAdvance(MoneyText(locale, ToCents(loan.principal) * 10)) + 12;
-    const int date = metrics.horizontalAdvance(locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat)) + 12;
+    const int date = metrics.horizontalAdvance(ShortDateText(locale, QDate(2000, 12, 28))) + 12;
     const int number = metrics.horizontalAdvance(locale.toString(MaxScheduleMonths)) + 12;
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdSchedule->setMinimumWidth(number + date + 5 * money + 2 * grdSchedule->frameWidth()
@@ -189,7 +190,7 @@ QWidget *TfrmSchedule::createInputs()
     dteFirstPayment->setObjectName(QStringLiteral("dteFirstPayment"));
     dteFirstPayment->setCalendarPopup(true);
     dteFirstPayment->setLocale(m_locale);
-    dteFirstPayment->setDisplayFormat(m_locale.dateFormat(QLocale::ShortFormat));
+    dteFirstPayment->setDisplayFormat(FullYearDateFormat(m_locale));
     edtMonthlyExtra = MoneyBox("edtMonthlyExtra", panel);
     edtExtraFrom = MonthBox("edtExtraFrom", panel);
     edtOneOffMonth = MonthBox("edtOneOffMonth", panel);

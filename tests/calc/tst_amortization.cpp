@@ -3,6 +3,7 @@
 #include "calc/spread.h"
 #include "tests/calc/fake_spread_host.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 
@@ -48,6 +49,16 @@ void CheckSound(const AmortizationSchedule &schedule, Cents principal)
     QCOMPARE(schedule.totalPaid, principal + interest);
 }
 
+// The month's interest worked out apart from the program: balance x rate / 1200000 in 128 bits,
+// rounded half away from zero.
+Cents ReferenceInterest(Cents balance, std::int64_t rateThousandths)
+{
+    __extension__ typedef __int128 Wide;
+    const Wide product = Wide(balance) * rateThousandths;
+    const Wide divisor = 1200000;
+    return Cents(product / divisor + (2 * (product % divisor) >= divisor ? 1 : 0));
+}
+
 } // namespace
 
 class TestAmortization : public QObject
@@ -56,6 +67,9 @@ class TestAmortization : public QObject
 
 private slots:
     void thirtyYearsAtEightAndThreeQuarters();
+    void halfCentsRoundUp_data();
+    void halfCentsRoundUp();
+    void exactCentsOverManyLoans();
     void zeroRate_data();
     void zeroRate();
     void extraEveryMonthFromTheFirst();
@@ -97,6 +111,80 @@ void TestAmortization::thirtyYearsAtEightAndThreeQuarters()
     QCOMPARE(schedule.totalPaid, Cents(28321297));
     QCOMPARE(schedule.payoffDate(), QDate(2056, 12, 1));
     CheckSound(schedule, 10000000);
+}
+
+void TestAmortization::halfCentsRoundUp_data()
+{
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<Cents>("firstInterest");
+
+    // Each first interest is exactly half a cent, and its double product lies just below it.
+    QTest::newRow("51,000 at 5.75 %: 244.375") << 51000.0 << 5.75 << Cents(24438);
+    QTest::newRow("73,000 at 4.35 %: 264.625") << 73000.0 << 4.35 << Cents(26463);
+    QTest::newRow("59,400 at 5.05 %: 249.975") << 59400.0 << 5.05 << Cents(24998);
+}
+
+void TestAmortization::halfCentsRoundUp()
+{
+    QFETCH(double, principal);
+    QFETCH(double, percent);
+    QFETCH(Cents, firstInterest);
+    const AmortizationSchedule schedule = Amortize(Loan(principal, percent, 360));
+    QCOMPARE(schedule.rows.front().interest, firstInterest);
+    // Over a single month the payment is the loan and that interest, half a cent included.
+    const AmortizationSchedule oneMonth = Amortize(Loan(principal, percent, 1));
+    QCOMPARE(oneMonth.levelPayment, ToCents(principal) + firstInterest);
+    QCOMPARE(oneMonth.totalPaid, ToCents(principal) + firstInterest);
+    // Every later month follows from the balance before it.
+    Cents balance = ToCents(principal);
+    for (const AmortizationRow &row : schedule.rows) {
+        QCOMPARE(row.interest, ReferenceInterest(balance, std::llround(percent * 1000)));
+        balance = row.balance;
+    }
+    CheckSound(schedule, ToCents(principal));
+}
+
+// Loans of every size, rate and term, each level payment worked out in exact fractions by
+// data/level_payments.py: the payment, every month's interest and the totals to the cent.
+void TestAmortization::exactCentsOverManyLoans()
+{
+    QFile file(QFINDTESTDATA("data/level_payments.txt"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    int loans = 0;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        QCOMPARE(fields.size(), 4);
+        const Cents cents = fields[0].toLongLong();
+        const std::int64_t rate = fields[1].toLongLong();
+        const int months = fields[2].toInt();
+        const Cents level = fields[3].toLongLong();
+        const QByteArray loan = fields.join(' ');
+        const AmortizationTerms terms = Loan(double(cents) / 100, double(rate) / 1000, months);
+        const Cents firstInterest = ReferenceInterest(cents, rate);
+        try {
+            const AmortizationSchedule schedule = Amortize(terms);
+            QVERIFY2(level > 0 && (level > firstInterest || months == 1), loan.constData());
+            QVERIFY2(schedule.levelPayment == level, loan.constData());
+            Cents balance = cents;
+            for (const AmortizationRow &row : schedule.rows) {
+                QVERIFY2(row.interest == ReferenceInterest(balance, rate), loan.constData());
+                if (row.number < schedule.months())
+                    QVERIFY2(row.payment == level, loan.constData());
+                balance = row.balance;
+            }
+            CheckSound(schedule, cents);
+        } catch (const EScheduleError &error) {
+            if (level == 0) {
+                QVERIFY2(error.reason == EScheduleError::Reason::BelowOneCent, loan.constData());
+            } else {
+                QVERIFY2(error.reason == EScheduleError::Reason::PaymentBelowInterest, loan.constData());
+                QVERIFY2(error.payment == level && level <= firstInterest, loan.constData());
+            }
+        }
+        ++loans;
+    }
+    QVERIFY2(loans > 0, "the fixture holds no loan");
 }
 
 void TestAmortization::zeroRate_data()
@@ -221,6 +309,8 @@ void TestAmortization::unsoundLoans_data()
     QTest::newRow("payment below the interest, no term") << belowInterestNoTerm << R::PaymentBelowInterest;
     // At 20 % over 999 months the level payment rounds to the interest itself.
     QTest::newRow("999 months at 20 %") << Loan(100000, 20, 999) << R::PaymentBelowInterest;
+    QTest::newRow("a cent over 360 months") << Loan(0.01, 5, 360) << R::BelowOneCent;
+    QTest::newRow("a dollar over 999 months, no interest") << Loan(1, 0, 999) << R::BelowOneCent;
     QTest::newRow("1000 months") << Loan(100000, 8.75, 1000) << R::TermOutOfRange;
     QTest::newRow("no months") << Loan(100000, 8.75, 0) << R::TermOutOfRange;
     QTest::newRow("no loan") << Loan(0, 8.75, 360) << R::NoPrincipal;
@@ -268,6 +358,15 @@ void TestAmortization::messagesInTheLocale()
     } catch (const EScheduleError &error) {
         QCOMPARE(ScheduleErrorText(error, QLocale(QLocale::German, QLocale::Germany)),
                  QStringLiteral("A schedule runs from 1 to 999 months; this loan would take 1.200 months."));
+    }
+    try {
+        Amortize(Loan(0.01, 5, 360));
+        QFAIL("no error");
+    } catch (const EScheduleError &error) {
+        QCOMPARE(ScheduleErrorText(error, QLocale(QLocale::English, QLocale::UnitedStates)),
+                 QStringLiteral("The loan is too small for a monthly payment of at least $0.01."));
+        QCOMPARE(ScheduleErrorText(error, QLocale(QLocale::German, QLocale::Germany)),
+                 QStringLiteral("The loan is too small for a monthly payment of at least 0,01\u00a0€."));
     }
 }
 

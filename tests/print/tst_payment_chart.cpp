@@ -135,7 +135,7 @@ private slots:
             previous = line.capturedStart();
         }
 
-        QVERIFY2(page.contains(LineOf({"Mirelton Pro, 1.6.11", "Printed at 12/22/26 6:43:53 AM", "www.brannoway.example"})),
+        QVERIFY2(page.contains(LineOf({"Mirelton Pro, 1.6.11", "Printed at 12/22/2026 6:43:53 AM", "www.brannoway.example"})),
                  qPrintable(page));
         QVERIFY(page.contains(QRegularExpression(
             QStringLiteral("NOTE:\\s+While effort was made to ensure the accuracy of these calculations, there is NO "
@@ -179,15 +179,15 @@ private slots:
 
         const QDate day(2026, 12, 22);
         QTest::newRow("US morning, no time zone") << UnitedStates << QDateTime(day, QTime(6, 43, 53))
-                                                  << "Printed at 12/22/26 6:43:53 AM";
-        QTest::newRow("US afternoon") << UnitedStates << QDateTime(day, QTime(18, 5, 0)) << "Printed at 12/22/26 6:05:00 PM";
-        QTest::newRow("midnight leaves the time out") << UnitedStates << QDateTime(day, QTime(0, 0)) << "Printed at 12/22/26";
+                                                  << "Printed at 12/22/2026 6:43:53 AM";
+        QTest::newRow("US afternoon") << UnitedStates << QDateTime(day, QTime(18, 5, 0)) << "Printed at 12/22/2026 6:05:00 PM";
+        QTest::newRow("midnight leaves the time out") << UnitedStates << QDateTime(day, QTime(0, 0)) << "Printed at 12/22/2026";
         QTest::newRow("a second after midnight") << UnitedStates << QDateTime(day, QTime(0, 0, 1))
-                                                 << "Printed at 12/22/26 12:00:01 AM";
+                                                 << "Printed at 12/22/2026 12:00:01 AM";
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QDateTime(day, QTime(6, 43, 53))
-                                << "Printed at 22.12.26 06:43:53";
+                                << "Printed at 22.12.2026 06:43:53";
         QTest::newRow("UTC clock") << UnitedStates << QDateTime(day, QTime(6, 43, 53), Qt::UTC)
-                                   << "Printed at 12/22/26 6:43:53 AM";
+                                   << "Printed at 12/22/2026 6:43:53 AM";
     }
 
     void printDate()

@@ -72,11 +72,11 @@ void tst_ScheduleReport::pagesOfThePlainSchedule_data()
 
     QTest::newRow("en_US") << UnitedStates
                            << QStringLiteral("Amortization Schedule: $100,000.00 at 8.75% over 360 months, $786.70 a month")
-                           << QStringList{"360", "12/1/56", "$787.67", "$5.70", "$781.97", "$0.00"}
+                           << QStringList{"360", "12/1/2056", "$787.67", "$5.70", "$781.97", "$0.00"}
                            << QStringLiteral("Page ");
     QTest::newRow("de_DE") << Germany
                            << QStringLiteral("Amortization Schedule: 100.000,00 € at 8,75% over 360 months, 786,70 € a month")
-                           << QStringList{"360", "01.12.56", "787,67 €", "5,70 €", "781,97 €", "0,00 €"}
+                           << QStringList{"360", "01.12.2056", "787,67 €", "5,70 €", "781,97 €", "0,00 €"}
                            << QStringLiteral("Page ");
 }
 
@@ -127,15 +127,15 @@ void tst_ScheduleReport::titleWithTheSavingsOfExtras()
     QVERIFY2(first.contains(LineOf({"Loan Amount: $100,000.00", "Interest Rate: 8.75%", "Term: 360 months",
                                     "Payment: $786.70"})),
              qPrintable(first));
-    QVERIFY2(first.contains(LineOf({"First payment: 1/1/27", "Paid off: 10/1/46, after 238 months"})), qPrintable(first));
+    QVERIFY2(first.contains(LineOf({"First payment: 1/1/2027", "Paid off: 10/1/2046, after 238 months"})), qPrintable(first));
     QVERIFY2(first.contains(LineOf({"Total of payments: $210,882.68", "Total interest: $110,882.68"})), qPrintable(first));
     QVERIFY2(first.contains(LineOf({"Extra payments: $100.00 a month from month 1"})), qPrintable(first));
     QVERIFY2(first.contains(
                  LineOf({"The extras save 122 months and $72,330.29 of interest against the plain schedule."})),
              qPrintable(first));
-    QVERIFY2(first.contains(LineOf({"1", "1/1/27", "$786.70", "$729.17", "$57.53", "$100.00", "$99,842.47"})),
+    QVERIFY2(first.contains(LineOf({"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "$100.00", "$99,842.47"})),
              qPrintable(first));
-    QVERIFY2(pages.last().contains(LineOf({"238", "10/1/46", "$734.78", "$5.32", "$729.46", "$0.00"})),
+    QVERIFY2(pages.last().contains(LineOf({"238", "10/1/2046", "$734.78", "$5.32", "$729.46", "$0.00"})),
              qPrintable(pages.last()));
 }
 

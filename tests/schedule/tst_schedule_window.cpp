@@ -140,13 +140,13 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QCOMPARE(w->grdSchedule->model()->rowCount(), 360);
     QCOMPARE(w->grdSchedule->model()->columnCount(), 7);
     const QStringList first{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5), cell(0, 6)};
-    QCOMPARE(first, (QStringList{"1", "1/1/27", "$786.70", "$729.17", "$57.53", "", "$99,942.47"}));
+    QCOMPARE(first, (QStringList{"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "", "$99,942.47"}));
     QCOMPARE(cell(359, 2), QStringLiteral("$787.67"));
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
     QCOMPARE(w->lblLoan->text(),
              QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
     QCOMPARE(w->lblTotals->text(), QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
-    QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/27    Paid off: 12/1/56, after 360 months"));
+    QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 12/1/2056, after 360 months"));
     QCOMPARE(w->lblSaved->text(), QStringLiteral("Extra payments: none"));
     QVERIFY(w->lblMessage->isHidden());
     QVERIFY(w->btnSaveCsv->isEnabled());
@@ -160,7 +160,7 @@ void tst_ScheduleWindow::extraEveryMonth()
     QCOMPARE(cell(0, 5), QStringLiteral("$100.00"));
     QCOMPARE(w->lblSaved->text(),
              QStringLiteral("The extras save 122 months and $72,330.29 of interest against the plain schedule."));
-    QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/27    Paid off: 10/1/46, after 238 months"));
+    QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 10/1/2046, after 238 months"));
 
     // From month 13 on: the first year has none.
     enter(w->edtExtraFrom, QStringLiteral("13"));
@@ -214,8 +214,8 @@ void tst_ScheduleWindow::firstPaymentDate()
 {
     w->dteFirstPayment->setFocus();
     w->dteFirstPayment->setDate(QDate(2027, 3, 15));
-    QCOMPARE(cell(0, 1), QStringLiteral("3/15/27"));
-    QCOMPARE(cell(359, 1), QStringLiteral("2/15/57"));
+    QCOMPARE(cell(0, 1), QStringLiteral("3/15/2027"));
+    QCOMPARE(cell(359, 1), QStringLiteral("2/15/2057"));
 }
 
 void tst_ScheduleWindow::paymentBelowInterestSaysWhy()
