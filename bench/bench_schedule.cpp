@@ -8,9 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstring>
+#include <vector>
+
 // The schedule as the window meets it: 360 rows with extras (a 40-year loan that an extra
 // 34.60 a month pays off in 30 years), alone and together with its plain schedule; its CSV;
-// its report generated and written as a PDF of several pages.
+// its report generated and written as a PDF of several pages. The CSV is measured against its
+// floor: the same bytes written with std::to_chars into a buffer, with nothing else to do.
 
 namespace {
 
@@ -63,6 +68,63 @@ void BM_ScheduleCsv(benchmark::State &state)
         benchmark::DoNotOptimize(ScheduleCsv(schedule).size());
 }
 
+char *TwoDigits(char *out, int value)
+{
+    *out++ = char('0' + value / 10);
+    *out++ = char('0' + value % 10);
+    return out;
+}
+
+char *Amount(char *out, Cents cents)
+{
+    out = std::to_chars(out, out + 24, cents / 100).ptr;
+    *out++ = '.';
+    return TwoDigits(out, int(cents % 100));
+}
+
+// The schedule's CSV bytes as fast as plain writing goes: its amounts are never negative.
+std::size_t WriteCsvFloor(const AmortizationSchedule &schedule, std::vector<char> &buffer)
+{
+    static const char header[] = "Number,Date,Payment,Interest,Principal,Extra,Balance\r\n";
+    char *out = buffer.data();
+    out = std::copy(header, header + sizeof header - 1, out);
+    for (const AmortizationRow &row : schedule.rows) {
+        out = std::to_chars(out, out + 11, row.number).ptr;
+        *out++ = ',';
+        int year = 0, month = 0, day = 0;
+        row.date.getDate(&year, &month, &day);
+        out = std::to_chars(out, out + 4, year).ptr;
+        *out++ = '-';
+        out = TwoDigits(out, month);
+        *out++ = '-';
+        out = TwoDigits(out, day);
+        for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance}) {
+            *out++ = ',';
+            out = Amount(out, cents);
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    return std::size_t(out - buffer.data());
+}
+
+void BM_ScheduleCsvFloor(benchmark::State &state)
+{
+    const AmortizationSchedule schedule = Amortize(Loan());
+    std::vector<char> buffer(schedule.rows.size() * 160 + 64);
+    const QByteArray csv = ScheduleCsv(schedule);
+    if (WriteCsvFloor(schedule, buffer) != std::size_t(csv.size())
+        || std::memcmp(buffer.data(), csv.constData(), std::size_t(csv.size())) != 0) {
+        state.SkipWithError("the floor no longer writes the schedule's bytes");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteCsvFloor(schedule, buffer));
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = double(csv.size());
+}
+
 ScheduleReportData ReportData()
 {
     const AmortizationTerms terms = Loan();
@@ -99,6 +161,7 @@ void BM_ScheduleWritePdf(benchmark::State &state)
 BENCHMARK(BM_Schedule360WithExtras)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleAndPlain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleCsvFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleReportGenerate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScheduleWritePdf)->Unit(benchmark::kMillisecond);
 

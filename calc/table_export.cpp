@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -30,6 +31,54 @@ QString CsvCell(const SpreadTable &table, int column, int row)
         return PlainNumber(*number);
     return CellText(table.cell(column, row));
 }
+
+// Digits of a natural number, written backwards from `end`; returns where they begin.
+char *DigitsBefore(char *end, std::uint64_t value, int leastDigits = 1)
+{
+    int written = 0;
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+        ++written;
+    } while (value != 0 || written < leastDigits);
+    return end;
+}
+
+char *WriteCents(char *out, Cents cents)
+{
+    std::array<char, 24> digits{};
+    char *const end = digits.data() + digits.size();
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = negative ? 0 - std::uint64_t(cents) : std::uint64_t(cents);
+    char *begin = DigitsBefore(end, magnitude, 3);
+    if (negative)
+        *out++ = '-';
+    out = std::copy(begin, end - 2, out);
+    *out++ = '.';
+    *out++ = end[-2];
+    *out++ = end[-1];
+    return out;
+}
+
+// The ISO date as Qt writes it: years 0 to 9999 only, nothing for an invalid date.
+char *WriteIsoDate(char *out, QDate date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999)
+        return out;
+    std::array<char, 10> text{};
+    char *end = text.data() + text.size();
+    end = DigitsBefore(end, std::uint64_t(day), 2);
+    *--end = '-';
+    end = DigitsBefore(end, std::uint64_t(month), 2);
+    *--end = '-';
+    DigitsBefore(end, std::uint64_t(year), 4);
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// The longest record: an int, a date and five amounts of 64-bit cents, with their commas.
+constexpr qsizetype MaxScheduleRecord = 11 + 10 + 5 * 23 + 6 + 2;
 
 } // namespace
 
@@ -60,14 +109,8 @@ QString PlainNumber(const SpreadNumber &number)
 
 QString PlainCents(Cents cents)
 {
-    const bool negative = cents < 0;
-    const Cents magnitude = negative ? -cents : cents;
-    std::array<char, 32> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude / 100);
-    (void)error;
-    const int fraction = int(magnitude % 100);
-    QString text = Chars(buffer.data(), end) + u'.' + QChar(u'0' + fraction / 10) + QChar(u'0' + fraction % 10);
-    return negative ? u'-' + text : text;
+    std::array<char, 24> text{};
+    return Chars(text.data(), WriteCents(text.data(), cents));
 }
 
 QString CsvRecord(const QStringList &fields)
@@ -128,16 +171,22 @@ QStringList ScheduleCsvHeader()
 
 QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
 {
-    std::vector<QStringList> records;
-    records.reserve(schedule.rows.size() + 1);
-    records.push_back(ScheduleCsvHeader());
+    // Numbers, dates and amounts hold no comma, quote or line break: the fields need no quotes,
+    // so the records are written straight into the bytes, without a text per field.
+    static const QByteArray header = CsvRecord(ScheduleCsvHeader()).toUtf8() + "\r\n";
+    QByteArray bytes(header.size() + qsizetype(schedule.rows.size()) * MaxScheduleRecord, Qt::Uninitialized);
+    char *out = std::copy(header.begin(), header.end(), bytes.data());
     for (const AmortizationRow &row : schedule.rows) {
-        std::array<char, 16> number{};
-        auto [end, error] = std::to_chars(number.data(), number.data() + number.size(), row.number);
-        (void)error;
-        records.push_back({Chars(number.data(), end), row.date.toString(Qt::ISODate), PlainCents(row.payment),
-                           PlainCents(row.interest), PlainCents(row.principal), PlainCents(row.extra),
-                           PlainCents(row.balance)});
+        out = std::to_chars(out, out + 11, row.number).ptr;
+        *out++ = ',';
+        out = WriteIsoDate(out, row.date);
+        for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance}) {
+            *out++ = ',';
+            out = WriteCents(out, cents);
+        }
+        *out++ = '\r';
+        *out++ = '\n';
     }
-    return CsvDocument(records);
+    bytes.truncate(out - bytes.data());
+    return bytes;
 }

@@ -4,6 +4,7 @@
 #include "tests/calc/csv_reader.h"
 #include "tests/calc/fake_spread_host.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <charconv>
@@ -31,7 +32,37 @@ FakeSpreadHost Calculated(int mode, QLocale locale = QLocale(QLocale::English, Q
     return host;
 }
 
+// Rows no loan gives, at the edges of what the fields hold: years before 1000 and after 9999,
+// an invalid date, negative and very large cents.
+AmortizationSchedule OddRows()
+{
+    AmortizationSchedule schedule;
+    schedule.rows = {
+        {1, QDate(2027, 1, 31), 0, 0, 0, 0, 5},
+        {12, QDate(999, 2, 28), 123456789012345, 99, 1, 100, -5},
+        {999, QDate(9999, 12, 31), 1, -1, -99, -100, -123456},
+        {1000, QDate(), 7, 8, 9, 10, 11},
+        {2147483647, QDate(10000, 1, 1), 9223372036854775807, -9223372036854775807, 100, 1000, 10},
+        {-3, QDate(1, 1, 1), 50, 5, 0, 0, 0},
+    };
+    return schedule;
+}
+
+AmortizationSchedule LoanWithExtras()
+{
+    AmortizationTerms terms;
+    terms.principal = 100000;
+    terms.annualPercent = 8.75;
+    terms.months = 480;
+    terms.firstDate = QDate(2027, 1, 1);
+    terms.monthlyExtra = 34.6;
+    terms.oneOffExtras = {{2, 1000.5}, {120, 2500}};
+    return Amortize(terms);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(AmortizationSchedule)
 
 class TestTableExport : public QObject
 {
@@ -48,6 +79,8 @@ private slots:
     void spreadTableAsCsv();
     void spreadTableAsTabText();
     void scheduleAsCsv();
+    void scheduleCsvKeepsItsBytes_data();
+    void scheduleCsvKeepsItsBytes();
 };
 
 void TestTableExport::plainNumbers_data()
@@ -185,6 +218,25 @@ void TestTableExport::scheduleAsCsv()
         interest += value;
     }
     QCOMPARE(qRound64(interest * 100), schedule.totalInterest);
+}
+
+void TestTableExport::scheduleCsvKeepsItsBytes_data()
+{
+    QTest::addColumn<AmortizationSchedule>("schedule");
+    QTest::addColumn<QString>("fixture");
+
+    QTest::newRow("a loan with extras") << LoanWithExtras() << QStringLiteral("data/schedule_with_extras.csv");
+    QTest::newRow("rows at the edges") << OddRows() << QStringLiteral("data/schedule_odd_rows.csv");
+}
+
+// The files a schedule wrote before stay byte for byte what it writes now.
+void TestTableExport::scheduleCsvKeepsItsBytes()
+{
+    QFETCH(AmortizationSchedule, schedule);
+    QFETCH(QString, fixture);
+    QFile file(QFINDTESTDATA(fixture));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fixture));
+    QCOMPARE(ScheduleCsv(schedule), file.readAll());
 }
 
 QTEST_GUILESS_MAIN(TestTableExport)
