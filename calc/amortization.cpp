@@ -11,7 +11,7 @@
 
 namespace {
 
-// The largest amount a schedule takes, so that every sum of cents stays exact in a double.
+// The largest amount a schedule takes: its cents times any rate stay within 64 bits.
 constexpr double MaxAmount = 1e12;
 
 using Reason = EScheduleError::Reason;
@@ -126,9 +126,9 @@ Cents LevelPayment(Cents principal, const PeriodicRate &rate, int n, Cents ballo
         estimate /= 1 + i;
     const Cents below = Cents(std::floor(estimate));
     const long double fraction = estimate - below;
-    // The estimate is good to far better than a millionth of a millionth; only a payment that
-    // close to a half cent needs the exact fraction.
-    if (std::fabs(fraction - 0.5L) > 1e-12L * estimate + 1e-9L)
+    // The estimate is good to a few parts in 10^18; only a payment within a part in 10^15 of a
+    // half cent needs the exact fraction.
+    if (std::fabs(fraction - 0.5L) > 1e-15L * estimate + 1e-9L)
         return fraction > 0.5L ? below + 1 : below;
     // With i = r / d in lowest terms, G = (d + r)^n and D = d^n the payment at the end is
     // (P G - B D) r / (d (G - D)), at the start (P (d + r)^(n-1) - B d^(n-1)) r / (G - D); it

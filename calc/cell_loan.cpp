@@ -45,7 +45,8 @@ std::optional<AmortizationTerms> LoanOfCell(const CalcState &state, int column, 
     case CalcMode::Rates: // rows loans, columns payments
         terms.principal = v;
         terms.payment = w;
-        terms.annualPercent = x;
+        // The schedule counts the rate to the rate box's three places, as the cell shows it.
+        terms.annualPercent = std::round(x * 1000) / 1000;
         break;
     case CalcMode::Terms: // rows loans, columns payments
         terms.principal = v;

@@ -39,7 +39,7 @@ ReportShape Rule(double top)
     return {ReportShape::Kind::HorizontalLine, QRectF(Left, top, Width, 4), Qt::black};
 }
 
-// A rate the rate mode solved for has all its digits; six tell it apart well enough.
+// A schedule's rate has three decimals at most; six digits show them up to 999.999 %.
 QString Percent(const QLocale &locale, double percent)
 {
     return FormatGeneral(locale, percent, 6) + u'%';

@@ -413,6 +413,7 @@ void TestAmortization::loanOfEveryModesCell_data()
     QTest::newRow("payments: top left") << 0 << 1 << 1 << 95000.0 << 7.25 << 360 << 0.0;
     QTest::newRow("loans: bottom right") << 1 << 7 << 11 << -1.0 << 10.25 << 360 << 1161.7;
     QTest::newRow("rates: centre") << 2 << 4 << 6 << 100000.0 << -1.0 << 360 << 786.7;
+    QTest::newRow("rates: top left") << 2 << 1 << 1 << 95000.0 << -1.0 << 360 << 561.7;
     // 786.70 a month pays 100000 at 8.75 % in 360.0009 months: a 361st payment of cents.
     QTest::newRow("terms: centre") << 3 << 4 << 6 << 100000.0 << 8.75 << 361 << 786.7;
 }
@@ -434,7 +435,10 @@ void TestAmortization::loanOfEveryModesCell()
     QVERIFY(terms);
     const double result = host.state.table.number(column, row)->value;
     QCOMPARE(terms->principal, principal < 0 ? result : principal);
-    QCOMPARE(terms->annualPercent, percent < 0 ? result : percent);
+    if (percent >= 0)
+        QCOMPARE(terms->annualPercent, percent);
+    else // the solved rate as its cell shows it
+        QCOMPARE(terms->annualPercent, host.locale.toDouble(host.state.table.cell(column, row).trimmed().chopped(1)));
     QCOMPARE(terms->months, months);
     QCOMPARE(terms->payment.has_value(), payment != 0);
     if (payment != 0)

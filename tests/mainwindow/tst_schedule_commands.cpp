@@ -170,9 +170,10 @@ void tst_ScheduleCommands::doubleClickInEveryMode_data()
     QTest::newRow("loans, bottom right: 1161.70 at 10.25 %")
         << 1 << 7 << 11
         << "Loan Amount: $129,639.36    Interest Rate: 10.25%    Term: 360 months    Payment: $1,161.70";
+    // The solved rate as its cell shows it, 12.470 %, not its further digits.
     QTest::newRow("rates, top right: 95000 paying 1011.70")
         << 2 << 7 << 1
-        << "Loan Amount: $95,000.00    Interest Rate: 12.4702%    Term: 360 months    Payment: $1,011.70";
+        << "Loan Amount: $95,000.00    Interest Rate: 12.47%    Term: 360 months    Payment: $1,011.70";
     QTest::newRow("terms, centre: 100000 paying 786.70")
         << 3 << 4 << 6
         << "Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 361 months    Payment: $786.70";
