@@ -85,7 +85,7 @@ char *Amount(char *out, Cents cents)
 // The schedule's CSV bytes as fast as plain writing goes: its amounts are never negative.
 std::size_t WriteCsvFloor(const AmortizationSchedule &schedule, std::vector<char> &buffer)
 {
-    static const char header[] = "Number,Date,Payment,Interest,Principal,Extra,Balance\r\n";
+    static const char header[] = "Number,Date,Payment,Interest,Principal,Extra,Balance,Interest to date,Principal to date\r\n";
     char *out = buffer.data();
     out = std::copy(header, header + sizeof header - 1, out);
     for (const AmortizationRow &row : schedule.rows) {
@@ -98,7 +98,8 @@ std::size_t WriteCsvFloor(const AmortizationSchedule &schedule, std::vector<char
         out = TwoDigits(out, month);
         *out++ = '-';
         out = TwoDigits(out, day);
-        for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance}) {
+        for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance, row.interestToDate,
+                            row.principalToDate}) {
             *out++ = ',';
             out = Amount(out, cents);
         }

@@ -259,8 +259,8 @@ void tst_ScheduleWindow::saveCsv()
     QVERIFY(ok);
     QCOMPARE(records.size(), 239);
     QCOMPARE(records.at(0), ScheduleCsvHeader());
-    QCOMPARE(records.at(1), (QStringList{"1", "2027-01-01", "786.70", "729.17", "57.53", "100.00", "99842.47"}));
-    QCOMPARE(records.last(), (QStringList{"238", "2046-10-01", "734.78", "5.32", "729.46", "0.00", "0.00"}));
+    QCOMPARE(records.at(1), (QStringList{"1", "2027-01-01", "786.70", "729.17", "57.53", "100.00", "99842.47", "729.17", "157.53"}));
+    QCOMPARE(records.last(), (QStringList{"238", "2046-10-01", "734.78", "5.32", "729.46", "0.00", "0.00", "110882.68", "100000.00"}));
     QVERIFY(boxes->requests.isEmpty());
 }
 
