@@ -138,7 +138,7 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QVERIFY(w->isSizeGripEnabled());
     QCOMPARE(w->dteFirstPayment->date(), QDate(2027, 1, 1));
     QCOMPARE(w->grdSchedule->model()->rowCount(), 360);
-    QCOMPARE(w->grdSchedule->model()->columnCount(), 7);
+    QCOMPARE(w->grdSchedule->model()->columnCount(), 9);
     const QStringList first{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5), cell(0, 6)};
     QCOMPARE(first, (QStringList{"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "", "$99,942.47"}));
     QCOMPARE(cell(359, 2), QStringLiteral("$787.67"));
