@@ -102,7 +102,8 @@ QVariant TScheduleModel::data(const QModelIndex &index, int role) const
 
 QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The running totals' headings take two lines, so the columns stay as narrow as their amounts.
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return heading(section);
+        return heading(section).replace(QStringLiteral(" to date"), QStringLiteral("\nto date"));
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -132,9 +132,9 @@ QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &sch
 QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
     if (IsAccelerated(terms.frequency)) {
-        QString text = QStringLiteral("%1 of the monthly payment of %2 %3")
+        QString text = QStringLiteral("%1 the monthly payment of %2 %3")
                            .arg(terms.frequency == PaymentFrequency::AcceleratedBiweekly ? QStringLiteral("Half")
-                                                                                           : QStringLiteral("A quarter"),
+                                                                                           : QStringLiteral("A quarter of"),
                                 MoneyText(locale, schedule.monthlyPayment), FrequencyPhrase(terms.frequency));
         const DateSpan early = SpanBetween(schedule.payoffDate(), schedule.termEndDate);
         if (!early.isEmpty())
