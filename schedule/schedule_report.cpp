@@ -276,7 +276,7 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
     lblExtras->text = ExtrasText(data.terms, locale);
     lblSaved->text = SavingsText(data.schedule, data.plain, locale);
     lblRate->text = RateText(data.terms, data.schedule, locale);
-    lblNote->text = PaymentNoteText(data.terms, data.schedule, locale);
+    lblNote->text = PaymentNoteText(data.terms, data.plain, locale);
     lblCompare->text = ComparisonText(data.schedule, data.monthly, locale);
     lblPageLoan->text = QStringLiteral("Amortization Schedule: ") + loanText();
 }

@@ -512,7 +512,8 @@ void TfrmSchedule::Recalculate()
     lblTotals->setText(sound ? TotalsText(m_schedule, m_locale) : QString());
     lblSaved->setText(!sound ? QString() : hasExtras ? SavingsText(m_schedule, m_plain, m_locale) : ExtrasText(loan, m_locale));
     lblRate->setText(sound ? RateText(loan, m_schedule, m_locale) : QString());
-    lblNote->setText(sound ? PaymentNoteText(loan, m_schedule, m_locale) : QString());
+    // How early acceleration alone ends the loan: without the extras.
+    lblNote->setText(sound ? PaymentNoteText(loan, m_plain, m_locale) : QString());
     lblNote->setVisible(!lblNote->text().isEmpty());
     lblCompare->setText(sound ? ComparisonText(m_schedule, m_monthly, m_locale) : QString());
     lblCompare->setVisible(!lblCompare->text().isEmpty());

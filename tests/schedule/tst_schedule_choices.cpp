@@ -195,6 +195,11 @@ void tst_ScheduleChoices::acceleratedChosenWithTheMouse()
     QVERIFY2(note.contains(QStringLiteral(" years")) && note.endsWith(QStringLiteral(" early.")), qPrintable(note));
     QVERIFY2(text("lblCompare").contains(QStringLiteral(" sooner (")), qPrintable(text("lblCompare")));
 
+    // The note tells what acceleration alone does, whatever extras come on top.
+    enter("edtMonthlyExtra", QStringLiteral("50"));
+    QCOMPARE(text("lblNote"), note);
+    QVERIFY(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount() < rows);
+
     chooseWithMouse("cmbFrequency", QStringLiteral("Accelerated weekly (a quarter of the monthly payment)"));
     QCOMPARE(cell(0, 2), QStringLiteral("$161.08"));
     QCOMPARE(cell(1, 1), QStringLiteral("1/8/2027"));
