@@ -213,6 +213,8 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
         return QStringLiteral("Give either a balloon amount or an amortization period longer than the term, not both.");
     case Reason::FirstBeforeLoanDate:
         return QStringLiteral("The first payment cannot fall before the loan's date.");
+    case Reason::InterestOnlyAtStart:
+        return QStringLiteral("Interest-only months need payments at the end of each period, when the interest is due.");
     }
     return QString();
 }
@@ -274,15 +276,14 @@ struct Plan
 };
 
 // The payment of the frequency's own periods: over the amortization period less the
-// interest-only months, less a balloon. After interest-only payments the first level payment
-// pays a whole period's interest, as one at the end of its period does.
+// interest-only months, less a balloon.
 Cents TermPayment(const AmortizationTerms &terms, PaymentFrequency frequency, Cents principal, Cents balloon)
 {
     const PeriodicRate rate = PeriodicRateOf(RateThousandths(terms.annualPercent), terms.compounding, frequency);
     const int amortization = std::max(terms.months, terms.amortizationMonths);
     const int interestOnly = terms.interestOnlyMonths > 0 ? PaymentsIn(terms.interestOnlyMonths, frequency) : 0;
     const int n = PaymentsIn(amortization, frequency) - interestOnly;
-    return LevelPayment(principal, rate, n, balloon, terms.timing == PaymentTiming::StartOfPeriod && interestOnly == 0);
+    return LevelPayment(principal, rate, n, balloon, terms.timing == PaymentTiming::StartOfPeriod);
 }
 
 } // namespace
@@ -320,8 +321,7 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
     // The interest of the first period that has any: with payments at the start, the first
     // payment falls before interest runs, and the second pays the first period's.
     auto firstInterest = [&](Cents payment) {
-        return PeriodInterest(atStart && terms.interestOnlyMonths == 0 ? principal - std::min(payment, principal) : principal,
-                              rate);
+        return PeriodInterest(atStart ? principal - std::min(payment, principal) : principal, rate);
     };
 
     // A given payment is checked before the term: in the term mode a payment below the interest
@@ -350,6 +350,8 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
     const int interestOnly = terms.interestOnlyMonths > 0 ? PaymentsIn(terms.interestOnlyMonths, frequency) : 0;
     if (terms.interestOnlyMonths < 0 || interestOnly >= termPayments)
         throw EScheduleError(Reason::InterestOnlyTooLong, 0, 0, terms.months);
+    if (interestOnly > 0 && atStart)
+        throw EScheduleError(Reason::InterestOnlyAtStart);
     if (!givenPayment) {
         if (IsAccelerated(frequency)) {
             schedule.monthlyPayment = TermPayment(terms, PaymentFrequency::Monthly, principal, balloon);

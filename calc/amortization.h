@@ -116,6 +116,7 @@ public:
         AmortizationShorterThanTerm,
         BalloonAndAmortization, // both ways of a balloon at once
         FirstBeforeLoanDate,
+        InterestOnlyAtStart, // a payment in advance has no interest of its own to pay
     };
 
     EScheduleError(Reason reason, Cents payment = 0, Cents interest = 0, int months = 0,
@@ -135,7 +136,8 @@ QString ScheduleErrorText(const EScheduleError &error, const QLocale &locale);
 // beyond 1000 %, a negative extra, amounts too large for whole cents, a term or amortization
 // period outside 1 to MaxScheduleMonths months or the amortization period shorter than the term,
 // a level payment that rounds to no cent, a payment (also one rounded to the cent) that does
-// not cover the first period's interest, interest-only months that leave no payment, a balloon
+// not cover the first period's interest, interest-only months that leave no payment or with
+// payments at the start of each period, a balloon
 // below zero or above the loan or together with an amortization period, or a first payment
 // before the loan's date.
 AmortizationSchedule Amortize(const AmortizationTerms &terms);

@@ -89,6 +89,8 @@ private slots:
     void paymentsOfATerm();
     void dates_data();
     void dates();
+    void halfCentsRoundUp_data();
+    void halfCentsRoundUp();
     void trueTwoWeekPayment();
     void acceleratedEndsEarly();
     void startOfPeriod();
@@ -273,6 +275,31 @@ void TestPaymentFrequency::dates()
     QCOMPARE(PaymentDate(first, frequency, index), date);
 }
 
+void TestPaymentFrequency::halfCentsRoundUp_data()
+{
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<Cents>("payment");
+    // Each level payment is exactly half a cent: 222,222.06 x 1.25^2 / 2.25 = 154,320.875.
+    QTest::newRow("two quarters at 100 %") << PaymentFrequency::Quarterly << 222222.06 << 100.0 << 6 << Cents(15432088);
+    QTest::newRow("a year at 5 %: 0.105") << PaymentFrequency::Yearly << 0.1 << 5.0 << 1 << Cents(11);
+}
+
+void TestPaymentFrequency::halfCentsRoundUp()
+{
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(double, principal);
+    QFETCH(double, percent);
+    QFETCH(int, months);
+    QFETCH(Cents, payment);
+    AmortizationTerms terms = Loan(frequency, Compounding::WithEachPayment, months);
+    terms.principal = principal;
+    terms.annualPercent = percent;
+    QCOMPARE(Amortize(terms).levelPayment, payment);
+}
+
 // Every two weeks is the true two-week payment of 26 a year, not 12/26 of the monthly one.
 void TestPaymentFrequency::trueTwoWeekPayment()
 {
@@ -389,26 +416,29 @@ void TestPaymentFrequency::unsoundChoices_data()
     QTest::addColumn<double>("balloon");
     QTest::addColumn<int>("amortization");
     QTest::addColumn<double>("payment");
-    QTest::addColumn<bool>("startBeforeLoan");
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<int>("loanDaysAfterFirst");
     QTest::addColumn<EScheduleError::Reason>("reason");
     QTest::addColumn<QString>("message");
 
     using R = EScheduleError::Reason;
     const int monthly = int(PaymentFrequency::Monthly);
-    QTest::newRow("interest-only as long as the term") << monthly << 300 << 0.0 << 0 << 0.0 << false << R::InterestOnlyTooLong
+    QTest::newRow("interest-only as long as the term") << monthly << 300 << 0.0 << 0 << 0.0 << false << 0 << R::InterestOnlyTooLong
         << "The interest-only months must end before the term does: the term has 300 months.";
-    QTest::newRow("interest-only rounded up to the whole term") << int(PaymentFrequency::Yearly) << 289 << 0.0 << 0 << 0.0 << false
+    QTest::newRow("interest-only rounded up to the whole term") << int(PaymentFrequency::Yearly) << 289 << 0.0 << 0 << 0.0 << false << 0
         << R::InterestOnlyTooLong << "The interest-only months must end before the term does: the term has 300 months.";
-    QTest::newRow("balloon above the loan") << monthly << 0 << 100000.01 << 0 << 0.0 << false << R::BalloonOutOfRange
+    QTest::newRow("balloon above the loan") << monthly << 0 << 100000.01 << 0 << 0.0 << false << 0 << R::BalloonOutOfRange
         << "A balloon payment runs from $0.00 to the loan amount of $100,000.00.";
-    QTest::newRow("amortization shorter than the term") << monthly << 0 << 0.0 << 120 << 0.0 << false
+    QTest::newRow("amortization shorter than the term") << monthly << 0 << 0.0 << 120 << 0.0 << false << 0
         << R::AmortizationShorterThanTerm << "The amortization period runs from the term of 300 months to 999 months.";
-    QTest::newRow("balloon and amortization") << monthly << 0 << 1000.0 << 360 << 0.0 << false << R::BalloonAndAmortization
+    QTest::newRow("balloon and amortization") << monthly << 0 << 1000.0 << 360 << 0.0 << false << 0 << R::BalloonAndAmortization
         << "Give either a balloon amount or an amortization period longer than the term, not both.";
-    QTest::newRow("first payment before the loan") << monthly << 0 << 0.0 << 0 << 0.0 << true << R::FirstBeforeLoanDate
+    QTest::newRow("interest-only paid in advance") << monthly << 12 << 0.0 << 0 << 0.0 << true << 0 << R::InterestOnlyAtStart
+        << "Interest-only months need payments at the end of each period, when the interest is due.";
+    QTest::newRow("first payment before the loan") << monthly << 0 << 0.0 << 0 << 0.0 << true << 1 << R::FirstBeforeLoanDate
         << "The first payment cannot fall before the loan's date.";
     QTest::newRow("half a monthly payment below two weeks' interest") << int(PaymentFrequency::AcceleratedBiweekly) << 0 << 0.0 << 0
-        << 400.0 << false << R::PaymentBelowInterest
+        << 400.0 << false << 0 << R::PaymentBelowInterest
         << "A payment of $200.00 every two weeks does not cover the first period's interest of $230.77: the loan would never be paid off.";
 }
 
@@ -419,7 +449,8 @@ void TestPaymentFrequency::unsoundChoices()
     QFETCH(double, balloon);
     QFETCH(int, amortization);
     QFETCH(double, payment);
-    QFETCH(bool, startBeforeLoan);
+    QFETCH(bool, atStart);
+    QFETCH(int, loanDaysAfterFirst);
     QFETCH(EScheduleError::Reason, reason);
     QFETCH(QString, message);
     AmortizationTerms terms = Loan(PaymentFrequency(frequency));
@@ -428,10 +459,9 @@ void TestPaymentFrequency::unsoundChoices()
     terms.amortizationMonths = amortization;
     if (payment > 0)
         terms.payment = payment;
-    if (startBeforeLoan) {
+    if (atStart)
         terms.timing = PaymentTiming::StartOfPeriod;
-        terms.loanDate = terms.firstDate.addDays(1);
-    }
+    terms.loanDate = terms.firstDate.addDays(loanDaysAfterFirst);
     try {
         Amortize(terms);
         QFAIL("a schedule of an unsound loan");

@@ -92,10 +92,10 @@ def schedule(c):
     def term_payment(f):
         io = payments(c["io"], f) if c["io"] else 0
         rate = periodic(c["rate"], comp, f)
-        return level(P, rate, payments(amort, f) - io, B, start and io == 0)
+        return level(P, rate, payments(amort, f) - io, B, start)
 
     io = payments(c["io"], freq) if c["io"] else 0
-    if io >= n:
+    if io >= n or (io > 0 and start):
         return None
     if freq in SHARE:
         A = half_up(Fraction(term_payment("monthly"), SHARE[freq]))
@@ -103,7 +103,7 @@ def schedule(c):
         A = term_payment(freq)
     if A == 0:
         return None
-    first_interest = half_up((P - min(A, P) if start and io == 0 else P) * i)
+    first_interest = half_up((P - min(A, P) if start else P) * i)
     if B == 0 and A <= first_interest and n - io > 1:
         return None
     first = c["first"]
