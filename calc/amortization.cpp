@@ -329,13 +329,16 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
     AmortizationSchedule schedule;
     schedule.frequency = frequency;
     schedule.rate = rate;
-    const bool givenPayment = terms.payment && (frequency == PaymentFrequency::Monthly || IsAccelerated(frequency));
+    // A balloon, a longer amortization period or interest-only months ask for a payment of their
+    // own rather than the monthly payment given.
+    const bool givenPayment = terms.payment && (frequency == PaymentFrequency::Monthly || IsAccelerated(frequency))
+                              && balloon == 0 && terms.amortizationMonths <= terms.months && terms.interestOnlyMonths == 0;
     if (givenPayment) {
         const Cents monthly = ToCents(*terms.payment);
         schedule.levelPayment = IsAccelerated(frequency) ? RoundedQuotient(monthly, AcceleratedDivisor(frequency)) : monthly;
         if (IsAccelerated(frequency))
             schedule.monthlyPayment = monthly;
-        if (schedule.levelPayment <= firstInterest(schedule.levelPayment) && balloon == 0)
+        if (schedule.levelPayment <= firstInterest(schedule.levelPayment))
             throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment,
                                  firstInterest(schedule.levelPayment), 0, frequency);
     }

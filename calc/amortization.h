@@ -41,8 +41,8 @@ struct AmortizationTerms
     // At most this many payments; the last of them pays what is left.
     int months = 0;
     // The monthly payment; none: the level payment of the principal over the months. It counts
-    // for monthly payments and for the accelerated ones derived from it; the other frequencies
-    // take the level payment of the term.
+    // for monthly payments and for the accelerated ones derived from it, without a balloon, a
+    // longer amortization period or interest-only months; otherwise the level payment counts.
     std::optional<double> payment;
     QDate firstDate;
     // Paid on top of each payment from payment number `monthlyExtraFrom` on.

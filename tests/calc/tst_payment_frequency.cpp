@@ -332,6 +332,10 @@ void TestPaymentFrequency::acceleratedEndsEarly()
     AmortizationTerms given = Loan(PaymentFrequency::AcceleratedBiweekly);
     given.payment = 700.01;
     QCOMPARE(Amortize(given).levelPayment, Cents(35001));
+    // With a balloon the payment is worked out for it, not taken as given.
+    given.frequency = PaymentFrequency::Monthly;
+    given.balloon = 50000;
+    QVERIFY(Amortize(given).levelPayment < 64430);
 }
 
 void TestPaymentFrequency::startOfPeriod()
