@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/report_progress.h"
+#include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
 #include "schedule/schedule_window.h"
@@ -66,6 +67,7 @@ private slots:
     void copyTheTable();
     void yearlyExtraAndDatedOneOff();
     void csvAndPrintCarryTheChoices();
+    void pictureCountsPayments();
 
 private:
     void open(const AmortizationTerms &loan);
@@ -414,6 +416,26 @@ void tst_ScheduleChoices::csvAndPrintCarryTheChoices()
     QCOMPARE(report.lblCompare->text, text("lblCompare"));
     QVERIFY2(report.lblPageLoan->text.endsWith(QStringLiteral("$297.20 every two weeks")), qPrintable(report.lblPageLoan->text));
     QVERIFY(report.Rep.PageCount() > 10);
+}
+
+// Weekly, the picture runs along the payments and numbers them a year's 52 at a time.
+void tst_ScheduleChoices::pictureCountsPayments()
+{
+    chooseWithKeys(Qt::Key_Y, 2);
+    const ScheduleChartLayout layout = Child<TScheduleChart>(w.get(), "chtSchedule")->chartLayout();
+    QCOMPARE(layout.balance.title.text, QStringLiteral("Balance by payment"));
+    QCOMPARE(layout.payments.title.text, QStringLiteral("Each payment"));
+    QCOMPARE(layout.balance.xMax, 1300.0);
+    QVERIFY(layout.balance.months.size() >= 3);
+    double right = -1;
+    for (const ChartText &label : layout.balance.months) {
+        const int number = UnitedStates.toInt(label.text);
+        QCOMPARE(number % 52, 0);
+        QVERIFY(number <= 1300);
+        // Apart from each other, left to right.
+        QVERIFY(label.rect.left() > right);
+        right = label.rect.right();
+    }
 }
 
 MRT_TEST_MAIN(tst_ScheduleChoices)
