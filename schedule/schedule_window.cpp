@@ -66,7 +66,12 @@ TFnpNumericEdit *MonthBox(const char *name, QWidget *parent)
     edit->setValue(1);
     edit->setFixedWidth(60);
     edit->OnInvalidEntry = [edit](QObject *) {
-        MessageBox::information(QStringLiteral("The month must be between 1 and 999."));
+        // For other than monthly payments the box takes payment numbers, up to the longest term's.
+        if (edit->MaxValue() > MaxScheduleMonths)
+            MessageBox::information(QStringLiteral("The payment number must be between 1 and %1.")
+                                        .arg(edit->locale().toString(int(edit->MaxValue()))));
+        else
+            MessageBox::information(QStringLiteral("The month must be between 1 and 999."));
         edit->setFocus();
     };
     return edit;
@@ -125,11 +130,11 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
     return button;
 }
 
-// A whole month from a month box; a text that is no number counts as month 1.
+// A whole month (or payment number) from its box; a text that is no number counts as 1.
 int MonthOf(const TFnpNumericEdit *edit)
 {
     try {
-        return std::clamp(int(edit->Value()), 1, MaxScheduleMonths);
+        return std::clamp(int(edit->Value()), 1, int(edit->MaxValue()));
     } catch (const EConvertError &) {
         return 1;
     }
@@ -474,6 +479,11 @@ void TfrmSchedule::showExtraCaptions()
     lblExtraEach->setText(monthly ? QStringLiteral("E&xtra each month:") : QStringLiteral("E&xtra each payment:"));
     lblExtraFrom->setText(monthly ? QStringLiteral("from &month:") : QStringLiteral("from pay&ment:"));
     lblOneOffNumber->setText(monthly ? QStringLiteral("One-off extra in mon&th:") : QStringLiteral("One-off extra with paymen&t:"));
+    const int most = monthly ? MaxScheduleMonths : PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly);
+    for (TFnpNumericEdit *edit : {edtExtraFrom, edtOneOffMonth}) {
+        edit->setMaxValue(most);
+        edit->setMaxIntegerDigits(monthly ? 3 : 4);
+    }
 }
 
 void TfrmSchedule::Recalculate()

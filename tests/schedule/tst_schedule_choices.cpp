@@ -68,6 +68,7 @@ private slots:
     void yearlyExtraAndDatedOneOff();
     void csvAndPrintCarryTheChoices();
     void pictureCountsPayments();
+    void paymentNumbersBeyondAMonthBox();
 
 private:
     void open(const AmortizationTerms &loan);
@@ -436,6 +437,22 @@ void tst_ScheduleChoices::pictureCountsPayments()
         QVERIFY(label.rect.left() > right);
         right = label.rect.right();
     }
+}
+
+// Weekly, a one-off extra goes with payment numbers far beyond 999 months.
+void tst_ScheduleChoices::paymentNumbersBeyondAMonthBox()
+{
+    chooseWithKeys(Qt::Key_Y, 2);
+    enter("edtOneOffMonth", QStringLiteral("1200"));
+    enter("edtOneOffAmount", QStringLiteral("3000"));
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
+    QVERIFY(boxes->requests.isEmpty());
+    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->item(0)->text(), QStringLiteral("Payment 1,200: $3,000.00"));
+    QCOMPARE(cell(1199, 5), QStringLiteral("$3,000.00"));
+    // Beyond the longest weekly term the box says what it takes.
+    enter("edtExtraFrom", QStringLiteral("5000"));
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.at(0).text, QStringLiteral("The payment number must be between 1 and 4,329."));
 }
 
 MRT_TEST_MAIN(tst_ScheduleChoices)
