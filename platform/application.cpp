@@ -2,8 +2,10 @@
 
 #include "platform/message_box.h"
 
+#include <QCursor>
 #include <QProxyStyle>
 #include <QStatusTipEvent>
+#include <QWidget>
 
 #include <utility>
 
@@ -93,6 +95,17 @@ void TApplication::setHint(const QString &hint)
         m_onHint();
 }
 
+QString TApplication::hintUnderMouse()
+{
+    for (const QWidget *widget = widgetAt(QCursor::pos()); widget; widget = widget->parentWidget()) {
+        if (!widget->statusTip().isEmpty())
+            return widget->statusTip();
+        if (widget->isWindow())
+            break;
+    }
+    return {};
+}
+
 TApplication::HintHandler TApplication::setOnHint(HintHandler handler)
 {
     return std::exchange(m_onHint, std::move(handler));
@@ -119,8 +132,15 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         // status bar.
         switch (event->type()) {
         case QEvent::StatusTip:
+            m_hintSource = qobject_cast<QWidget *>(receiver);
             setHint(static_cast<QStatusTipEvent *>(event)->tip());
             return true;
+        case QEvent::Hide:
+            if (m_hintSource && receiver == m_hintSource->window()) {
+                m_hintSource = nullptr;
+                setHint(hintUnderMouse());
+            }
+            break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

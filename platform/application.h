@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -17,7 +18,9 @@ QString GetLongHint(const QString &hint);
 // It also keeps the application's current hint: the status tip of the control under the mouse,
 // or of its nearest parent that has one, empty where there is none. Qt sends a status tip event
 // when the mouse enters a control with a status tip and an empty one when it leaves it; every
-// window's status tip events end here, so a dialog's controls feed the same status line.
+// window's status tip events end here, so a dialog's controls feed the same status line. A window
+// that hides under the mouse sends no such event, so when the window of the current hint hides,
+// the hint becomes that of the control now under the mouse.
 class TApplication : public QApplication
 {
     Q_OBJECT
@@ -56,6 +59,11 @@ public:
 
 private:
     static void showError(const std::exception &error);
+    // The status tip of the widget under the mouse or of its nearest parent that has one.
+    static QString hintUnderMouse();
+
+    // The widget whose status tip is the current hint.
+    QPointer<QWidget> m_hintSource;
 
     ExceptionHandler m_onException;
     HintHandler m_onHint;

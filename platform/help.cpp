@@ -4,6 +4,8 @@
 #include "platform/help_window.h"
 #include "platform/message_box.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPointer>
 
@@ -11,6 +13,52 @@ namespace {
 
 QString s_helpFile;
 QPointer<THelpWindow> s_window;
+
+// Moves the help window to another parent, or none; one on show stays where it stood.
+void Reparent(THelpWindow *window, QWidget *parent)
+{
+    const QRect place = window->geometry();
+    const bool shown = window->isVisible();
+    window->setParent(parent, window->windowFlags());
+    if (shown) {
+        window->setGeometry(place);
+        window->show();
+    }
+}
+
+// A modal window blocks every window but its own: while the help window is opened from one, it
+// belongs to it; once that window hides, it belongs to the modal window below, or stands alone.
+class ModalOwner : public QObject
+{
+public:
+    explicit ModalOwner(THelpWindow *window, QWidget *modal)
+        : QObject(window)
+        , m_modal(modal)
+    {
+        Reparent(window, modal);
+        modal->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_modal && event->type() == QEvent::Hide) {
+            m_modal->removeEventFilter(this);
+            auto *window = static_cast<THelpWindow *>(parent());
+            if (window->parentWidget() == m_modal) {
+                if (QWidget *below = QApplication::activeModalWidget())
+                    new ModalOwner(window, below);
+                else
+                    Reparent(window, nullptr);
+            }
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_modal;
+};
 
 void warn(const QString &text)
 {
@@ -82,6 +130,8 @@ void Help::send(Command command, int topic)
             delete window;
         return;
     }
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && window->parentWidget() != modal)
+        new ModalOwner(window, modal);
     window->show();
     window->raise();
     window->activateWindow();

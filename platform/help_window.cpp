@@ -1,19 +1,73 @@
 #include "platform/help_window.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QSet>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr int TopicRole = Qt::UserRole;
+const QString TopicScheme = QStringLiteral("help-topic");
+
+QUrl TopicUrl(int contextId)
+{
+    QUrl url;
+    url.setScheme(TopicScheme);
+    url.setPath(QString::number(contextId));
+    return url;
+}
+
+// The browser keeps the history of the topics shown; it reads them from the help file's topics
+// and nothing from anywhere else.
+class TTopicBrowser : public QTextBrowser
+{
+public:
+    using FindTopic = std::function<const HelpTopic *(int contextId)>;
+
+    explicit TTopicBrowser(FindTopic findTopic)
+        : m_findTopic(std::move(findTopic))
+    {
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.scheme() == TopicScheme) {
+            if (const HelpTopic *topic = m_findTopic(name.path().toInt()))
+                return topic->html;
+        }
+        return {};
+    }
+
+private:
+    FindTopic m_findTopic;
+};
+
+// The index sorts as a reader expects, "contents" beside "Contents".
+class TIndexEntry : public QListWidgetItem
+{
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        const int order = text().compare(other.text(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text() < other.text();
+    }
+};
 
 } // namespace
 
@@ -40,17 +94,27 @@ THelpWindow::THelpWindow(const QString &fileName, QList<HelpTopic> topics, QWidg
     indexLayout->addWidget(edtSearch);
     indexLayout->addWidget(lstIndex);
 
-    txtTopic = new QTextBrowser;
+    txtTopic = new TTopicBrowser([this](int contextId) -> const HelpTopic * {
+        const auto topic = std::find_if(m_topics.cbegin(), m_topics.cend(),
+                                        [contextId](const HelpTopic &t) { return t.id == contextId; });
+        return topic == m_topics.cend() ? nullptr : &*topic;
+    });
     txtTopic->setObjectName(QStringLiteral("txtTopic"));
     // Links name topics of this file; the browser would look for files of that name.
     txtTopic->setOpenLinks(false);
+    createNavigation();
 
     auto *splitter = new QSplitter;
     splitter->addWidget(index);
     splitter->addWidget(txtTopic);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({200, 480});
+    auto *navigation = new QHBoxLayout;
+    navigation->addWidget(btnBack);
+    navigation->addWidget(btnForward);
+    navigation->addStretch(1);
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(navigation);
     layout->addWidget(splitter);
     resize(720, 520);
 
@@ -63,8 +127,43 @@ THelpWindow::THelpWindow(const QString &fileName, QList<HelpTopic> topics, QWidg
         if (fragment.startsWith(QLatin1String("topic-")))
             showTopic(fragment.mid(6).toInt());
     });
+    connect(txtTopic, &QTextBrowser::sourceChanged, this, &THelpWindow::topicShown);
     // Up and Down in the search box move through the index.
     edtSearch->installEventFilter(this);
+    // The mouse's back and forward buttons work over every part of the window.
+    qApp->installEventFilter(this);
+}
+
+void THelpWindow::createNavigation()
+{
+    auto command = [this](const char *name, const QString &caption, const char *themeIcon,
+                          QStyle::StandardPixmap fallback, Qt::Key arrow) {
+        auto *action = new QAction(QIcon::fromTheme(QLatin1String(themeIcon), style()->standardIcon(fallback)), caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(Qt::ALT | arrow));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        addAction(action);
+        return action;
+    };
+    auto button = [](const char *name, QAction *action) {
+        auto *tool = new QToolButton;
+        tool->setObjectName(QLatin1String(name));
+        tool->setDefaultAction(action);
+        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tool->setAutoRaise(true);
+        return tool;
+    };
+    actBack = command("actBack", QStringLiteral("&Back"), "go-previous", QStyle::SP_ArrowBack, Qt::Key_Left);
+    actForward = command("actForward", QStringLiteral("&Forward"), "go-next", QStyle::SP_ArrowForward, Qt::Key_Right);
+    btnBack = button("btnBack", actBack);
+    btnForward = button("btnForward", actForward);
+    actBack->setToolTip(QStringLiteral("Back to the topic shown before (Alt+Left)"));
+    actForward->setToolTip(QStringLiteral("Forward to the topic shown next (Alt+Right)"));
+    connect(actBack, &QAction::triggered, txtTopic, &QTextBrowser::backward);
+    connect(actForward, &QAction::triggered, txtTopic, &QTextBrowser::forward);
+    connect(txtTopic, &QTextBrowser::backwardAvailable, actBack, &QAction::setEnabled);
+    connect(txtTopic, &QTextBrowser::forwardAvailable, actForward, &QAction::setEnabled);
 }
 
 bool THelpWindow::showTopic(int contextId)
@@ -73,10 +172,19 @@ bool THelpWindow::showTopic(int contextId)
                                     [contextId](const HelpTopic &t) { return t.id == contextId; });
     if (topic == m_topics.cend())
         return false;
-    m_current = contextId;
-    txtTopic->setHtml(topic->html);
-    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Help - ") + topic->title);
+    txtTopic->setSource(TopicUrl(contextId), QTextDocument::HtmlResource);
     return true;
+}
+
+void THelpWindow::topicShown(const QUrl &source)
+{
+    const int contextId = source.path().toInt();
+    const auto topic = std::find_if(m_topics.cbegin(), m_topics.cend(),
+                                    [contextId](const HelpTopic &t) { return t.id == contextId; });
+    if (topic == m_topics.cend())
+        return;
+    m_current = contextId;
+    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Help - ") + topic->title);
 }
 
 void THelpWindow::showIndex()
@@ -87,6 +195,14 @@ void THelpWindow::showIndex()
 
 bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            (button == Qt::BackButton ? actBack : actForward)->trigger();
+            return true;
+        }
+    }
     if (watched == edtSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
@@ -99,14 +215,21 @@ bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
 
 void THelpWindow::fillIndex()
 {
+    // One entry a word, whatever its case: a title before a keyword, an earlier topic before a
+    // later one.
+    QSet<QString> entries;
+    auto add = [this, &entries](const QString &entry, int contextId) {
+        if (entries.contains(entry.toCaseFolded()))
+            return;
+        entries.insert(entry.toCaseFolded());
+        auto *item = new TIndexEntry(entry, lstIndex);
+        item->setData(TopicRole, contextId);
+    };
+    for (const HelpTopic &topic : std::as_const(m_topics))
+        add(topic.title, topic.id);
     for (const HelpTopic &topic : std::as_const(m_topics)) {
-        auto add = [this, &topic](const QString &entry) {
-            auto *item = new QListWidgetItem(entry, lstIndex);
-            item->setData(TopicRole, topic.id);
-        };
-        add(topic.title);
         for (const QString &keyword : topic.keywords)
-            add(keyword);
+            add(keyword, topic.id);
     }
     lstIndex->sortItems();
     if (lstIndex->count() > 0)

@@ -2,14 +2,18 @@
 
 #include "platform/help_file.h"
 
+#include <QUrl>
 #include <QWidget>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
+class QToolButton;
 
 // The help window: the index of topic titles and keywords with a search box on the left, the
-// topic on the right. Links between topics stay in the window.
+// topic on the right. Links between topics stay in the window. Back and Forward go through the
+// topics shown (buttons, Alt+Left and Alt+Right, the mouse's back and forward buttons).
 class THelpWindow : public QWidget
 {
     Q_OBJECT
@@ -27,11 +31,17 @@ public:
     QLineEdit *edtSearch = nullptr;
     QListWidget *lstIndex = nullptr;
     QTextBrowser *txtTopic = nullptr;
+    QAction *actBack = nullptr;
+    QAction *actForward = nullptr;
+    QToolButton *btnBack = nullptr;
+    QToolButton *btnForward = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createNavigation();
+    void topicShown(const QUrl &source);
     void fillIndex();
     void filterIndex(const QString &text);
     void openSelected();

@@ -1,7 +1,58 @@
 #include "platform/message_box.h"
 
+#include "platform/modal.h"
+
 #include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Qt sizes its box from the text and caps the room for the title by the screen's width less a
+// margin, so on a small or dense screen a box with a short text cuts its title. This box is at
+// least as wide as its title bar needs: the title in the window manager's title font (the
+// application font where the desktop names none) and room for the frame's picture and buttons.
+class TMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    int titleBarWidth() const
+    {
+        const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        const int button = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), metrics.height() + 8);
+        // The window's picture on the left; minimise, maximise and close on the right.
+        constexpr int FrameButtons = 4;
+        return metrics.horizontalAdvance(windowTitle()) + FrameButtons * button + 2 * metrics.averageCharWidth();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool result = QMessageBox::event(event);
+        // Qt fixes the box's size anew on these.
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            widen();
+        return result;
+    }
+
+private:
+    void widen()
+    {
+        const QScreen *screen = this->screen();
+        const int wanted = std::min(titleBarWidth(), screen ? screen->availableGeometry().width() : titleBarWidth());
+        if (width() < wanted)
+            setFixedWidth(wanted);
+    }
+};
+
+} // namespace
 
 MessageBox::Answer MessageBox::show(const Request &request)
 {
@@ -12,7 +63,8 @@ MessageBox::Answer MessageBox::show(const Request &request)
         return request.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     }
 
-    QMessageBox box(QApplication::activeWindow());
+    TMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(request.title);
     // Texts may break lines with a carriage return beside the line feed; Qt would show
     // each of the two as a break.
@@ -31,9 +83,10 @@ MessageBox::Answer MessageBox::show(const Request &request)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    const int result = box.exec();
+    ShowModal(box);
     if (request.buttons == Buttons::YesNo)
-        return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+        return box.clickedButton() && box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Answer::Yes
+                                                                                                   : Answer::No;
     return Answer::Ok;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/date_text.h"
 #include "platform/event_guard.h"
 #include "platform/exceptions.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "print/preview_window.h"
@@ -40,6 +41,9 @@
 #include <algorithm>
 
 namespace {
+
+// The schedule's topic in the program's help file.
+constexpr int HelpContext = 70;
 
 TNumEdit *MoneyBox(const char *name, QWidget *parent)
 {
@@ -165,6 +169,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     setSizeGripEnabled(true);
     m_loan.firstDate = FirstOfNextMonth(today);
     m_loan.loanDate = today;
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
 
     lblLoan = new QLabel(this);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));

@@ -14,6 +14,7 @@
 #include "platform/string_align_grid.h"
 #include "print/preview_window.h"
 #include "tests/support/handler_guard.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 #include "web/maker_site.h"
 #include "web/update_center.h"
@@ -127,6 +128,7 @@ private slots:
     void popupOnEachControl();
     void supportMailFromBothMenus();
     void f1InThePreviewOpensItsTopic();
+    void f1InTheScheduleOpensItsTopic();
     void exitAsksTheFarewell_data();
     void exitAsksTheFarewell();
     void twoAboutWindows();
@@ -598,6 +600,17 @@ void tst_Commands::f1InThePreviewOpensItsTopic()
     modal->steps << [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_F1); };
     QTest::mouseClick(w->btnPrint, Qt::LeftButton);
     QCOMPARE(effects(), QStringList({"dialog frmPreview", "help topic 35"}));
+}
+
+void tst_Commands::f1InTheScheduleOpensItsTopic()
+{
+    modal->steps << [](QDialog &dialog) {
+        dialog.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QTest::keyClick(Child<QWidget>(&dialog, "edtMonthlyExtra"), Qt::Key_F1);
+    };
+    Child<QAction>(w.get(), "mnuFileSchedule")->trigger();
+    QCOMPARE(effects(), QStringList({"dialog frmSchedule", "help topic 70"}));
 }
 
 void tst_Commands::exitAsksTheFarewell_data()

@@ -6,10 +6,13 @@
 #include "platform/string_align_grid.h"
 #include "print/payment_chart.h"
 #include "print/preview_window.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDialog>
+#include <QStatusBar>
 #include <QLabel>
 #include <QToolButton>
 
@@ -28,6 +31,8 @@ private slots:
     void commands_data();
     void commands();
     void cancelGivesNoPreview();
+    void statusLineAfterThePreview_data();
+    void statusLineAfterThePreview();
 
 private:
     std::unique_ptr<MessageBox::Recorder> boxes;
@@ -100,6 +105,45 @@ void tst_PrintCommands::cancelGivesNoPreview()
     QVERIFY(preview.shown.isEmpty());
     QCOMPARE(progress.windows.size(), 1);
     QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_PrintCommands::statusLineAfterThePreview_data()
+{
+    QTest::addColumn<bool>("printButtonBelow");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("the main window's button under the mouse") << true << " Print ...";
+    QTest::newRow("nothing of the main window under the mouse") << false << "";
+}
+
+void tst_PrintCommands::statusLineAfterThePreview()
+{
+    QFETCH(bool, printButtonBelow);
+    QFETCH(QString, status);
+    const auto *statusBar = Child<QStatusBar>(w.get(), "StatusBar1");
+    const auto *loan = Child<QWidget>(w.get(), "edtLoan");
+    const auto *print = Child<QToolButton>(w.get(), "btnPrint");
+    QCursor::setPos(loan->mapToGlobal(loan->rect().center()));
+    QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral(" Enter the amount of the loan"));
+    ModalDriver preview;
+    preview.steps << [&](QDialog &dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *next = Child<QToolButton>(&dialog, "bbNext");
+        const QPoint spot = next->mapToGlobal(next->rect().center());
+        QCursor::setPos(spot);
+        QTRY_COMPARE(statusBar->currentMessage(), QStringLiteral("Display next page"));
+        // Where the preview stands, the main window lies below it.
+        const QPoint below = printButtonBelow ? print->mapTo(w.get(), print->rect().center())
+                                              : QPoint(w->width() / 2, -200);
+        w->move(w->pos() + spot - w->mapToGlobal(below));
+        QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
+        // An access key clicks once the button has shown the press.
+        QTRY_VERIFY(!dialog.isVisible());
+    };
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);
+    QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
+    QCOMPARE(statusBar->currentMessage(), status);
 }
 
 MRT_TEST_MAIN(tst_PrintCommands)

@@ -1,11 +1,63 @@
 #include "platform/help.h"
+#include "platform/help_file.h"
 #include "platform/help_window.h"
 #include "platform/message_box.h"
+#include "platform/modal.h"
+#include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
+#include <QDialog>
+#include <QFile>
+#include <QWindow>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Types a word into the search box and opens the entry it selects, as a reader does.
+void Search(THelpWindow *window, const QString &word)
+{
+    auto *search = Child<QLineEdit>(window, "edtSearch");
+    search->clear();
+    QTest::keyClicks(search, word);
+    QTest::keyClick(search, Qt::Key_Return);
+}
+
+// Clicks the first link whose text is `text` in the topic on show.
+bool ClickLink(THelpWindow *window, const QString &text)
+{
+    auto *browser = Child<QTextBrowser>(window, "txtTopic");
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            if (part.text() != text || !part.charFormat().isAnchor())
+                continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(part.position() + 1);
+            const QPoint spot = browser->cursorRect(cursor).center();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, spot);
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<HelpTopic> FileTopics()
+{
+    QFile file(Help::HelpFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ParseHelpTopics(QString::fromUtf8(file.readAll()));
+}
+
+} // namespace
 
 // The program's own help file, as the build places it beside the test.
 class tst_Help : public QObject
@@ -22,6 +74,13 @@ private slots:
     void everyLinkReachesATopic();
     void missingFile();
     void missingTopic();
+    void searchFindsTheScheduleAndTheExport_data();
+    void searchFindsTheScheduleAndTheExport();
+    void backAndForward_data();
+    void backAndForward();
+    void everyTopicLinksToTheContents();
+    void indexHasOneEntryAWord();
+    void helpFromAModalWindowTakesTheMouse();
 
 private:
     std::unique_ptr<MessageBox::Recorder> m_boxes;
@@ -122,6 +181,174 @@ void tst_Help::missingTopic()
     QVERIFY(!Help::window());
     QCOMPARE(m_boxes->requests.size(), 1);
     QVERIFY(m_boxes->requests.first().text.contains(QStringLiteral("9999")));
+}
+
+void tst_Help::searchFindsTheScheduleAndTheExport_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("amortization") << "amortization" << 70 << "month by month";
+    QTest::newRow("schedule") << "schedule" << 70 << "Save as CSV...";
+    QTest::newRow("extra payments") << "extra pay" << 71 << "One-off extra in month";
+    QTest::newRow("copy") << "copy" << 72 << "Edit, Copy Table (Ctrl+C)";
+    QTest::newRow("save table") << "save table" << 73 << "File, Save Table As...";
+    QTest::newRow("csv, in capitals") << "CSV" << 73 << "Spread Table.csv";
+    QTest::newRow("csv files") << "csv f" << 74 << "a dot as the decimal";
+}
+
+void tst_Help::searchFindsTheScheduleAndTheExport()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, topic);
+    QFETCH(QString, mentions);
+    Help::search();
+    THelpWindow *window = Help::window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    Search(window, typed);
+    QCOMPARE(window->currentTopic(), topic);
+    QVERIFY2(Child<QTextBrowser>(window, "txtTopic")->toPlainText().contains(mentions), qPrintable(mentions));
+}
+
+using Move = std::function<void(THelpWindow *)>;
+Q_DECLARE_METATYPE(Move)
+
+void tst_Help::backAndForward_data()
+{
+    QTest::addColumn<Move>("back");
+    QTest::addColumn<Move>("forward");
+    QTest::newRow("buttons") << Move([](THelpWindow *w) { QTest::mouseClick(Child<QToolButton>(w, "btnBack"), Qt::LeftButton); })
+                             << Move([](THelpWindow *w) { QTest::mouseClick(Child<QToolButton>(w, "btnForward"), Qt::LeftButton); });
+    QTest::newRow("Alt+Left and Alt+Right in the search box")
+        << Move([](THelpWindow *w) { QTest::keyClick(Child<QLineEdit>(w, "edtSearch"), Qt::Key_Left, Qt::AltModifier); })
+        << Move([](THelpWindow *w) { QTest::keyClick(Child<QLineEdit>(w, "edtSearch"), Qt::Key_Right, Qt::AltModifier); });
+    QTest::newRow("Alt+Left and Alt+Right in the topic")
+        << Move([](THelpWindow *w) { QTest::keyClick(Child<QTextBrowser>(w, "txtTopic"), Qt::Key_Left, Qt::AltModifier); })
+        << Move([](THelpWindow *w) { QTest::keyClick(Child<QTextBrowser>(w, "txtTopic"), Qt::Key_Right, Qt::AltModifier); });
+    QTest::newRow("mouse buttons over the topic")
+        << Move([](THelpWindow *w) { QTest::mouseClick(Child<QTextBrowser>(w, "txtTopic")->viewport(), Qt::BackButton); })
+        << Move([](THelpWindow *w) { QTest::mouseClick(Child<QTextBrowser>(w, "txtTopic")->viewport(), Qt::ForwardButton); });
+    QTest::newRow("mouse buttons over the index")
+        << Move([](THelpWindow *w) { QTest::mouseClick(Child<QListWidget>(w, "lstIndex")->viewport(), Qt::BackButton); })
+        << Move([](THelpWindow *w) { QTest::mouseClick(Child<QListWidget>(w, "lstIndex")->viewport(), Qt::ForwardButton); });
+}
+
+void tst_Help::backAndForward()
+{
+    QFETCH(Move, back);
+    QFETCH(Move, forward);
+    Help::contents();
+    THelpWindow *window = Help::window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *btnBack = Child<QToolButton>(window, "btnBack");
+    auto *btnForward = Child<QToolButton>(window, "btnForward");
+    QVERIFY(!btnBack->isEnabled());
+    QVERIFY(!btnForward->isEnabled());
+    // Contents, a link to the schedule, then the preview through the index.
+    QVERIFY(ClickLink(window, QStringLiteral("The amortization schedule")));
+    QCOMPARE(window->currentTopic(), 70);
+    Search(window, QStringLiteral("zoom"));
+    QCOMPARE(window->currentTopic(), 35);
+    QVERIFY(btnBack->isEnabled());
+
+    back(window);
+    QCOMPARE(window->currentTopic(), 70);
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral("The Amortization Schedule")));
+    back(window);
+    QCOMPARE(window->currentTopic(), 1);
+    QVERIFY(!btnBack->isEnabled());
+    QVERIFY(btnForward->isEnabled());
+    back(window);
+    QCOMPARE(window->currentTopic(), 1);
+    forward(window);
+    QCOMPARE(window->currentTopic(), 70);
+    QVERIFY(Child<QTextBrowser>(window, "txtTopic")->toPlainText().startsWith(QStringLiteral("The Amortization Schedule")));
+    // A new topic ends the way forward.
+    Search(window, QStringLiteral("settings"));
+    QCOMPARE(window->currentTopic(), 40);
+    QVERIFY(!btnForward->isEnabled());
+    forward(window);
+    QCOMPARE(window->currentTopic(), 40);
+}
+
+void tst_Help::everyTopicLinksToTheContents()
+{
+    const QList<HelpTopic> topics = FileTopics();
+    QVERIFY(topics.size() > 20);
+    Help::contents();
+    THelpWindow *window = Help::window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (const HelpTopic &topic : topics) {
+        if (topic.id == Help::ContentsTopic)
+            continue;
+        QVERIFY(window->showTopic(topic.id));
+        QVERIFY2(ClickLink(window, QStringLiteral("Contents")), qPrintable(topic.title));
+        QCOMPARE(window->currentTopic(), Help::ContentsTopic);
+    }
+}
+
+void tst_Help::indexHasOneEntryAWord()
+{
+    Help::search();
+    THelpWindow *window = Help::window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *index = Child<QListWidget>(window, "lstIndex");
+    QSet<QString> seen;
+    QStringList entries;
+    for (int row = 0; row < index->count(); ++row) {
+        const QString entry = index->item(row)->text();
+        QVERIFY2(!seen.contains(entry.toCaseFolded()), qPrintable(entry));
+        seen.insert(entry.toCaseFolded());
+        entries << entry;
+    }
+    // In the order of a dictionary, capitals or not.
+    QStringList sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(entries, sorted);
+
+    QTest::keyClicks(Child<QLineEdit>(window, "edtSearch"), QStringLiteral("contents"));
+    QStringList shown;
+    for (int row = 0; row < index->count(); ++row) {
+        if (!index->item(row)->isHidden())
+            shown << index->item(row)->text();
+    }
+    QCOMPARE(shown, QStringList{QStringLiteral("Contents")});
+    QTest::keyClick(Child<QLineEdit>(window, "edtSearch"), Qt::Key_Return);
+    QCOMPARE(window->currentTopic(), Help::ContentsTopic);
+}
+
+void tst_Help::helpFromAModalWindowTakesTheMouse()
+{
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("modal"));
+    ModalDriver driver;
+    int topicWhileModal = 0;
+    driver.steps << [&](QDialog &) {
+        // What F1 in a modal window does.
+        Help::topic(35);
+        THelpWindow *window = Help::window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *index = Child<QListWidget>(window, "lstIndex");
+        const QList<QListWidgetItem *> found = index->findItems(QStringLiteral("settings"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        index->scrollToItem(found.first());
+        // Through the window system, which holds back what a modal window blocks.
+        const QPoint spot = index->viewport()->mapTo(window, index->visualItemRect(found.first()).center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(index->currentItem(), found.first());
+        QTest::keyClick(index, Qt::Key_Return);
+        topicWhileModal = window->currentTopic();
+    };
+    ShowModal(dialog);
+    QCOMPARE(driver.shown, QStringList{"modal"});
+    QCOMPARE(topicWhileModal, 40);
+    // It stays open when the modal window has gone, on its own.
+    THelpWindow *window = Help::window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget());
+    QCOMPARE(window->currentTopic(), 40);
 }
 
 MRT_TEST_MAIN(tst_Help)
