@@ -459,10 +459,12 @@ AmortizationTerms TfrmSchedule::terms() const
 
 void TfrmSchedule::cmbTimingChange()
 {
-    // Paid at the start, the first payment falls on the loan's date.
-    if (PaymentTiming(cmbTiming->currentData().toInt()) == PaymentTiming::StartOfPeriod) {
+    // Paid at the start, the first payment falls on the loan's date; paid at the end again, on
+    // the first of the month after it.
+    const bool atStart = PaymentTiming(cmbTiming->currentData().toInt()) == PaymentTiming::StartOfPeriod;
+    if (atStart || dteFirstPayment->date() == dteLoanDate->date()) {
         const QSignalBlocker quiet(dteFirstPayment);
-        dteFirstPayment->setDate(dteLoanDate->date());
+        dteFirstPayment->setDate(atStart ? dteLoanDate->date() : FirstOfNextMonth(dteLoanDate->date()));
     }
     Recalculate();
 }
