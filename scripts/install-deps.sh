@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsodium-dev libbenchmark-dev
+  qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev libsodium-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth locales
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian diffoscope-minimal
