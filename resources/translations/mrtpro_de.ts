@@ -956,7 +956,7 @@
     </message>
     <message>
         <source> &amp;Close</source>
-        <translation> S&amp;chließen</translation>
+        <translation> &amp;Zurück</translation>
     </message>
     <message>
         <source>Close Print Preview</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source> &amp;Close Update Center</source>
-        <translation> S&amp;chließen</translation>
+        <translation> &amp;Zurück</translation>
     </message>
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
