@@ -12,7 +12,7 @@ packages=(
   xdotool imagemagick
 )
 # The regional settings the tests are run under, as users' desktops have them.
-test_locales=(en_US de_DE fr_FR de_CH en_IN ar_EG fa_IR bn_BD)
+test_locales=(en_US de_DE fr_FR es_ES de_CH en_IN ar_EG fa_IR bn_BD)
 
 missing=()
 for package in "${packages[@]}"; do
