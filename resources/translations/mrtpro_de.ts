@@ -809,7 +809,7 @@
     <message>
         <source>mrtpro.hlp</source>
         <extracomment>The name of the help file in this language</extracomment>
-        <translation>mrtpro.hlp</translation>
+        <translation>mrtpro_de.hlp</translation>
     </message>
     <message>
         <source>Warning</source>

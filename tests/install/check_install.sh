@@ -13,6 +13,9 @@ id=example.brannoway.MireltonPro
 expected=(
   usr/bin/mrtpro
   usr/share/mrtpro/mrtpro.hlp
+  usr/share/mrtpro/mrtpro_de.hlp
+  usr/share/mrtpro/mrtpro_fr.hlp
+  usr/share/mrtpro/mrtpro_es.hlp
   usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg

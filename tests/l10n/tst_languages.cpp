@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 #include <QTest>
@@ -103,6 +104,7 @@ private slots:
     void menusHaveDistinctAccessKeys();
     void mainWindowTextsFit();
     void smallWindows();
+    void helpFileInTheLanguage();
 
 private:
     QString m_language;
@@ -172,7 +174,7 @@ void tst_Languages::smallWindows()
     windows.push_back(std::make_unique<TfrmUpdate>(info));
     TQRPaymentChart chart;
     windows.push_back(std::make_unique<TfrmPreview>(chart.Rep));
-    QFile help(QCoreApplication::applicationDirPath() + QStringLiteral("/mrtpro.hlp"));
+    QFile help(QCoreApplication::applicationDirPath() + u'/' + TfrmMain::tr("mrtpro.hlp"));
     QVERIFY(help.open(QIODevice::ReadOnly));
     windows.push_back(std::make_unique<THelpWindow>(help.fileName(), ParseHelpTopics(QString::fromUtf8(help.readAll()))));
     for (const auto &window : windows) {
@@ -181,6 +183,47 @@ void tst_Languages::smallWindows()
         CheckButtonKeys(*window);
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+namespace {
+
+QList<HelpTopic> ReadHelp(const QString &name)
+{
+    QFile file(QCoreApplication::applicationDirPath() + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return ParseHelpTopics(QString::fromUtf8(file.readAll()));
+}
+
+QList<int> TopicNumbers(const QList<HelpTopic> &topics)
+{
+    QList<int> numbers;
+    for (const HelpTopic &topic : topics)
+        numbers << topic.id;
+    return numbers;
+}
+
+} // namespace
+
+// The help the main window opens is the language's own, topic for topic the English one, each
+// of its links leading to a topic it has.
+void tst_Languages::helpFileInTheLanguage()
+{
+    const QString name = TfrmMain::tr("mrtpro.hlp");
+    QCOMPARE(name, m_language.isEmpty() ? QStringLiteral("mrtpro.hlp") : QStringLiteral("mrtpro_%1.hlp").arg(m_language));
+    const QList<HelpTopic> english = ReadHelp(QStringLiteral("mrtpro.hlp"));
+    const QList<HelpTopic> topics = ReadHelp(name);
+    QCOMPARE(TopicNumbers(topics), TopicNumbers(english));
+    static const QRegularExpression link(QStringLiteral("href=\"#topic-(\\d+)\""));
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        QList<int> targets, englishTargets;
+        for (const QRegularExpressionMatch &match : link.globalMatch(topics[i].html))
+            targets << match.captured(1).toInt();
+        for (const QRegularExpressionMatch &match : link.globalMatch(english[i].html))
+            englishTargets << match.captured(1).toInt();
+        QCOMPARE(targets, englishTargets);
+        QVERIFY(!topics[i].keywords.isEmpty());
     }
 }
 
