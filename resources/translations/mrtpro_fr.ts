@@ -948,7 +948,7 @@
     </message>
     <message>
         <source> &amp;Print</source>
-        <translation> &amp;Imprimer</translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print the document</source>

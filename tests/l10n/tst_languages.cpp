@@ -74,10 +74,13 @@ void CheckTextsFit(const QWidget &window)
         if (qobject_cast<const QRadioButton *>(button))
             needed += button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
                     + button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
-        else if (!button->icon().isNull())
-            needed += button->iconSize().width() + 4;
+        else if (tool)
+            // As a tool button lays out its label: inside its frame, the picture and four pixels.
+            needed += 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
+                    + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
         QVERIFY2(needed <= button->width(),
-                 qPrintable(window.objectName() + u'.' + button->objectName() + QStringLiteral(": ") + button->text()));
+                 qPrintable(window.objectName() + u'.' + button->objectName() + QStringLiteral(": ") + button->text()
+                           + QStringLiteral(" needs %1 of %2").arg(needed).arg(button->width())));
     }
 }
 
