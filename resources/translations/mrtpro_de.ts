@@ -547,7 +547,7 @@
     <name>TfrmDisclaim</name>
     <message>
         <source>Disclaimer</source>
-        <translation>Haftungsausschluss</translation>
+        <translation>Haftung</translation>
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
