@@ -8,7 +8,7 @@
 #include "print/payment_chart.h"
 #include "print/preview_window.h"
 #include "tests/support/find_child.h"
-#include "tests/support/test_main.h"
+#include "platform/widgets/application.h"
 #include "web/update_center.h"
 #include "web/url.h"
 #include "web/web_file_info.h"
@@ -230,5 +230,14 @@ void tst_Languages::helpFileInTheLanguage()
     }
 }
 
-MRT_TEST_MAIN(tst_Languages)
+// The program's own application object, as in the other window tests; the test installs the
+// language itself, to see which one the desktop's list chooses.
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_Languages test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_languages.moc"
