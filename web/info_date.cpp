@@ -14,12 +14,14 @@ int ToInteger(const QString &field)
     while (i < field.size() && field.at(i) == u' ')
         ++i;
     if (i == field.size())
-        throw EConvertError(QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(field));
+        throw EConvertError(
+            QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(field));
     int value = 0;
     for (; i < field.size(); ++i) {
         const QChar c = field.at(i);
         if (c < u'0' || c > u'9')
-            throw EConvertError(QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(field));
+            throw EConvertError(
+                QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(field));
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;

@@ -19,7 +19,8 @@ const char *const kMissingHomeUrl =
     QT_TRANSLATE_NOOP("TWebFileInfo", "Can not retrieve version information\rbecause no home url was provided.");
 const char *const kMissingTags =
     QT_TRANSLATE_NOOP("TWebFileInfo", "Can not retrieve version information\rbecause no tag information was provided.");
-const char *const kExceptionText = QT_TRANSLATE_NOOP("TWebFileInfo", "Error retrieving update information.\rException: %1.");
+const char *const kExceptionText =
+    QT_TRANSLATE_NOOP("TWebFileInfo", "Error retrieving update information.\rException: %1.");
 const char *const kCheckingText = QT_TRANSLATE_NOOP("TWebFileInfo", "Checking For Update...");
 const char *const kBusyText = QT_TRANSLATE_NOOP("TWebFileInfo", "HTTP component is busy");
 
@@ -32,8 +33,8 @@ bool HasWebScheme(const QString &url)
 
 void ShowException(const QString &message)
 {
-    MessageBox::show({TWebFileInfo::tr("Exception"), TWebFileInfo::tr(kExceptionText).arg(message), MessageBox::Icon::Warning,
-                      MessageBox::Buttons::Ok});
+    MessageBox::show({TWebFileInfo::tr("Exception"), TWebFileInfo::tr(kExceptionText).arg(message),
+                      MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
 }
 
 } // namespace

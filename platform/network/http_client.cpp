@@ -41,16 +41,26 @@ bool IsStatusError(QNetworkReply::NetworkError error)
 QString ReasonOf(QNetworkReply *reply)
 {
     switch (reply->error()) {
-    case QNetworkReply::HostNotFoundError: return QCoreApplication::translate("THttpCli", "Host not found");
-    case QNetworkReply::ConnectionRefusedError: return QCoreApplication::translate("THttpCli", "Connection refused");
-    case QNetworkReply::RemoteHostClosedError: return QCoreApplication::translate("THttpCli", "Connection closed by the server");
-    case QNetworkReply::TimeoutError: return QCoreApplication::translate("THttpCli", "Connection timed out");
-    case QNetworkReply::OperationCanceledError: return QCoreApplication::translate("THttpCli", "Connection aborted on request");
-    case QNetworkReply::SslHandshakeFailedError: return QCoreApplication::translate("THttpCli", "Secure connection failed");
-    case QNetworkReply::ProxyConnectionRefusedError: return QCoreApplication::translate("THttpCli", "Proxy connection refused");
-    case QNetworkReply::ProxyConnectionClosedError: return QCoreApplication::translate("THttpCli", "Proxy connection closed");
-    case QNetworkReply::ProxyNotFoundError: return QCoreApplication::translate("THttpCli", "Proxy host not found");
-    case QNetworkReply::ProxyTimeoutError: return QCoreApplication::translate("THttpCli", "Proxy timed out");
+    case QNetworkReply::HostNotFoundError:
+        return QCoreApplication::translate("THttpCli", "Host not found");
+    case QNetworkReply::ConnectionRefusedError:
+        return QCoreApplication::translate("THttpCli", "Connection refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QCoreApplication::translate("THttpCli", "Connection closed by the server");
+    case QNetworkReply::TimeoutError:
+        return QCoreApplication::translate("THttpCli", "Connection timed out");
+    case QNetworkReply::OperationCanceledError:
+        return QCoreApplication::translate("THttpCli", "Connection aborted on request");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QCoreApplication::translate("THttpCli", "Secure connection failed");
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return QCoreApplication::translate("THttpCli", "Proxy connection refused");
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QCoreApplication::translate("THttpCli", "Proxy connection closed");
+    case QNetworkReply::ProxyNotFoundError:
+        return QCoreApplication::translate("THttpCli", "Proxy host not found");
+    case QNetworkReply::ProxyTimeoutError:
+        return QCoreApplication::translate("THttpCli", "Proxy timed out");
     default: return reply->errorString();
     }
 }
@@ -64,8 +74,9 @@ THttpCli::THttpCli(QObject *owner)
     m_deadlineTimer.setSingleShot(true);
     m_idleTimer.setSingleShot(true);
     for (QTimer *timer : {&m_deadlineTimer, &m_idleTimer})
-        connect(timer, &QTimer::timeout, this,
-                [this] { failRunning(QNetworkReply::TimeoutError, QCoreApplication::translate("THttpCli", "Connection timed out")); });
+        connect(timer, &QTimer::timeout, this, [this] {
+            failRunning(QNetworkReply::TimeoutError, QCoreApplication::translate("THttpCli", "Connection timed out"));
+        });
 }
 
 THttpCli::~THttpCli()
@@ -92,11 +103,13 @@ void THttpCli::GetASync()
     // Only HTTP is spoken: Qt would read a file:// address without complaint.
     const QUrl url(m_url);
     if (!IsHttpUrl(url)) {
-        finish(QNetworkReply::ProtocolUnknownError, kOwnFailureStatus, QCoreApplication::translate("THttpCli", "Invalid address"));
+        finish(QNetworkReply::ProtocolUnknownError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Invalid address"));
         return;
     }
     if (m_deadline.hasExpired()) {
-        finish(QNetworkReply::TimeoutError, kOwnFailureStatus, QCoreApplication::translate("THttpCli", "Connection timed out"));
+        finish(QNetworkReply::TimeoutError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Connection timed out"));
         return;
     }
 
@@ -139,7 +152,8 @@ void THttpCli::startRequest(const QUrl &url)
 
 void THttpCli::Abort()
 {
-    failRunning(QNetworkReply::OperationCanceledError, QCoreApplication::translate("THttpCli", "Connection aborted on request"));
+    failRunning(QNetworkReply::OperationCanceledError,
+                QCoreApplication::translate("THttpCli", "Connection aborted on request"));
 }
 
 void THttpCli::failRunning(QNetworkReply::NetworkError error, const QString &reason)
@@ -223,9 +237,11 @@ void THttpCli::followRedirect(const QUrl &from, const QUrl &target)
         finish(QNetworkReply::InsecureRedirectError, kOwnFailureStatus,
                QCoreApplication::translate("THttpCli", "Redirection from https to http"));
     } else if (m_visited.contains(target)) {
-        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus, QCoreApplication::translate("THttpCli", "Redirection loop"));
+        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Redirection loop"));
     } else if (m_visited.size() > m_maxRedirects) {
-        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus, QCoreApplication::translate("THttpCli", "Too many redirections"));
+        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Too many redirections"));
     } else {
         startRequest(target);
     }

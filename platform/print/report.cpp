@@ -236,7 +236,8 @@ void TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem> 
 
 bool TQuickRep::Prepare()
 {
-    ReportProgress progress(ProgressCaption, QCoreApplication::translate("TQuickRep", "Preparing report %1").arg(ReportTitle));
+    ReportProgress progress(ProgressCaption,
+                            QCoreApplication::translate("TQuickRep", "Preparing report %1").arg(ReportTitle));
     m_pages.clear();
 
     auto bandOf = [this](ReportBand::Type type) -> ReportBand * {
@@ -318,7 +319,8 @@ void TQuickRep::paintPages(QPagedPaintDevice &device, QPainter &painter, const s
 
 bool TQuickRep::Print(QPrinter &printer) const
 {
-    ReportProgress progress(ProgressCaption, QCoreApplication::translate("TQuickRep", "Printing report %1").arg(ReportTitle));
+    ReportProgress progress(ProgressCaption,
+                            QCoreApplication::translate("TQuickRep", "Printing report %1").arg(ReportTitle));
     printer.setDocName(ReportTitle);
     printer.setCopyCount(1);
     printer.setFullPage(false);

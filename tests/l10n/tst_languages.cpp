@@ -5,10 +5,10 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
+#include "platform/widgets/application.h"
 #include "print/payment_chart.h"
 #include "print/preview_window.h"
 #include "tests/support/find_child.h"
-#include "platform/widgets/application.h"
 #include "web/update_center.h"
 #include "web/url.h"
 #include "web/web_file_info.h"
@@ -21,8 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -55,7 +55,8 @@ void CheckTextsFit(const QWidget &window)
 {
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         // A layout gives its labels the room their texts ask for.
-        if (label->isHidden() || label->text().isEmpty() || !label->pixmap().isNull() || label->parentWidget()->layout())
+        if (label->isHidden() || label->text().isEmpty() || !label->pixmap().isNull()
+            || label->parentWidget()->layout())
             continue;
         const bool holds = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                              : label->sizeHint().width() <= label->width();
@@ -66,7 +67,8 @@ void CheckTextsFit(const QWidget &window)
     }
     for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
         const auto *tool = qobject_cast<const QToolButton *>(button);
-        if (button->isHidden() || button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+        if (button->isHidden() || button->text().isEmpty()
+            || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
             continue;
         // The caption's own width beside its picture or its round indicator.
         const QString shown = QString(button->text()).replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&');
@@ -115,10 +117,19 @@ private:
 
 void tst_Languages::initTestCase()
 {
-    // The first language of the desktop's list is the one expected.
-    const QString wanted = qEnvironmentVariable("LANGUAGE").section(u':', 0, 0).section(u'_', 0, 0);
+    // The first language of the desktop's list that the program speaks is the one expected;
+    // English first means English.
+    const QStringList spoken{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    QString wanted;
+    for (const QString &entry : qEnvironmentVariable("LANGUAGE").split(u':')) {
+        const QString language = entry.section(u'_', 0, 0);
+        if (spoken.contains(language)) {
+            wanted = language == QLatin1String("en") ? QString() : language;
+            break;
+        }
+    }
     m_language = InstallUiLanguage(*qApp);
-    QCOMPARE(m_language, wanted == QLatin1String("en") ? QString() : wanted);
+    QCOMPARE(m_language, wanted);
 }
 
 void tst_Languages::mainWindowSpeaksTheLanguage()
@@ -179,7 +190,8 @@ void tst_Languages::smallWindows()
     windows.push_back(std::make_unique<TfrmPreview>(chart.Rep));
     QFile help(QCoreApplication::applicationDirPath() + u'/' + TfrmMain::tr("mrtpro.hlp"));
     QVERIFY(help.open(QIODevice::ReadOnly));
-    windows.push_back(std::make_unique<THelpWindow>(help.fileName(), ParseHelpTopics(QString::fromUtf8(help.readAll()))));
+    windows.push_back(
+        std::make_unique<THelpWindow>(help.fileName(), ParseHelpTopics(QString::fromUtf8(help.readAll()))));
     for (const auto &window : windows) {
         window->ensurePolished();
         CheckTextsFit(*window);
@@ -214,7 +226,8 @@ QList<int> TopicNumbers(const QList<HelpTopic> &topics)
 void tst_Languages::helpFileInTheLanguage()
 {
     const QString name = TfrmMain::tr("mrtpro.hlp");
-    QCOMPARE(name, m_language.isEmpty() ? QStringLiteral("mrtpro.hlp") : QStringLiteral("mrtpro_%1.hlp").arg(m_language));
+    QCOMPARE(name,
+             m_language.isEmpty() ? QStringLiteral("mrtpro.hlp") : QStringLiteral("mrtpro_%1.hlp").arg(m_language));
     const QList<HelpTopic> english = ReadHelp(QStringLiteral("mrtpro.hlp"));
     const QList<HelpTopic> topics = ReadHelp(name);
     QCOMPARE(TopicNumbers(topics), TopicNumbers(english));

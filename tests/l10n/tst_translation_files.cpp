@@ -121,8 +121,10 @@ void tst_TranslationFiles::everyTextTranslated()
         if (!marked.contains(entry.key()))
             leftOver << entry.context + QStringLiteral(": ") + entry.source;
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the file: ") + missing.join(QStringLiteral(" | "))));
-    QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("not translated: ") + unfinished.join(QStringLiteral(" | "))));
-    QVERIFY2(leftOver.isEmpty(), qPrintable(QStringLiteral("no longer in the sources: ") + leftOver.join(QStringLiteral(" | "))));
+    QVERIFY2(unfinished.isEmpty(),
+             qPrintable(QStringLiteral("not translated: ") + unfinished.join(QStringLiteral(" | "))));
+    QVERIFY2(leftOver.isEmpty(),
+             qPrintable(QStringLiteral("no longer in the sources: ") + leftOver.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationFiles)
