@@ -5,8 +5,8 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
+#include "platform/print/report.h"
 #include "platform/widgets/application.h"
-#include "print/payment_chart.h"
 #include "print/preview_window.h"
 #include "tests/support/find_child.h"
 #include "web/update_center.h"
@@ -186,8 +186,8 @@ void tst_Languages::smallWindows()
     windows.push_back(std::make_unique<TfrmClose>(suggestions));
     TWebFileInfo info;
     windows.push_back(std::make_unique<TfrmUpdate>(info));
-    TQRPaymentChart chart;
-    windows.push_back(std::make_unique<TfrmPreview>(chart.Rep));
+    TQuickRep report;
+    windows.push_back(std::make_unique<TfrmPreview>(report));
     QFile help(QCoreApplication::applicationDirPath() + u'/' + TfrmMain::tr("mrtpro.hlp"));
     QVERIFY(help.open(QIODevice::ReadOnly));
     windows.push_back(
