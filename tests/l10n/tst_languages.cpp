@@ -118,10 +118,11 @@ private:
 void tst_Languages::initTestCase()
 {
     // The first language of the desktop's list that the program speaks is the one expected;
-    // English first means English.
+    // English first means English. Without a list, the regional settings' language counts.
     const QStringList spoken{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
     QString wanted;
-    for (const QString &entry : qEnvironmentVariable("LANGUAGE").split(u':')) {
+    const QString list = qEnvironmentVariable("LANGUAGE");
+    for (const QString &entry : (list.isEmpty() ? qEnvironmentVariable("LC_ALL") : list).split(u':')) {
         const QString language = entry.section(u'_', 0, 0);
         if (spoken.contains(language)) {
             wanted = language == QLatin1String("en") ? QString() : language;
