@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>The help file &quot;%1&quot; has no topic number %2.</source>
-        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas de rubrique numéro %2.</translation>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas de rubrique numéro %2.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide « %1 » : %2.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide « %1 » : %2.</translation>
     </message>
     <message>
         <source>no help file is set</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>The help file &quot;%1&quot; holds no help topics.</source>
-        <translation>Le fichier d&apos;aide « %1 » ne contient aucune rubrique.</translation>
+        <translation>Le fichier d&apos;aide « %1 » ne contient aucune rubrique.</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Visit Brannoway&apos; website at:</source>
-        <translation>Visitez le site de Brannoway :</translation>
+        <translation>Visitez le site de Brannoway :</translation>
     </message>
     <message>
         <source> Click to visit Brannoway Software&apos;s website ...</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation>&amp;Tapez les premières lettres du mot cherché :</translation>
+        <translation>&amp;Tapez les premières lettres du mot cherché :</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or</source>
-        <translation>REMARQUE :  Malgré le soin apporté à ces calculs, AUCUNE GARANTIE, expresse ou implicite, n&apos;est donnée quant à leur exactitude</translation>
+        <translation>REMARQUE :  Malgré le soin apporté à ces calculs, AUCUNE GARANTIE, expresse ou implicite, n&apos;est donnée quant à leur exactitude</translation>
     </message>
     <message>
         <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making financial decisions.</source>
@@ -275,19 +275,19 @@
     </message>
     <message>
         <source>Loan Amount:</source>
-        <translation>Montant du prêt :</translation>
+        <translation>Montant du prêt :</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation>Taux d&apos;intérêt :</translation>
+        <translation>Taux d&apos;intérêt :</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation>Durée :</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Mensualité :</translation>
+        <translation>Mensualité :</translation>
     </message>
     <message>
         <source>Preparing Page</source>
@@ -360,11 +360,11 @@
     </message>
     <message>
         <source>Error: &quot;%1.&quot;</source>
-        <translation>Erreur : « %1. »</translation>
+        <translation>Erreur : « %1. »</translation>
     </message>
     <message>
         <source>Can not create the file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Download the update?</source>
-        <translation>Télécharger la mise à jour ?</translation>
+        <translation>Télécharger la mise à jour ?</translation>
     </message>
     <message>
         <source>Save Update As</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Do you want to install the update now?<byte value="xd"/>This will close %1.</source>
-        <translation>Voulez-vous installer la mise à jour maintenant ?<byte value="xd"/>%1 sera fermé.</translation>
+        <translation>Voulez-vous installer la mise à jour maintenant ?<byte value="xd"/>%1 sera fermé.</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
-        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
     </message>
     <message>
         <source>Install Update</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Would you like to view the ReadMe file?</source>
-        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
-        <translation>Erreur lors de l&apos;obtention des informations de mise à jour.<byte value="xd"/>Exception : %1.</translation>
+        <translation>Erreur lors de l&apos;obtention des informations de mise à jour.<byte value="xd"/>Exception : %1.</translation>
     </message>
     <message>
         <source>Checking For Update...</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Thanks from Brannoway Software!</source>
-        <translation>Merci de la part de Brannoway Software !</translation>
+        <translation>Merci de la part de Brannoway Software !</translation>
     </message>
     <message>
         <source>Visit Online Suggestion Box</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation>REMARQUE :  Malgré le soin apporté à ces calculs,</translation>
+        <translation>REMARQUE :  Malgré le soin apporté à ces calculs,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
@@ -570,7 +570,7 @@
     <name>TfrmMain</name>
     <message>
         <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
-        <translation> Bienvenue dans Mirelton Pro de Brannoway Software !</translation>
+        <translation> Bienvenue dans Mirelton Pro de Brannoway Software !</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -658,19 +658,19 @@
     </message>
     <message>
         <source>Loan Variables:</source>
-        <translation>Données du prêt :</translation>
+        <translation>Données du prêt :</translation>
     </message>
     <message>
         <source>Calculate:</source>
-        <translation>Calculer :</translation>
+        <translation>Calculer :</translation>
     </message>
     <message>
         <source>Increment Loan Amounts By:</source>
-        <translation>Pas du montant du prêt :</translation>
+        <translation>Pas du montant du prêt :</translation>
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Pas du taux d&apos;intérêt :</translation>
+        <translation>Pas du taux d&apos;intérêt :</translation>
     </message>
     <message>
         <source>Loan</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Your last values could not be saved in &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;enregistrer vos dernières valeurs dans « %1 » : %2.</translation>
+        <translation>Impossible d&apos;enregistrer vos dernières valeurs dans « %1 » : %2.</translation>
     </message>
     <message>
         <source> Loan / Rate</source>
@@ -973,7 +973,7 @@
     <message>
         <source>The document could not be saved as &quot;%1&quot;:
 %2</source>
-        <translation>Impossible d&apos;enregistrer le document sous « %1 » :
+        <translation>Impossible d&apos;enregistrer le document sous « %1 » :
 %2</translation>
     </message>
 </context>
@@ -993,15 +993,15 @@
     </message>
     <message>
         <source>Application Name:</source>
-        <translation>Nom de l&apos;application :</translation>
+        <translation>Nom de l&apos;application :</translation>
     </message>
     <message>
         <source>Developer:</source>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur :</translation>
     </message>
     <message>
         <source>Your Current Version:</source>
-        <translation>Votre version :</translation>
+        <translation>Votre version :</translation>
     </message>
     <message>
         <source> Current Version</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation>Date de compilation :</translation>
+        <translation>Date de compilation :</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
@@ -1017,11 +1017,11 @@
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation>État de la mise à jour :  inconnu</translation>
+        <translation>État de la mise à jour :  inconnu</translation>
     </message>
     <message>
         <source>Newest Version on Server:</source>
-        <translation>Dernière version :</translation>
+        <translation>Dernière version :</translation>
     </message>
     <message>
         <source>Status Unknown</source>
@@ -1050,7 +1050,7 @@
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 %1</source>
-        <translation>Échec de l&apos;obtention des informations :<byte value="xd"/>
+        <translation>Échec de l&apos;obtention des informations :<byte value="xd"/>
 %1</translation>
     </message>
     <message>
