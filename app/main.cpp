@@ -1,5 +1,6 @@
 #include "app/desktop_identity.h"
 #include "app/program_folder.h"
+#include "app/ui_language.h"
 #include "dialogs/splash_screen.h"
 #include "mainwindow/main_window.h"
 #include "platform/widgets/first_drawing.h"
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
+    InstallUiLanguage(app);
 
     // On screen while the rest starts; it closes itself when its time is up.
     TSplashScreen splash;

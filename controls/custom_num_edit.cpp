@@ -214,9 +214,9 @@ bool TCustomNumEdit::ValidateValue(long double value)
 {
     if (!m_validate || (m_min <= value && value <= m_max))
         return true;
-    const QString message = QStringLiteral("Value must be between ")
-                          + FormatGeneral(locale(), double(m_min), GeneralDigits) + QStringLiteral(" and ")
-                          + FormatGeneral(locale(), double(m_max), GeneralDigits);
+    const QString message = tr("Value must be between %1 and %2")
+                                .arg(FormatGeneral(locale(), double(m_min), GeneralDigits),
+                                     FormatGeneral(locale(), double(m_max), GeneralDigits));
     MessageBox::information(message.left(80));
     return false;
 }
@@ -241,7 +241,7 @@ long double TCustomNumEdit::readEditText(const QString &text) const
     const char *end = ascii.constData() + ascii.size();
     const auto [stop, error] = std::from_chars(ascii.constData(), end, value);
     if (!hasDigit || error != std::errc() || stop != end)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(tr("'%1' is not a valid floating point value").arg(text));
     return value;
 }
 

@@ -20,7 +20,8 @@ namespace {
 constexpr int ClientWidth = 332;
 constexpr int ClientHeight = 306;
 
-const QString CommentsText = QStringLiteral(
+const char *const CommentsText = QT_TRANSLATE_NOOP(
+    "TAboutBox",
     "Brannoway Software creates award-winning financial calculators for consumers, professionals and "
     "corporations in the banking, real estate, mortgage and financial services industries.");
 
@@ -30,7 +31,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About " MRT_PRODUCT_NAME " " MRT_VERSION));
+    setWindowTitle(tr("About %1").arg(QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION)));
     setFixedSize(ClientWidth, ClientHeight);
     SetPixelFont(*this, 11);
 
@@ -41,8 +42,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setPixmap(ProductArtwork(ProgramIcon->devicePixelRatioF()));
     ProgramIcon->setGeometry(11, 11, 300, 162);
 
-    Comments = MakeLabel("Comments", CommentsText, QRect(28, 179, 259, 52), Qt::AlignHCenter, true, Panel1);
-    Label1 = MakeLabel("Label1", QStringLiteral("Visit Brannoway' website at:"), QRect(32, 245, 138, 13),
+    Comments = MakeLabel("Comments", tr(CommentsText), QRect(28, 179, 259, 52), Qt::AlignHCenter, true, Panel1);
+    Label1 = MakeLabel("Label1", tr("Visit Brannoway' website at:"), QRect(32, 245, 138, 13),
                        Qt::AlignRight, false, Panel1);
 
     const MakerSite site = DefaultMakerSite();
@@ -54,7 +55,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     UrlLabel1->setFontStyle(fsUnderline);
     UrlLabel1->setMouseOverColor(Qt::red);
     UrlLabel1->setMouseOverFont(fsUnderline);
-    const QString linkHint = QStringLiteral(" Click to visit Brannoway Software's website ...");
+    const QString linkHint = tr(" Click to visit Brannoway Software's website ...");
     UrlLabel1->setStatusTip(linkHint);
     UrlLabel1->setToolTip(GetShortHint(linkHint));
     UrlLabel1->setGeometry(180, 245, 107, 13);
@@ -65,9 +66,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     FitLabel(*Label1, QRect(inside.left(), Label1->y(), UrlLabel1->x() - inside.left(), Label1->height()));
     FitLabel(*UrlLabel1, QRect(UrlLabel1->x(), UrlLabel1->y(), inside.right() + 1 - UrlLabel1->x(), UrlLabel1->height()));
 
-    btnClose = MakeFlatButton("btnClose", QStringLiteral(" &OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
+    btnClose = MakeFlatButton("btnClose", tr(" &OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
                               QRect(109, 278, 115, 25), this);
-    const QString closeHint = QStringLiteral(" Close About ...");
+    const QString closeHint = tr(" Close About ...");
     btnClose->setStatusTip(closeHint);
     btnClose->setToolTip(GetShortHint(closeHint));
     connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { BtnCloseClick(); }); });

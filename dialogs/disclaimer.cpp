@@ -22,19 +22,19 @@ TfrmDisclaim::TfrmDisclaim(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmDisclaim"));
-    setWindowTitle(QStringLiteral("Disclaimer"));
+    setWindowTitle(tr("Disclaimer"));
     setFixedSize(ClientWidth, ClientHeight);
     SetPixelFont(*this, 11);
 
     Panel1 = MakeBevelledPanel("Panel1", QRect(0, 0, ClientWidth, PanelHeight), this);
-    Label1 = MakeLabel("Label1", QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these calculations,"),
+    Label1 = MakeLabel("Label1", tr("NOTE:  While effort was made to ensure the accuracy of these calculations,"),
                        QRect(16, 8, 191, 26), Qt::AlignHCenter, true, Panel1);
     Label2 = MakeLabel("Label2",
-                       QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of "
+                       tr("there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of "
                                       "this information to your particular financial question."),
                        QRect(16, 35, 182, 65), Qt::AlignHCenter, true, Panel1);
     Label3 = MakeLabel("Label3",
-                       QStringLiteral("Please consult your own financial advisor before making any financial decision."),
+                       tr("Please consult your own financial advisor before making any financial decision."),
                        QRect(14, 105, 197, 26), Qt::AlignHCenter, true, Panel1);
 
     QPalette black = Label1->palette();
@@ -53,7 +53,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget *parent)
     for (QLabel *label : {Label1, Label2, Label3})
         FitLabel(*label, QRect(inside.left(), label->y(), inside.width(), label->height()));
 
-    btnClose = MakeFlatButton("btnClose", QStringLiteral(" &OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
+    btnClose = MakeFlatButton("btnClose", tr(" &OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
                               QRect(55, 149, 115, 25), this);
     connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { BtnCloseClick(); }); });
     ClickOnEnter(*this, *btnClose);

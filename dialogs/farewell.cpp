@@ -18,7 +18,8 @@ namespace {
 constexpr int ClientWidth = 373;
 constexpr int ClientHeight = 209;
 
-const QString InvitationText = QStringLiteral(
+const char *const InvitationText = QT_TRANSLATE_NOOP(
+    "TfrmClose",
     "We appreciate and value the information we receive from people who use our products and then take "
     "time to share their thoughts about them.  We invite you to offer your opinions ... both positive and "
     "negative ... about this product.");
@@ -30,7 +31,7 @@ TfrmClose::TfrmClose(const TURL &suggestionBox, QWidget *parent)
     , m_suggestionBox(suggestionBox)
 {
     setObjectName(QStringLiteral("frmClose"));
-    setWindowTitle(QStringLiteral("Thanks from Brannoway Software!"));
+    setWindowTitle(tr("Thanks from Brannoway Software!"));
     setFixedSize(ClientWidth, ClientHeight);
     SetPixelFont(*this, 11);
 
@@ -41,7 +42,7 @@ TfrmClose::TfrmClose(const TURL &suggestionBox, QWidget *parent)
     Image1->setPixmap(MakerPicture(Image1->devicePixelRatioF()));
     Image1->setGeometry(212, 10, 144, 155);
 
-    Label1 = MakeLabel("Label1", InvitationText, QRect(14, 18, 264, 96), Qt::AlignLeft, true, Panel1);
+    Label1 = MakeLabel("Label1", tr(InvitationText), QRect(14, 18, 264, 96), Qt::AlignLeft, true, Panel1);
     SetPixelFont(*Label1, 13);
     FitLabel(*Label1, QRect(Label1->x(), Label1->y(), Panel1->contentsRect().right() + 1 - Label1->x(), 96));
 
@@ -50,20 +51,20 @@ TfrmClose::TfrmClose(const TURL &suggestionBox, QWidget *parent)
     btnSuggestions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnSuggestions->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnSuggestions->setIconSize(QSize(16, 16));
-    btnSuggestions->setText(QStringLiteral("Visit Online Suggestion Box"));
+    btnSuggestions->setText(tr("Visit Online Suggestion Box"));
     btnSuggestions->setGeometry(13, 128, 175, 26);
     connect(btnSuggestions, &QToolButton::clicked, this,
             [this] { RunGuarded(btnSuggestions, [this] { btnSuggestionsClick(); }); });
 
     // Their hints go to the status line only.
-    BtnReturn = MakeFlatButton("BtnReturn", QStringLiteral("  Return"), style()->standardIcon(QStyle::SP_ArrowBack),
+    BtnReturn = MakeFlatButton("BtnReturn", tr("  Return"), style()->standardIcon(QStyle::SP_ArrowBack),
                                QRect(42, 181, 123, 25), this);
-    BtnReturn->setStatusTip(QStringLiteral(" Return to Mirelton Pro"));
+    BtnReturn->setStatusTip(tr(" Return to Mirelton Pro"));
     connect(BtnReturn, &QToolButton::clicked, this, [this] { RunGuarded(BtnReturn, [this] { BtnReturnClick(); }); });
 
-    BtnExit = MakeFlatButton("BtnExit", QStringLiteral("  Quit"), style()->standardIcon(QStyle::SP_DialogCloseButton),
+    BtnExit = MakeFlatButton("BtnExit", tr("  Quit"), style()->standardIcon(QStyle::SP_DialogCloseButton),
                              QRect(207, 181, 123, 25), this);
-    BtnExit->setStatusTip(QStringLiteral(" Exit Mirelton Pro"));
+    BtnExit->setStatusTip(tr(" Exit Mirelton Pro"));
     connect(BtnExit, &QToolButton::clicked, this, [this] { RunGuarded(BtnExit, [this] { BtnExitClick(); }); });
 }
 

@@ -62,7 +62,8 @@ private:
 
 void warn(const QString &text)
 {
-    MessageBox::show({QStringLiteral("Help"), text, MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
+    MessageBox::show(
+        {QCoreApplication::translate("Help", "Help"), text, MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
 }
 
 } // namespace
@@ -124,7 +125,9 @@ void Help::send(Command command, int topic)
         if (window->currentTopic() == 0)
             window->showTopic(ContentsTopic);
     } else if (!window->showTopic(topic)) {
-        warn(QStringLiteral("The help file \"%1\" has no topic number %2.").arg(s_helpFile).arg(topic));
+        warn(QCoreApplication::translate("Help", "The help file \"%1\" has no topic number %2.")
+                 .arg(s_helpFile)
+                 .arg(topic));
         // A window that never showed a topic is not left behind empty.
         if (window->currentTopic() == 0)
             delete window;
@@ -145,13 +148,14 @@ THelpWindow *Help::openWindow()
         return s_window;
     QFile file(s_helpFile);
     if (s_helpFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("The help file \"%1\" cannot be opened: %2.")
-                 .arg(s_helpFile, s_helpFile.isEmpty() ? QStringLiteral("no help file is set") : file.errorString()));
+        const QString reason =
+            s_helpFile.isEmpty() ? QCoreApplication::translate("Help", "no help file is set") : file.errorString();
+        warn(QCoreApplication::translate("Help", "The help file \"%1\" cannot be opened: %2.").arg(s_helpFile, reason));
         return nullptr;
     }
     QList<HelpTopic> topics = ParseHelpTopics(QString::fromUtf8(file.readAll()));
     if (file.error() != QFileDevice::NoError || topics.isEmpty()) {
-        warn(QStringLiteral("The help file \"%1\" holds no help topics.").arg(s_helpFile));
+        warn(QCoreApplication::translate("Help", "The help file \"%1\" holds no help topics.").arg(s_helpFile));
         return nullptr;
     }
     s_window = new THelpWindow(s_helpFile, std::move(topics));

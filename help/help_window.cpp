@@ -77,12 +77,12 @@ THelpWindow::THelpWindow(const QString &fileName, QList<HelpTopic> topics, QWidg
     , m_topics(std::move(topics))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Help"));
+    setWindowTitle(tr("%1 Help").arg(QCoreApplication::applicationName()));
 
     auto *index = new QWidget;
     auto *indexLayout = new QVBoxLayout(index);
     indexLayout->setContentsMargins(0, 0, 0, 0);
-    auto *searchLabel = new QLabel(QStringLiteral("&Type the first letters of the word you are looking for:"));
+    auto *searchLabel = new QLabel(tr("&Type the first letters of the word you are looking for:"));
     searchLabel->setWordWrap(true);
     edtSearch = new QLineEdit;
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
@@ -154,12 +154,12 @@ void THelpWindow::createNavigation()
         tool->setAutoRaise(true);
         return tool;
     };
-    actBack = command("actBack", QStringLiteral("&Back"), "go-previous", QStyle::SP_ArrowBack, Qt::Key_Left);
-    actForward = command("actForward", QStringLiteral("&Forward"), "go-next", QStyle::SP_ArrowForward, Qt::Key_Right);
+    actBack = command("actBack", tr("&Back"), "go-previous", QStyle::SP_ArrowBack, Qt::Key_Left);
+    actForward = command("actForward", tr("&Forward"), "go-next", QStyle::SP_ArrowForward, Qt::Key_Right);
     btnBack = button("btnBack", actBack);
     btnForward = button("btnForward", actForward);
-    actBack->setToolTip(QStringLiteral("Back to the topic shown before (Alt+Left)"));
-    actForward->setToolTip(QStringLiteral("Forward to the topic shown next (Alt+Right)"));
+    actBack->setToolTip(tr("Back to the topic shown before (Alt+Left)"));
+    actForward->setToolTip(tr("Forward to the topic shown next (Alt+Right)"));
     connect(actBack, &QAction::triggered, txtTopic, &QTextBrowser::backward);
     connect(actForward, &QAction::triggered, txtTopic, &QTextBrowser::forward);
     connect(txtTopic, &QTextBrowser::backwardAvailable, actBack, &QAction::setEnabled);
@@ -184,7 +184,7 @@ void THelpWindow::topicShown(const QUrl &source)
     if (topic == m_topics.cend())
         return;
     m_current = contextId;
-    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Help - ") + topic->title);
+    setWindowTitle(tr("%1 Help - %2").arg(QCoreApplication::applicationName(), topic->title));
 }
 
 void THelpWindow::showIndex()

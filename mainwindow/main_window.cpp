@@ -49,7 +49,7 @@ constexpr int StatusBarHeight = 19;
 // Every label on the panel to the left of the edits ends at this x.
 constexpr int CaptionRight = 46;
 
-const QString WelcomeText = QStringLiteral(" Welcome to Brannoway Software's Mirelton Pro!");
+const char *const WelcomeText = QT_TRANSLATE_NOOP("TfrmMain", " Welcome to Brannoway Software's Mirelton Pro!");
 
 QStringList itemCaptions(std::span<const Increment> increments)
 {
@@ -61,7 +61,7 @@ QStringList itemCaptions(std::span<const Increment> increments)
 
 QLabel *makeLabel(const char *name, const char *caption, QWidget *parent)
 {
-    auto *label = new QLabel(QLatin1String(caption), parent);
+    auto *label = new QLabel(TfrmMain::tr(caption), parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -86,7 +86,7 @@ QLabel *makeRightCaption(const char *name, const char *caption, int top, QWidget
 void styleEdit(QWidget *edit, const char *name, const char *hint, QRect geometry)
 {
     edit->setObjectName(QLatin1String(name));
-    edit->setStatusTip(QLatin1String(hint));
+    edit->setStatusTip(TfrmMain::tr(hint));
     edit->setGeometry(geometry);
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -110,8 +110,8 @@ QIcon toolIcon(const char *name)
 // The hint shows as tooltip on a tool bar button and on the status line.
 void setHint(QAction *action, const char *hint)
 {
-    action->setToolTip(GetShortHint(QLatin1String(hint)));
-    action->setStatusTip(QLatin1String(hint));
+    action->setToolTip(GetShortHint(TfrmMain::tr(hint)));
+    action->setStatusTip(TfrmMain::tr(hint));
 }
 
 } // namespace
@@ -177,58 +177,58 @@ void TfrmMain::createActions()
     createLinks();
 
     // Its handler comes with the preview, in createPrinting.
-    mnuFilePrint = makeCommand("mnuFilePrint", QStringLiteral("&Print"), nullptr);
+    mnuFilePrint = makeCommand("mnuFilePrint", tr("&Print"), nullptr);
     mnuFilePrint->setIcon(toolIcon("print"));
-    setHint(mnuFilePrint, " Print ...");
+    setHint(mnuFilePrint, QT_TR_NOOP(" Print ..."));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // Disabled in the design; the first calculation enables it.
     mnuFilePrint->setEnabled(false);
 
-    mnuFilePrinterSetup = makeCommand("mnuFilePrinterSetup", QStringLiteral("Prin&t Setup..."),
+    mnuFilePrinterSetup = makeCommand("mnuFilePrinterSetup", tr("Prin&t Setup..."),
                                       &TfrmMain::mnuFilePrinterSetupClick);
     mnuFilePrinterSetup->setIcon(toolIcon("printer-setup"));
-    setHint(mnuFilePrinterSetup, " Printer Setup ...");
+    setHint(mnuFilePrinterSetup, QT_TR_NOOP(" Printer Setup ..."));
 
-    mnuFileExit = makeCommand("mnuFileExit", QStringLiteral("E&xit"), &TfrmMain::mnuFileExitClick);
+    mnuFileExit = makeCommand("mnuFileExit", tr("E&xit"), &TfrmMain::mnuFileExitClick);
     mnuFileExit->setIcon(toolIcon("exit"));
-    setHint(mnuFileExit, " Exit");
+    setHint(mnuFileExit, QT_TR_NOOP(" Exit"));
     // Not the platform's Quit key, which some desktops leave empty.
     mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    actDisclaim = makeCommand("actDisclaim", QStringLiteral("&Disclaimer..."), &TfrmMain::ShowDisclaim);
+    actDisclaim = makeCommand("actDisclaim", tr("&Disclaimer..."), &TfrmMain::ShowDisclaim);
     actDisclaim->setIcon(toolIcon("disclaimer"));
-    setHint(actDisclaim, " Disclaimer ...");
+    setHint(actDisclaim, QT_TR_NOOP(" Disclaimer ..."));
 
-    mnuInternetWebHome = makeCommand("mnuInternetWebHome", QStringLiteral("&Home Page"),
+    mnuInternetWebHome = makeCommand("mnuInternetWebHome", tr("&Home Page"),
                                      &TfrmMain::mnuInternetWebHomeClick);
-    mnuInternetWebApplication = makeCommand("mnuInternetWebApplication", QStringLiteral("&Mirelton Pro Page"),
+    mnuInternetWebApplication = makeCommand("mnuInternetWebApplication", tr("&Mirelton Pro Page"),
                                             &TfrmMain::mnuInternetWebApplicationClick);
-    mnuInternetWebFreeware = makeCommand("mnuInternetWebFreeware", QStringLiteral("Brannoway' Freeware Page"),
+    mnuInternetWebFreeware = makeCommand("mnuInternetWebFreeware", tr("Brannoway' Freeware Page"),
                                          &TfrmMain::mnuInternetWebFreewareClick);
-    mnuInternetWebSuggest = makeCommand("mnuInternetWebSuggest", QStringLiteral("&Suggestion Box"),
+    mnuInternetWebSuggest = makeCommand("mnuInternetWebSuggest", tr("&Suggestion Box"),
                                         &TfrmMain::mnuInternetWebSuggestClick);
-    mnuInternetEmailSuggest = makeCommand("mnuInternetEmailSuggest", QStringLiteral("&Send Suggestions"),
+    mnuInternetEmailSuggest = makeCommand("mnuInternetEmailSuggest", tr("&Send Suggestions"),
                                           &TfrmMain::mnuInternetEmailSuggestClick);
-    mnuInternetEmailSupport = makeCommand("mnuInternetEmailSupport", QStringLiteral("Contact &Tech Support"),
+    mnuInternetEmailSupport = makeCommand("mnuInternetEmailSupport", tr("Contact &Tech Support"),
                                           &TfrmMain::mnuInternetEmailSupportClick);
     // An address may hold "&", which would otherwise mark an access key.
     QString supportAddress = UrlEmailSupport->URL();
     mnuHelpEmailSupport = makeCommand("mnuHelpEmailSupport", supportAddress.replace(u'&', QLatin1String("&&")),
                                       &TfrmMain::mnuInternetEmailSupportClick);
 
-    mnuHelpContents = makeCommand("mnuHelpContents", QStringLiteral("&Contents"), &TfrmMain::mnuHelpContentsClick);
+    mnuHelpContents = makeCommand("mnuHelpContents", tr("&Contents"), &TfrmMain::mnuHelpContentsClick);
     mnuHelpContents->setIcon(toolIcon("help"));
-    setHint(mnuHelpContents, " Help ...");
+    setHint(mnuHelpContents, QT_TR_NOOP(" Help ..."));
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpSearch =
-        makeCommand("mnuHelpSearch", QStringLiteral("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick);
-    mnuHelpHow = makeCommand("mnuHelpHow", QStringLiteral("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
+        makeCommand("mnuHelpSearch", tr("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick);
+    mnuHelpHow = makeCommand("mnuHelpHow", tr("&How to Use Help"), &TfrmMain::mnuHelpHowClick);
 
-    mnuHelpUpdate = makeCommand("mnuHelpUpdate", QStringLiteral("Check for &Update ..."), &TfrmMain::ShowUpdate);
+    mnuHelpUpdate = makeCommand("mnuHelpUpdate", tr("Check for &Update ..."), &TfrmMain::ShowUpdate);
     mnuHelpUpdate->setIcon(toolIcon("update"));
-    setHint(mnuHelpUpdate, " Check for Updates ...");
+    setHint(mnuHelpUpdate, QT_TR_NOOP(" Check for Updates ..."));
 
-    mnuHelpAbout = makeCommand("mnuHelpAbout", QStringLiteral("&About..."), &TfrmMain::ShowAbout);
+    mnuHelpAbout = makeCommand("mnuHelpAbout", tr("&About..."), &TfrmMain::ShowAbout);
 
     // The desktop's own pictures where its theme has them, once the window is on the screen:
     // reading the theme takes longer than the window's start.
@@ -292,13 +292,13 @@ void TfrmMain::createInputPanel(QWidget *client)
     Panel1 = panel;
     attachPopup(Panel1);
 
-    Label1 = makeCaption("Label1", "Loan Variables:", 50, 2, Panel1);
-    Label7 = makeCaption("Label7", "Calculate:", 165, 2, Panel1);
-    lblLeft = makeCaption("lblLeft", "Increment Loan Amounts By:", 284, 2, Panel1);
-    lblRight = makeCaption("lblRight", "Increment Interest Rates By:", 451, 2, Panel1);
-    lbl1 = makeRightCaption("lbl1", "Loan", 25, Panel1);
-    lbl2 = makeRightCaption("lbl2", "Months", 50, Panel1);
-    lbl3 = makeRightCaption("lbl3", "Rate", 75, Panel1);
+    Label1 = makeCaption("Label1", QT_TR_NOOP("Loan Variables:"), 50, 2, Panel1);
+    Label7 = makeCaption("Label7", QT_TR_NOOP("Calculate:"), 165, 2, Panel1);
+    lblLeft = makeCaption("lblLeft", QT_TR_NOOP("Increment Loan Amounts By:"), 284, 2, Panel1);
+    lblRight = makeCaption("lblRight", QT_TR_NOOP("Increment Interest Rates By:"), 451, 2, Panel1);
+    lbl1 = makeRightCaption("lbl1", QT_TR_NOOP("Loan"), 25, Panel1);
+    lbl2 = makeRightCaption("lbl2", QT_TR_NOOP("Months"), 50, Panel1);
+    lbl3 = makeRightCaption("lbl3", QT_TR_NOOP("Rate"), 75, Panel1);
 
     createEdits();
     createRadioGroups();
@@ -328,15 +328,15 @@ void TfrmMain::createEdits()
         return edit;
     };
 
-    edtLoan = makeAmount("edtLoan", " Enter the amount of the loan", {50, 21, 105, 21});
-    edtTerm = makeNumber("edtTerm", "Enter the term of the loan in months", {50, 46, 105, 21}, 0);
+    edtLoan = makeAmount("edtLoan", QT_TR_NOOP(" Enter the amount of the loan"), {50, 21, 105, 21});
+    edtTerm = makeNumber("edtTerm", QT_TR_NOOP("Enter the term of the loan in months"), {50, 46, 105, 21}, 0);
     edtTerm->setMinValue(MinTermMonths);
     edtTerm->setMaxValue(MaxTermMonths);
     // The spreads take whole months as a 32-bit number; longer terms could only fail there.
     edtTerm->setMaxIntegerDigits(std::numeric_limits<int>::digits10);
     edtTerm->OnInvalidEntry = [this](QObject *) { edtTermInvalidEntry(); };
-    edtInterest = makeNumber("edtInterest", " Enter the interest rate", {50, 71, 105, 21}, 3);
-    edtPayment = makeAmount("edtPayment", " Enter the monthly payment amount", {31, 56, 105, 21});
+    edtInterest = makeNumber("edtInterest", QT_TR_NOOP(" Enter the interest rate"), {50, 71, 105, 21}, 3);
+    edtPayment = makeAmount("edtPayment", QT_TR_NOOP(" Enter the monthly payment amount"), {31, 56, 105, 21});
     edtPayment->hide();
 }
 
@@ -346,7 +346,7 @@ void TfrmMain::createRadioGroups()
                             QRect geometry, int itemIndex) {
         auto *group = new TRadioGroup(items, columns, Panel1);
         group->setObjectName(QLatin1String(name));
-        group->setStatusTip(QLatin1String(hint));
+        group->setStatusTip(tr(hint));
         group->setGeometry(geometry);
         group->setItemIndex(itemIndex);
         attachPopup(group);
@@ -355,19 +355,19 @@ void TfrmMain::createRadioGroups()
     auto recalculate = [this](QObject *) { ChooseMirelton(); };
 
     rgCalculate = makeGroup("rgCalculate",
-                            " Click the radio button of the variable to be calculated and displayed in the grid.",
-                            {QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"), QStringLiteral("Rates"),
-                             QStringLiteral("Term (months)")},
+                            QT_TR_NOOP(" Click the radio button of the variable to be calculated and displayed in the grid."),
+                            {tr("PMT (P && I)"), tr("Loans"), tr("Rates"),
+                             tr("Term (months)")},
                             1, {165, 15, 102, 78}, 0);
     rgCalculate->OnClick = [this](QObject *) { rgCalculateClick(); };
-    rgLoan = makeGroup("rgLoan", " Click the radio button of the loan amount increment to use for calculations",
+    rgLoan = makeGroup("rgLoan", QT_TR_NOOP(" Click the radio button of the loan amount increment to use for calculations"),
                        itemCaptions(LoanIncrements), 3, {284, 15, 150, 78}, DefaultIncrementIndex);
     rgLoan->OnClick = recalculate;
     rgInterest = makeGroup("rgInterest",
-                           " Click the radio button of the interest rate increment to use for calculations",
+                           QT_TR_NOOP(" Click the radio button of the interest rate increment to use for calculations"),
                            itemCaptions(RateIncrements), 3, {451, 15, 150, 78}, DefaultIncrementIndex);
     rgInterest->OnClick = recalculate;
-    rgPayments = makeGroup("rgPayments", " Click the radio button of the payment increment to use for calculations",
+    rgPayments = makeGroup("rgPayments", QT_TR_NOOP(" Click the radio button of the payment increment to use for calculations"),
                            itemCaptions(PaymentIncrements), 3, {276, 15, 150, 78}, DefaultIncrementIndex);
     rgPayments->OnClick = recalculate;
     rgPayments->hide();
@@ -408,7 +408,7 @@ void TfrmMain::createStatusBar(QWidget *client)
     QPalette colors = StatusBar1->palette();
     colors.setColor(QPalette::WindowText, colors.color(QPalette::Highlight));
     StatusBar1->setPalette(colors);
-    StatusBar1->showMessage(WelcomeText);
+    StatusBar1->showMessage(tr(WelcomeText));
     // The grid's last pixel row lies under the status bar, as the heights add up to one more
     // than the client area.
     StatusBar1->raise();
@@ -419,35 +419,35 @@ void TfrmMain::createMenus()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto addMenu = [](auto *parent, const char *name, const char *caption) {
-        QMenu *menu = parent->addMenu(QLatin1String(caption));
+        QMenu *menu = parent->addMenu(TfrmMain::tr(caption));
         menu->setObjectName(QLatin1String(name));
         return menu;
     };
 
-    mnuFile = addMenu(MainMenu1, "mnuFile", "&File");
+    mnuFile = addMenu(MainMenu1, "mnuFile", QT_TR_NOOP("&File"));
     mnuFile->addAction(mnuFilePrinterSetup);
     mnuFile->addAction(mnuFilePrint);
     mnuFile->addSeparator();
     mnuFile->addAction(mnuFileExit);
 
-    mnuInternet = addMenu(MainMenu1, "mnuInternet", "&Internet");
-    mnuInternetWeb = addMenu(mnuInternet, "mnuInternetWeb", "&Brannoway on the Web");
+    mnuInternet = addMenu(MainMenu1, "mnuInternet", QT_TR_NOOP("&Internet"));
+    mnuInternetWeb = addMenu(mnuInternet, "mnuInternetWeb", QT_TR_NOOP("&Brannoway on the Web"));
     mnuInternetWeb->addAction(mnuInternetWebHome);
     mnuInternetWeb->addAction(mnuInternetWebApplication);
     mnuInternetWeb->addAction(mnuInternetWebFreeware);
     mnuInternetWeb->addSeparator();
     mnuInternetWeb->addAction(mnuInternetWebSuggest);
-    mnuInternetEmail = addMenu(mnuInternet, "mnuInternetEmail", "Contact Brannoway by &Email");
+    mnuInternetEmail = addMenu(mnuInternet, "mnuInternetEmail", QT_TR_NOOP("Contact Brannoway by &Email"));
     mnuInternetEmail->addAction(mnuInternetEmailSuggest);
     mnuInternetEmail->addAction(mnuInternetEmailSupport);
 
-    mnuHelp = addMenu(MainMenu1, "mnuHelp", "&Help");
+    mnuHelp = addMenu(MainMenu1, "mnuHelp", QT_TR_NOOP("&Help"));
     mnuHelp->addAction(mnuHelpContents);
     mnuHelp->addSeparator();
     mnuHelp->addAction(mnuHelpSearch);
     mnuHelp->addAction(mnuHelpHow);
     mnuHelp->addSeparator();
-    mnuHelpEmail = addMenu(mnuHelp, "mnuHelpEmail", "Contact Tech Support by &Email");
+    mnuHelpEmail = addMenu(mnuHelp, "mnuHelpEmail", QT_TR_NOOP("Contact Tech Support by &Email"));
     mnuHelpEmail->addAction(mnuHelpEmailSupport);
     mnuHelp->addSeparator();
     mnuHelp->addAction(mnuHelpUpdate);
@@ -456,7 +456,7 @@ void TfrmMain::createMenus()
 
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint = mnuPop->addAction(QStringLiteral("&Print Preview"));
+    mnuPopPrint = mnuPop->addAction(tr("&Print Preview"));
     mnuPopPrint->setObjectName(QStringLiteral("mnuPopPrint"));
     mnuPopPrint->setEnabled(false);
     mnuPopAbout = mnuHelpAbout;

@@ -57,14 +57,14 @@ void describeForAssistiveTools(TfrmMain &window)
 {
     // The captions beside the boxes and above the groups; each box and group keeps its meaning
     // in every mode, wherever the mode places it.
-    describe(window.edtLoan, QStringLiteral("Loan"));
-    describe(window.edtTerm, QStringLiteral("Months"));
-    describe(window.edtInterest, QStringLiteral("Rate"));
-    describe(window.edtPayment, QStringLiteral("PMT"));
-    describe(window.rgCalculate, QStringLiteral("Calculate"));
-    describe(window.rgLoan, QStringLiteral("Increment Loan Amounts By"));
-    describe(window.rgInterest, QStringLiteral("Increment Interest Rates By"));
-    describe(window.rgPayments, QStringLiteral("Increment Payments By"));
+    describe(window.edtLoan, TfrmMain::tr("Loan"));
+    describe(window.edtTerm, TfrmMain::tr("Months"));
+    describe(window.edtInterest, TfrmMain::tr("Rate"));
+    describe(window.edtPayment, TfrmMain::tr("PMT"));
+    describe(window.rgCalculate, TfrmMain::tr("Calculate"));
+    describe(window.rgLoan, TfrmMain::tr("Increment Loan Amounts By"));
+    describe(window.rgInterest, TfrmMain::tr("Increment Interest Rates By"));
+    describe(window.rgPayments, TfrmMain::tr("Increment Payments By"));
     // A button is announced alone when it takes the focus: it carries its group's hint.
     for (const TRadioGroup *group : {window.rgCalculate, window.rgLoan, window.rgInterest, window.rgPayments}) {
         for (QAbstractButton *button : group->Buttons())
@@ -79,7 +79,7 @@ void describeForAssistiveTools(TfrmMain &window)
         }
     }
 
-    window.grdLS->setAccessibleName(QStringLiteral("Spread table"));
+    window.grdLS->setAccessibleName(TfrmMain::tr("Spread table"));
     new GridDescription(window.grdLS);
-    window.StatusBar1->setAccessibleName(QStringLiteral("Status line"));
+    window.StatusBar1->setAccessibleName(TfrmMain::tr("Status line"));
 }

@@ -12,10 +12,10 @@
 namespace {
 
 // Line feed before carriage return, as the message has always been written.
-const QString InvalidResultsText = QStringLiteral("Valid results cannot be calculated using\n\r"
-                                                  "the variables you have entered.\n\r\n\r"
-                                                  "Please try again with reasonable values.");
-const QString UnidentifiedErrorText = QStringLiteral("An unidentified error has occurred.");
+const char *const InvalidResultsText = QT_TRANSLATE_NOOP("TfrmMain", "Valid results cannot be calculated using\n\r"
+                                                                  "the variables you have entered.\n\r\n\r"
+                                                                  "Please try again with reasonable values.");
+const char *const UnidentifiedErrorText = QT_TRANSLATE_NOOP("TfrmMain", "An unidentified error has occurred.");
 
 } // namespace
 
@@ -27,7 +27,7 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
     const bool tell = firstMessageOfAction();
     if (dynamic_cast<const EMathError *>(&error)) {
         if (tell)
-            MessageBox::information(InvalidResultsText);
+            MessageBox::information(TfrmMain::tr(InvalidResultsText));
         // The start values come back in the three boxes the mode shows; the box of the
         // quantity it calculates keeps its value. The focus goes to the top box.
         if (const auto mode = CalcModeOfItem(rgCalculate->ItemIndex())) {
@@ -39,7 +39,7 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
         CleanGrid();
         ChooseMirelton();
     } else if (tell) {
-        MessageBox::information(UnidentifiedErrorText);
+        MessageBox::information(TfrmMain::tr(UnidentifiedErrorText));
     }
     // Also after the recalculation above, which allowed printing again.
     DisallowPrinting();
@@ -72,7 +72,7 @@ void TfrmMain::DisallowPrinting()
 void TfrmMain::edtTermInvalidEntry()
 {
     if (firstMessageOfAction()) {
-        MessageBox::information(QStringLiteral("The number of months must be between %1 and %2.")
+        MessageBox::information(tr("The number of months must be between %1 and %2.")
                                     .arg(MinTermMonths)
                                     .arg(MaxTermMonths));
     }

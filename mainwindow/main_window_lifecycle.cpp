@@ -24,7 +24,8 @@
 
 namespace {
 
-const QString HelpFileName = QStringLiteral("mrtpro.hlp");
+//: The name of the help file in this language
+const char *const HelpFileName = QT_TRANSLATE_NOOP("TfrmMain", "mrtpro.hlp");
 
 } // namespace
 
@@ -55,7 +56,7 @@ void TfrmMain::FormCreate()
         app->setOnException([this](QObject *sender, const std::exception &error) { AppOnException(sender, error); });
     m_previousOnHint = app->setOnHint([this] { DisplayHint(); });
     if (!m_folders.help.isEmpty())
-        Help::setHelpFile(m_folders.help + HelpFileName);
+        Help::setHelpFile(m_folders.help + tr(HelpFileName));
     app->setHintPause(500);
 
     // The grid's click handler computes the first table.
@@ -155,8 +156,8 @@ void TfrmMain::SaveValuesAtExit()
     TIniFile profile(m_folders.settings + SettingsWriteName);
     WriteLastValues(profile, m_locale, m_calcState);
     if (!profile.UpdateFile())
-        MessageBox::show({QStringLiteral("Warning"),
-                          QStringLiteral("Your last values could not be saved in \"%1\": %2.")
+        MessageBox::show({tr("Warning"),
+                          tr("Your last values could not be saved in \"%1\": %2.")
                               .arg(QDir::toNativeSeparators(profile.FileName()), profile.LastError()),
                           MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
 }

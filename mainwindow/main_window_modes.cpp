@@ -41,15 +41,15 @@ constexpr std::array<const char *, SpreadRows - 1> PaymentRowHeadings{
     " $850.00", " $900.00", " $950.00", " $1,000.00", " $1,050.00"};
 
 constexpr std::array<Placeholder, CalcModeCount> Placeholders{{
-    {" Loan / Rate", LoanHeadings, RateHeadings},
-    {" Pmt / Rate", PaymentRowHeadings, RateHeadings},
-    {" Loan / Pmt", LoanHeadings, PaymentHeadings},
-    {" Loan / Pmt", LoanHeadings, PaymentHeadings},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Loan / Rate"), LoanHeadings, RateHeadings},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Pmt / Rate"), PaymentRowHeadings, RateHeadings},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), LoanHeadings, PaymentHeadings},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), LoanHeadings, PaymentHeadings},
 }};
 
 constexpr std::array<const char *, CalcModeCount> GridHints{
-    " Grid is displaying Payment Amounts", " Grid is displaying Loan Amounts",
-    " Grid is displaying Interest Rates", " Grid is displaying Term in Months"};
+    QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Payment Amounts"), QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Loan Amounts"),
+    QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Interest Rates"), QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Term in Months")};
 
 } // namespace
 
@@ -57,17 +57,17 @@ TfrmMain::Arrangement TfrmMain::arrangement(CalcMode mode) const
 {
     switch (mode) {
     case CalcMode::Payments:
-        return {{edtLoan, edtTerm, edtInterest, edtPayment}, {"Loan", "Months", "Rate"},
-                {rgLoan, rgInterest, rgPayments}, "Increment Loan Amounts By", "Increment Interest Rates By"};
+        return {{edtLoan, edtTerm, edtInterest, edtPayment}, {QT_TR_NOOP("Loan"), QT_TR_NOOP("Months"), QT_TR_NOOP("Rate")},
+                {rgLoan, rgInterest, rgPayments}, QT_TR_NOOP("Increment Loan Amounts By"), QT_TR_NOOP("Increment Interest Rates By")};
     case CalcMode::LoanAmounts:
-        return {{edtPayment, edtTerm, edtInterest, edtLoan}, {"PMT", "Months", "Rate"},
-                {rgPayments, rgInterest, rgLoan}, "Increment Payments By", "Increment Interest Rates By"};
+        return {{edtPayment, edtTerm, edtInterest, edtLoan}, {QT_TR_NOOP("PMT"), QT_TR_NOOP("Months"), QT_TR_NOOP("Rate")},
+                {rgPayments, rgInterest, rgLoan}, QT_TR_NOOP("Increment Payments By"), QT_TR_NOOP("Increment Interest Rates By")};
     case CalcMode::Rates:
-        return {{edtLoan, edtTerm, edtPayment, edtInterest}, {"Loan", "Months", "PMT"},
-                {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"};
+        return {{edtLoan, edtTerm, edtPayment, edtInterest}, {QT_TR_NOOP("Loan"), QT_TR_NOOP("Months"), QT_TR_NOOP("PMT")},
+                {rgLoan, rgPayments, rgInterest}, QT_TR_NOOP("Increment Loan Amounts By"), QT_TR_NOOP("Increment Payments By")};
     case CalcMode::Terms:
-        return {{edtLoan, edtInterest, edtPayment, edtTerm}, {"Loan", "Rate", "PMT"},
-                {rgLoan, rgPayments, rgInterest}, "Increment Loan Amounts By", "Increment Payments By"};
+        return {{edtLoan, edtInterest, edtPayment, edtTerm}, {QT_TR_NOOP("Loan"), QT_TR_NOOP("Rate"), QT_TR_NOOP("PMT")},
+                {rgLoan, rgPayments, rgInterest}, QT_TR_NOOP("Increment Loan Amounts By"), QT_TR_NOOP("Increment Payments By")};
     }
     Q_UNREACHABLE();
 }
@@ -88,9 +88,9 @@ void TfrmMain::arrange(const Arrangement &arrangement)
 {
     const auto &[top, middle, bottom, hidden] = arrangement.edits;
     hidden->hide();
-    lbl1->setText(QLatin1String(arrangement.captions[0]));
-    lbl2->setText(QLatin1String(arrangement.captions[1]));
-    lbl3->setText(QLatin1String(arrangement.captions[2]));
+    lbl1->setText(tr(arrangement.captions[0]));
+    lbl2->setText(tr(arrangement.captions[1]));
+    lbl3->setText(tr(arrangement.captions[2]));
     for (std::size_t i = 0; i < EditTops.size(); ++i) {
         arrangement.edits[i]->move(EditLeft, EditTops[i]);
         arrangement.edits[i]->show();
@@ -103,9 +103,9 @@ void TfrmMain::arrange(const Arrangement &arrangement)
     right->move(RightGroupLeft, GroupTop);
     right->show();
     hiddenGroup->hide();
-    lblLeft->setText(QLatin1String(arrangement.leftCaption));
+    lblLeft->setText(tr(arrangement.leftCaption));
     lblLeft->adjustSize();
-    lblRight->setText(QLatin1String(arrangement.rightCaption));
+    lblRight->setText(tr(arrangement.rightCaption));
     lblRight->adjustSize();
 
     top->setFocus();
@@ -156,7 +156,7 @@ void TfrmMain::CleanGrid()
     const Placeholder &placeholder = Placeholders[ItemOf(table.mode)];
     for (int col = 0; col < SpreadColumns; ++col)
         grdLS->setColWidths(col, PlaceholderColWidth);
-    table.setCell(0, 0, QLatin1String(placeholder.corner));
+    table.setCell(0, 0, tr(placeholder.corner));
     for (int row = 1; row < SpreadRows; ++row)
         table.setCell(0, row, QLatin1String(placeholder.rowHeadings[row - 1]));
     for (int col = 1; col < SpreadColumns; ++col)
@@ -177,7 +177,7 @@ void TfrmMain::grdLSMouseMove(const QPoint &pos)
 
 void TfrmMain::showGridHint()
 {
-    grdLS->setHint(QLatin1String(GridHints[ItemOf(m_calcState.table.mode)]));
+    grdLS->setHint(tr(GridHints[ItemOf(m_calcState.table.mode)]));
 }
 
 int TfrmMain::calculateIndex() const

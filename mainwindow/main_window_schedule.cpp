@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString ScheduleTitle = QStringLiteral("Amortization Schedule");
+const char *const ScheduleTitle = QT_TRANSLATE_NOOP("TfrmMain", "Amortization Schedule");
 
 // The action that follows `action` in its widget, or none at the end.
 QAction *ActionAfter(QWidget *widget, QAction *action)
@@ -34,23 +34,23 @@ QAction *ActionAfter(QWidget *widget, QAction *action)
 void TfrmMain::createScheduleCommands()
 {
     auto command = [this](const char *name, const char *caption, void (TfrmMain::*handler)()) {
-        auto *action = new QAction(QLatin1String(caption), this);
+        auto *action = new QAction(tr(caption), this);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this,
                 [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
         return action;
     };
     // In the File menu "A" belongs to Save Table As.
-    mnuFileSchedule = command("mnuFileSchedule", "Amortization &Schedule...", &TfrmMain::mnuFileScheduleClick);
-    mnuFileSchedule->setStatusTip(QStringLiteral(" Show the amortization schedule of the loan in the centre of the grid"));
+    mnuFileSchedule = command("mnuFileSchedule", QT_TR_NOOP("Amortization &Schedule..."), &TfrmMain::mnuFileScheduleClick);
+    mnuFileSchedule->setStatusTip(tr(" Show the amortization schedule of the loan in the centre of the grid"));
     // In the pop-up menu "A" belongs to About.
-    mnuPopSchedule = command("mnuPopSchedule", "Amortization &Schedule...", &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule = command("mnuPopSchedule", QT_TR_NOOP("Amortization &Schedule..."), &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setStatusTip(
-        QStringLiteral(" Show the amortization schedule of the loan in the cell clicked, or in the centre of the grid"));
-    mnuFileSaveTable = command("mnuFileSaveTable", "Save Table &As...", &TfrmMain::mnuFileSaveTableClick);
-    mnuFileSaveTable->setStatusTip(QStringLiteral(" Save the table as a CSV file for a spreadsheet"));
-    mnuEditCopy = command("mnuEditCopy", "&Copy Table", &TfrmMain::mnuEditCopyClick);
-    mnuEditCopy->setStatusTip(QStringLiteral(" Copy the table to the clipboard, to paste into a spreadsheet"));
+        tr(" Show the amortization schedule of the loan in the cell clicked, or in the centre of the grid"));
+    mnuFileSaveTable = command("mnuFileSaveTable", QT_TR_NOOP("Save Table &As..."), &TfrmMain::mnuFileSaveTableClick);
+    mnuFileSaveTable->setStatusTip(tr(" Save the table as a CSV file for a spreadsheet"));
+    mnuEditCopy = command("mnuEditCopy", QT_TR_NOOP("&Copy Table"), &TfrmMain::mnuEditCopyClick);
+    mnuEditCopy->setStatusTip(tr(" Copy the table to the clipboard, to paste into a spreadsheet"));
     // An edit box with the focus keeps Ctrl+C for its own text.
     mnuEditCopy->setShortcut(QKeySequence::Copy);
 
@@ -58,7 +58,7 @@ void TfrmMain::createScheduleCommands()
     mnuFile->insertAction(mnuFileExit, mnuFileSchedule);
     mnuFile->insertAction(mnuFileExit, mnuFileSaveTable);
     mnuFile->insertSeparator(mnuFileExit);
-    mnuEdit = new QMenu(QStringLiteral("&Edit"), MainMenu1);
+    mnuEdit = new QMenu(tr("&Edit"), MainMenu1);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuEdit->addAction(mnuEditCopy);
     MainMenu1->insertMenu(ActionAfter(MainMenu1, mnuFile->menuAction()), mnuEdit);
@@ -116,9 +116,9 @@ void TfrmMain::grdLSDblClick(int column, int row)
     if (!loan) {
         // A cell with a dash says why it has no loan.
         if (const QString why = NoAnswerText(m_calcState, column, row, m_locale); !why.isEmpty())
-            MessageBox::show({ScheduleTitle, why, MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
+            MessageBox::show({tr(ScheduleTitle), why, MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
         else if (column > 0 && row > 0)
-            MessageBox::information(QStringLiteral("This cell holds no calculated loan."));
+            MessageBox::information(tr("This cell holds no calculated loan."));
         return;
     }
     const QDate today = QDate::currentDate();
@@ -128,7 +128,7 @@ void TfrmMain::grdLSDblClick(int column, int row)
         dated.firstDate = FirstOfNextMonth(today);
         Amortize(dated);
     } catch (const EScheduleError &error) {
-        MessageBox::show({ScheduleTitle, ScheduleErrorText(error, m_locale), MessageBox::Icon::Warning,
+        MessageBox::show({tr(ScheduleTitle), ScheduleErrorText(error, m_locale), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
         return;
     }
@@ -142,6 +142,6 @@ void TfrmMain::mnuEditCopyClick()
 
 void TfrmMain::mnuFileSaveTableClick()
 {
-    SaveCsvFile(this, QStringLiteral("Save Table As"), QStringLiteral("Spread Table.csv"),
+    SaveCsvFile(this, tr("Save Table As"), tr("Spread Table.csv"),
                 SpreadTableCsv(m_calcState.table));
 }

@@ -37,7 +37,7 @@ constexpr std::array<Cell, SpreadColumns> Cells{{
 TQRPaymentChart::TQRPaymentChart(Clock clock, QString webAddress)
     : m_webAddress(webAddress.isEmpty() ? DefaultMakerSite().host : std::move(webAddress))
 {
-    Rep.ReportTitle = QStringLiteral("of Results");
+    Rep.ReportTitle = tr("of Results");
     Rep.Clock = std::move(clock);
     Rep.BeforePrint = [this] { RepBeforePrint(); };
     Rep.OnNeedData = [this] { return RepNeedData(); };
@@ -102,10 +102,10 @@ void TQRPaymentChart::createPageFooter()
     QRSysData1->printDate = true;
     lblURL = band.addLabel(MakeReportLabel(QRectF(622, 4, 118, 14), NormalFont, ReportAlignment::Right, false));
     band.addLabel(MakeReportLabel(QRectF(45, 33, 695, 14), NormalFont, ReportAlignment::Left, false,
-                        QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these calculations, "
+                        tr("NOTE:  While effort was made to ensure the accuracy of these calculations, "
                                        "there is NO WARRANTY, expressed or implied, for the accuracy or")));
     band.addLabel(MakeReportLabel(QRectF(45, 47, 692, 14), NormalFont, ReportAlignment::Left, false,
-                        QStringLiteral("applicability of this information to your particular financial situation.  "
+                        tr("applicability of this information to your particular financial situation.  "
                                        "Please consult your own qualified advisor before making financial decisions.")));
 }
 
@@ -119,10 +119,10 @@ void TQRPaymentChart::RepBeforePrint()
 void TQRPaymentChart::TitleBeforePrint()
 {
     switch (m_data.table.mode) {
-    case CalcMode::Payments: lblTitle->text = QStringLiteral("Chart of Monthly Payments"); break;
-    case CalcMode::LoanAmounts: lblTitle->text = QStringLiteral("Chart of Loan Amounts"); break;
-    case CalcMode::Rates: lblTitle->text = QStringLiteral("Chart of Interest Rates"); break;
-    case CalcMode::Terms: lblTitle->text = QStringLiteral("Chart of Terms in Months"); break;
+    case CalcMode::Payments: lblTitle->text = tr("Chart of Monthly Payments"); break;
+    case CalcMode::LoanAmounts: lblTitle->text = tr("Chart of Loan Amounts"); break;
+    case CalcMode::Rates: lblTitle->text = tr("Chart of Interest Rates"); break;
+    case CalcMode::Terms: lblTitle->text = tr("Chart of Terms in Months"); break;
     }
 }
 
@@ -132,34 +132,38 @@ void TQRPaymentChart::PageHeaderBeforePrint()
     const QString loan = money(m_data.loan);
     const QString payment = money(m_data.payment);
     const QString rate = general(m_data.interest) + u'%';
-    const QString term = general(m_data.term) + QStringLiteral(" months");
-    const QString loanIncrements = QStringLiteral("Loan Amounts incremented by ") + table.LoanIncrementText;
-    const QString rateIncrements = QStringLiteral("Interest Rates incremented by ") + table.RateIncrementText;
-    const QString paymentIncrements = QStringLiteral("Payment Amounts incremented by ") + table.PaymentIncrementText;
+    const QString term = tr("%1 months").arg(general(m_data.term));
+    const QString loanIncrements = tr("Loan Amounts incremented by %1").arg(table.LoanIncrementText);
+    const QString rateIncrements = tr("Interest Rates incremented by %1").arg(table.RateIncrementText);
+    const QString paymentIncrements = tr("Payment Amounts incremented by %1").arg(table.PaymentIncrementText);
 
     auto fill = [this](const char *one, QString first, const char *two, QString second, const char *three,
                        QString third, QString x, QString y) {
-        lbl1->text = QLatin1String(one);
+        lbl1->text = tr(one);
         lblOne->text = std::move(first);
-        lbl2->text = QLatin1String(two);
+        lbl2->text = tr(two);
         lblTwo->text = std::move(second);
-        lbl3->text = QLatin1String(three);
+        lbl3->text = tr(three);
         lblThree->text = std::move(third);
         lblX->text = std::move(x);
         lblY->text = std::move(y);
     };
     switch (table.mode) {
     case CalcMode::Payments:
-        fill("Loan Amount:", loan, "Interest Rate:", rate, "Term:", term, loanIncrements, rateIncrements);
+        fill(QT_TR_NOOP("Loan Amount:"), loan, QT_TR_NOOP("Interest Rate:"), rate, QT_TR_NOOP("Term:"), term,
+             loanIncrements, rateIncrements);
         break;
     case CalcMode::LoanAmounts:
-        fill("Term:", term, "Interest Rate:", rate, "Payment:", payment, paymentIncrements, rateIncrements);
+        fill(QT_TR_NOOP("Term:"), term, QT_TR_NOOP("Interest Rate:"), rate, QT_TR_NOOP("Payment:"), payment,
+             paymentIncrements, rateIncrements);
         break;
     case CalcMode::Rates:
-        fill("Loan Amount:", loan, "Payment:", payment, "Term:", term, loanIncrements, paymentIncrements);
+        fill(QT_TR_NOOP("Loan Amount:"), loan, QT_TR_NOOP("Payment:"), payment, QT_TR_NOOP("Term:"), term,
+             loanIncrements, paymentIncrements);
         break;
     case CalcMode::Terms:
-        fill("Loan Amount:", loan, "Interest Rate:", rate, "Payment:", payment, loanIncrements, paymentIncrements);
+        fill(QT_TR_NOOP("Loan Amount:"), loan, QT_TR_NOOP("Interest Rate:"), rate, QT_TR_NOOP("Payment:"), payment,
+             loanIncrements, paymentIncrements);
         break;
     }
 }

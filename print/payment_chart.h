@@ -3,6 +3,7 @@
 #include "calc/spread_table.h"
 #include "platform/print/report.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -27,6 +28,8 @@ struct PaymentChartData
 // no-warranty note.
 class TQRPaymentChart
 {
+    Q_DECLARE_TR_FUNCTIONS(TQRPaymentChart)
+
 public:
     using Clock = std::function<QDateTime()>;
 

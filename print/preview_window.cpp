@@ -44,7 +44,7 @@ TfrmPreview::TfrmPreview(TQuickRep &report, QWidget *parent)
     , m_screen(std::make_unique<QtScreenProvider>(this))
 {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Print Preview - " MRT_PRODUCT_NAME " " MRT_VERSION));
+    setWindowTitle(tr("Print Preview - %1").arg(QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION)));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
@@ -75,7 +75,7 @@ void TfrmPreview::createToolPanel()
     pnlTools->setFixedHeight(ToolPanelHeight);
     pnlTools->setProperty("HelpContext", HelpContext);
 
-    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), pnlTools);
+    Label1 = new QLabel(tr("Page %1 of %2").arg(1).arg(1), pnlTools);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);
@@ -98,25 +98,25 @@ void TfrmPreview::createToolPanel()
         button->setIcon(QIcon(QLatin1String(picture.second)));
         themed.emplace_back(button, picture.first);
         button->setIconSize(QSize(16, 16));
-        button->setText(QLatin1String(caption));
+        button->setText(tr(caption));
         button->setToolButtonStyle(*caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
-        button->setToolTip(GetShortHint(QLatin1String(hint)));
-        button->setStatusTip(QLatin1String(hint));
+        button->setToolTip(GetShortHint(tr(hint)));
+        button->setStatusTip(tr(hint));
         button->setGeometry(x, (ToolPanelHeight - 24) / 2, width, 24);
         return button;
     };
-    bbPrev = makeButton("bbPrev", "", "Display previous page", {"go-previous", ":/preview/previous.png"}, 115, 39);
-    bbNext = makeButton("bbNext", "", "Display next page", {"go-next", ":/preview/next.png"}, 155, 39);
-    bbZoomOut = makeButton("bbZoomOut", " Zoom &Out", "Displays full page in window",
+    bbPrev = makeButton("bbPrev", "", QT_TR_NOOP("Display previous page"), {"go-previous", ":/preview/previous.png"}, 115, 39);
+    bbNext = makeButton("bbNext", "", QT_TR_NOOP("Display next page"), {"go-next", ":/preview/next.png"}, 155, 39);
+    bbZoomOut = makeButton("bbZoomOut", QT_TR_NOOP(" Zoom &Out"), QT_TR_NOOP("Displays full page in window"),
                            {"zoom-fit-best", ":/preview/zoom-out.png"}, 241, 84);
-    bbZoom100 = makeButton("bbZoom100", " &100%", "Displays page at actual size",
+    bbZoom100 = makeButton("bbZoom100", QT_TR_NOOP(" &100%"), QT_TR_NOOP("Displays page at actual size"),
                            {"zoom-original", ":/preview/zoom-100.png"}, 326, 84);
-    bbZoomIn = makeButton("bbZoomIn", " Zoom &In", "Fits width of page into window",
+    bbZoomIn = makeButton("bbZoomIn", QT_TR_NOOP(" Zoom &In"), QT_TR_NOOP("Fits width of page into window"),
                           {"zoom-fit-width", ":/preview/zoom-in.png"}, 411, 84);
-    bbSavePdf = makeButton("bbSavePdf", " Save as P&DF...", "Save the document as a PDF file",
+    bbSavePdf = makeButton("bbSavePdf", QT_TR_NOOP(" Save as P&DF..."), QT_TR_NOOP("Save the document as a PDF file"),
                            {"document-save-as", ":/preview/pdf.png"}, 0, SavePdfWidth);
-    bbPrint = makeButton("bbPrint", " &Print", "Print the document", {"document-print", ":/preview/print.png"}, 0, 66);
-    bbClose = makeButton("bbClose", " &Close", "Close Print Preview", {"window-close", ":/preview/close.png"}, 0, 66);
+    bbPrint = makeButton("bbPrint", QT_TR_NOOP(" &Print"), QT_TR_NOOP("Print the document"), {"document-print", ":/preview/print.png"}, 0, 66);
+    bbClose = makeButton("bbClose", QT_TR_NOOP(" &Close"), QT_TR_NOOP("Close Print Preview"), {"window-close", ":/preview/close.png"}, 0, 66);
     bbPrev->setEnabled(false);
     BeforeFirstShow(this, [themed] {
         for (auto [button, themeName] : themed)
@@ -202,8 +202,7 @@ void TfrmPreview::placeRightButtons()
 
 void TfrmPreview::updatePageLabel()
 {
-    Label1->setText(QStringLiteral("Page ") + QString::number(QRPreview1->PageNumber()) + QStringLiteral(" of ")
-                    + QString::number(QRPreview1->PageCount()));
+    Label1->setText(tr("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(QRPreview1->PageCount()));
     Label1->adjustSize();
 }
 
@@ -346,15 +345,14 @@ void TfrmPreview::bbPrintClick()
 void TfrmPreview::bbSavePdfClick()
 {
     const QString name = FileDialog::getSaveFileName(
-        this, {QStringLiteral("Save as PDF"), FileDialog::proposedPath(m_pdfName),
-               QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+        this, {tr("Save as PDF"), FileDialog::proposedPath(m_pdfName),
+               tr("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (name.isEmpty())
         return;
 
     auto warn = [&](const QString &reason) {
-        MessageBox::show({QStringLiteral("Save as PDF"),
-                          QStringLiteral("The document could not be saved as \"") + QDir::toNativeSeparators(name)
-                              + QStringLiteral("\":\n") + reason,
+        MessageBox::show({tr("Save as PDF"),
+                          tr("The document could not be saved as \"%1\":\n%2").arg(QDir::toNativeSeparators(name), reason),
                           MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
     };
     // Written beside the target and renamed over it when complete, so a failure leaves any

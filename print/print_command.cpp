@@ -3,13 +3,14 @@
 #include "platform/print/printer.h"
 #include "print/preview_window.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 void PrintPaymentChart(TQRPaymentChart &chart, const PaymentChartData &data, const QLocale &locale)
 {
     chart.setData(data, locale);
     chart.Rep.PageLayout = CurrentPrinter().pageLayout();
-    chart.Rep.ProgressCaption = QStringLiteral("Preparing Page");
+    chart.Rep.ProgressCaption = QCoreApplication::translate("TQRPaymentChart", "Preparing Page");
     chart.Rep.Preview();
 }
 

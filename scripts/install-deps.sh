@@ -5,14 +5,15 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsodium-dev libbenchmark-dev libxcb-damage0-dev
+  qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev libsodium-dev libbenchmark-dev
+  libxcb-damage0-dev
   fonts-liberation poppler-utils xvfb xauth locales
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian diffoscope-minimal
   xdotool imagemagick
 )
 # The regional settings the tests are run under, as users' desktops have them.
-test_locales=(en_US de_DE fr_FR de_CH en_IN ar_EG fa_IR bn_BD)
+test_locales=(en_US de_DE fr_FR es_ES de_CH en_IN ar_EG fa_IR bn_BD)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -42,11 +42,11 @@ TWebDlProgress::TWebDlProgress(const QFont &font, const QString &title, std::fun
     , lblDownloading(new QLabel(title, this))
     , pbarProgress(new QProgressBar(this))
     , lblProgress(new QLabel(this))
-    , btnCancel(new QPushButton(QStringLiteral("&Cancel"), this))
+    , btnCancel(new QPushButton(tr("&Cancel"), this))
     , m_abort(std::move(abort))
 {
     setObjectName(QStringLiteral("WebDlProgress"));
-    setWindowTitle(QStringLiteral("Download Progress"));
+    setWindowTitle(tr("Download Progress"));
     setCursor(Qt::WaitCursor);
     setFont(font);
     setFixedSize(272, 123);
@@ -82,10 +82,10 @@ void TWebDlProgress::Progress(qint64 received, qint64 size)
     if (size <= 0) {
         // No announced length: a busy bar and the count alone.
         pbarProgress->setRange(0, 0);
-        lblProgress->setText(QStringLiteral("%1 bytes received.").arg(CommaGrouped(received)));
+        lblProgress->setText(tr("%1 bytes received.").arg(CommaGrouped(received)));
         return;
     }
-    lblProgress->setText(QStringLiteral("%1 of %2 bytes received.").arg(CommaGrouped(received), CommaGrouped(size)));
+    lblProgress->setText(tr("%1 of %2 bytes received.").arg(CommaGrouped(received), CommaGrouped(size)));
     const int percent = ProgressPercent(received, size);
     if (pbarProgress->value() < percent)
         pbarProgress->setValue(percent);

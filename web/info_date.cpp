@@ -2,6 +2,8 @@
 
 #include "platform/core/exceptions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Blanks, then decimal digits and nothing else. The fields are four characters at most, so the
@@ -12,12 +14,14 @@ int ToInteger(const QString &field)
     while (i < field.size() && field.at(i) == u' ')
         ++i;
     if (i == field.size())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(field));
+        throw EConvertError(
+            QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(field));
     int value = 0;
     for (; i < field.size(); ++i) {
         const QChar c = field.at(i);
         if (c < u'0' || c > u'9')
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(field));
+            throw EConvertError(
+                QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(field));
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
@@ -38,13 +42,13 @@ QDate ConvertMonthDayYear(const QString &text)
 
     const qsizetype comma = text.indexOf(u',');
     if (comma < 0)
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw EConvertError(QCoreApplication::translate("EConvertError", "'%1' is not a valid date").arg(text));
     const qsizetype dayStart = qMax<qsizetype>(0, comma - 2);
     const int day = ToInteger(text.mid(dayStart, comma - dayStart));
     const int year = ToInteger(text.right(4));
 
     const QDate date(year, month, day);
     if (year < 1 || !date.isValid())
-        throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+        throw EConvertError(QCoreApplication::translate("EConvertError", "Invalid argument to date encode"));
     return date;
 }

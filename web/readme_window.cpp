@@ -8,10 +8,10 @@
 TReadMeWindow::TReadMeWindow(const QFont &font, const QString &text)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , Memo(new QPlainTextEdit(this))
-    , btnOk(new QPushButton(QStringLiteral("&Ok"), this))
+    , btnOk(new QPushButton(tr("&Ok"), this))
 {
     setObjectName(QStringLiteral("ReadMeWindow"));
-    setWindowTitle(QStringLiteral("Read Me"));
+    setWindowTitle(tr("Read Me"));
     setFont(font);
     const QRect screenArea = screen()->geometry();
     const int width = screenArea.width() * 4 / 5;

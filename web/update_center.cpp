@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kCompileDate = QStringLiteral("June 27, 1999");
+const char *const kCompileDate = QT_TRANSLATE_NOOP("TfrmUpdate", "June 27, 1999");
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kSilver(0xc0, 0xc0, 0xc0);
@@ -89,7 +89,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo &webFileInfo, QWidget *parent)
     , m_info(webFileInfo)
 {
     setObjectName(QStringLiteral("frmUpdate"));
-    setWindowTitle(QStringLiteral("Brannoway Software Update Center"));
+    setWindowTitle(tr("Brannoway Software Update Center"));
     // Pixels, so the designed places hold whatever the screen's font size.
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
@@ -114,31 +114,31 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo &webFileInfo, QWidget *parent)
     Image1->setPixmap(MakerPicture(Image1->devicePixelRatioF()));
     Image1->setGeometry(238, 25, 144, 155);
 
-    Label7 = PlaceAt(MakeLabel("Label7", QStringLiteral("Current Application"), Qt::black, true, Panel1), 17, 14);
-    Label1 = PlaceRightEdge(MakeLabel("Label1", QStringLiteral("Application Name:"), Qt::black, false, Panel1), 150, 34);
+    Label7 = PlaceAt(MakeLabel("Label7", tr("Current Application"), Qt::black, true, Panel1), 17, 14);
+    Label1 = PlaceRightEdge(MakeLabel("Label1", tr("Application Name:"), Qt::black, false, Panel1), 150, 34);
     lblApplicationName =
         PlaceAt(MakeLabel("lblApplicationName", QStringLiteral(" " MRT_PRODUCT_NAME), kGreen, false, Panel1), 156, 34);
-    Label2 = PlaceRightEdge(MakeLabel("Label2", QStringLiteral("Developer:"), Qt::black, false, Panel1), 150, 53);
+    Label2 = PlaceRightEdge(MakeLabel("Label2", tr("Developer:"), Qt::black, false, Panel1), 150, 53);
     lblDeveloper =
         PlaceAt(MakeLabel("lblDeveloper", QStringLiteral(" Brannoway Software"), kGreen, false, Panel1), 156, 53);
-    Label8 = PlaceRightEdge(MakeLabel("Label8", QStringLiteral("Your Current Version:"), Qt::black, false, Panel1), 150, 72);
+    Label8 = PlaceRightEdge(MakeLabel("Label8", tr("Your Current Version:"), Qt::black, false, Panel1), 150, 72);
     lblCurrentVersion =
-        PlaceAt(MakeLabel("lblCurrentVersion", QStringLiteral(" Current Version"), kGreen, false, Panel1), 157, 72);
-    Label10 = PlaceRightEdge(MakeLabel("Label10", QStringLiteral("Current Compile Date:"), Qt::black, false, Panel1), 150, 91);
+        PlaceAt(MakeLabel("lblCurrentVersion", tr(" Current Version"), kGreen, false, Panel1), 157, 72);
+    Label10 = PlaceRightEdge(MakeLabel("Label10", tr("Current Compile Date:"), Qt::black, false, Panel1), 150, 91);
     lblCurrentCompileDate = PlaceAt(
-        MakeLabel("lblCurrentCompileDate", QStringLiteral(" Current Compile Date"), kGreen, false, Panel1), 157, 91);
+        MakeLabel("lblCurrentCompileDate", tr(" Current Compile Date"), kGreen, false, Panel1), 157, 91);
     lblUpdateStatus =
-        PlaceAt(MakeLabel("lblUpdateStatus", QStringLiteral("Update Status:  Unknown"), Qt::black, true, Panel1), 17, 131);
-    Label4 = PlaceRightEdge(MakeLabel("Label4", QStringLiteral("Newest Version on Server:"), Qt::black, false, Panel1), 150, 153);
-    lblVersion = PlaceAt(MakeLabel("lblVersion", QStringLiteral("Status Unknown"), kSilver, false, Panel1), 157, 153);
+        PlaceAt(MakeLabel("lblUpdateStatus", tr("Update Status:  Unknown"), Qt::black, true, Panel1), 17, 131);
+    Label4 = PlaceRightEdge(MakeLabel("Label4", tr("Newest Version on Server:"), Qt::black, false, Panel1), 150, 153);
+    lblVersion = PlaceAt(MakeLabel("lblVersion", tr("Status Unknown"), kSilver, false, Panel1), 157, 153);
 
-    btnCheckForUpdate = MakeButton("btnCheckForUpdate", QStringLiteral("Check for &Update"),
-                                   QStringLiteral(" Check for Update ..."), QStyle::SP_BrowserReload, 6, this);
+    btnCheckForUpdate = MakeButton("btnCheckForUpdate", tr("Check for &Update"),
+                                   tr(" Check for Update ..."), QStyle::SP_BrowserReload, 6, this);
     btnCheckForUpdate->hide();
-    btnRetrieveUpdate = MakeButton("btnRetrieveUpdate", QStringLiteral(" &Retrieve Update"),
-                                   QStringLiteral(" Retrieve Update ..."), QStyle::SP_ArrowDown, 140, this);
+    btnRetrieveUpdate = MakeButton("btnRetrieveUpdate", tr(" &Retrieve Update"),
+                                   tr(" Retrieve Update ..."), QStyle::SP_ArrowDown, 140, this);
     btnRetrieveUpdate->hide();
-    btnClose = MakeButton("btnClose", QStringLiteral(" &Close Update Center"), QString(),
+    btnClose = MakeButton("btnClose", tr(" &Close Update Center"), QString(),
                           QStyle::SP_DialogCloseButton, 274, this);
     connect(btnCheckForUpdate, &QToolButton::clicked, this,
             [this] { RunGuarded(btnCheckForUpdate, [this] { CheckUpdate(); }); });
@@ -155,7 +155,7 @@ void TfrmUpdate::FormCreate()
 {
     lblCurrentVersion->setText(QStringLiteral(MRT_VERSION));
     lblCurrentVersion->adjustSize();
-    lblCurrentCompileDate->setText(kCompileDate);
+    lblCurrentCompileDate->setText(tr(kCompileDate));
     lblCurrentCompileDate->adjustSize();
 }
 
@@ -185,19 +185,19 @@ void TfrmUpdate::CheckUpdate()
     }
     if (!found) {
         MessageBox::show({QCoreApplication::applicationName(),
-                          QStringLiteral("Get Info failed due to:\r\n") + m_info.LastError(), MessageBox::Icon::None,
+                          tr("Get Info failed due to:\r\n%1").arg(m_info.LastError()), MessageBox::Icon::None,
                           MessageBox::Buttons::Ok});
         return;
     }
     SetColor(*lblUpdateStatus, kRed);
-    lblUpdateStatus->setText(QStringLiteral("Update Information"));
+    lblUpdateStatus->setText(tr("Update Information"));
     SetColor(*lblVersion, kBlue);
     lblVersion->setText(m_info.ProductVersion());
     lblVersion->adjustSize();
     if (IsUpdateAvailable())
         btnRetrieveUpdate->show();
     else
-        lblUpdateStatus->setText(QStringLiteral("No Update Available"));
+        lblUpdateStatus->setText(tr("No Update Available"));
     lblUpdateStatus->adjustSize();
 }
 

@@ -47,10 +47,11 @@
 
 namespace {
 
-const QString kCanNotStart = QStringLiteral("Can not start program.");
-const QString kAvailableText = QStringLiteral("Current version is %1.\rVersion %2 is available.\r");
-const QString kReadMeTitle = QStringLiteral("Downloading ReadMe");
-const QString kUpdateTitle = QStringLiteral("Downloading Update");
+const char *const kCanNotStart = QT_TRANSLATE_NOOP("TUpdateDownload", "Can not start program.");
+const char *const kAvailableText =
+    QT_TRANSLATE_NOOP("TUpdateDownload", "Current version is %1.\rVersion %2 is available.\r");
+const char *const kReadMeTitle = QT_TRANSLATE_NOOP("TUpdateDownload", "Downloading ReadMe");
+const char *const kUpdateTitle = QT_TRANSLATE_NOOP("TUpdateDownload", "Downloading Update");
 
 // A readme is a document, never a large one.
 constexpr qint64 kMaxReadMeFile = 64 * 1024 * 1024;
@@ -70,8 +71,8 @@ bool AskYesNo(const QString &title, const QString &text)
 
 QString WithReason(const QString &text, const QString &reason)
 {
-    return reason.isEmpty() ? text + QStringLiteral("Error unknown.")
-                            : text + QStringLiteral("Error: \"%1.\"").arg(reason);
+    return reason.isEmpty() ? text + QCoreApplication::translate("TUpdateDownload", "Error unknown.")
+                            : text + QCoreApplication::translate("TUpdateDownload", "Error: \"%1.\"").arg(reason);
 }
 
 QByteArray FileHead(const QString &path)
@@ -162,7 +163,7 @@ TUpdateDownload::Outcome TUpdateDownload::DownloadFile(const QString &address, c
     // a cancel leaves part of a file or harms one already there.
     m_file = std::make_unique<QSaveFile>(fileName);
     if (!m_file->open(QIODevice::WriteOnly)) {
-        m_info.m_lastError = QStringLiteral("Can not create the file %1: %2")
+        m_info.m_lastError = tr("Can not create the file %1: %2")
                                  .arg(QDir::toNativeSeparators(fileName), m_file->errorString());
         m_file.reset();
         return Outcome::Failed;
@@ -216,7 +217,7 @@ bool TUpdateDownload::DownloadUpdate(const QString &destination)
     if (destination.endsWith(u'\\') || destination.endsWith(u'/')) {
         const QString name = SafeFileName(address);
         if (name.isEmpty()) {
-            m_info.m_lastError = QStringLiteral("The download address names no file");
+            m_info.m_lastError = tr("The download address names no file");
             return false;
         }
         m_info.m_downloadFileName = destination + name;
@@ -225,12 +226,12 @@ bool TUpdateDownload::DownloadUpdate(const QString &destination)
     }
     m_held = ReadSigning();
     if (m_held.trust == Signing::Trust::Unusable) {
-        m_info.m_lastError = QStringLiteral("The signed size or SHA-256 is not that of a program");
+        m_info.m_lastError = tr("The signed size or SHA-256 is not that of a program");
         return false;
     }
     const bool isSigned = m_held.trust == Signing::Trust::Signed;
     const Outcome outcome =
-        DownloadFile(address, m_info.m_downloadFileName, kUpdateTitle,
+        DownloadFile(address, m_info.m_downloadFileName, tr(kUpdateTitle),
                      isSigned ? m_held.size : m_info.UnsignedDownloadLimit(),
                      isSigned ? std::optional<Signing>(m_held) : std::nullopt);
     m_validated = outcome == Outcome::Kept && isSigned && m_info.IsNewerVersion();
@@ -273,58 +274,58 @@ bool TUpdateDownload::GetUpdate()
 {
     if (!m_info.GetInfo()) {
         if (!m_info.m_operationEnded)
-            ShowWarning(QStringLiteral("Connection Error"),
-                        WithReason(QStringLiteral("Could not retrieve version information from the Internet.\r"),
+            ShowWarning(tr("Connection Error"),
+                        WithReason(tr("Could not retrieve version information from the Internet.\r"),
                                    m_info.LastError()));
         return false;
     }
     if (!m_info.IsNewerVersion()) {
-        MessageBox::show({QStringLiteral("No Update Found"), QStringLiteral("There is no update available."),
+        MessageBox::show({tr("No Update Found"), tr("There is no update available."),
                           MessageBox::Icon::Information, MessageBox::Buttons::Ok});
         return false;
     }
     // Refused before anything is fetched, the readme included.
     if (ReadSigning().trust == Signing::Trust::Unusable) {
-        ShowWarning(QStringLiteral("Error"), kCanNotStart);
+        ShowWarning(tr("Error"), tr(kCanNotStart));
         return false;
     }
     const TWfiOptions options = m_info.Options();
     if (options.testFlag(wfioDisplayReadMe))
         ShowReadMe(true);
-    if (!AskYesNo(QStringLiteral("Update Available"),
-                  kAvailableText.arg(m_info.CurrentVersion(), m_info.ProductVersion())
-                      + QStringLiteral("Download the update?")))
+    if (!AskYesNo(tr("Update Available"),
+                  tr(kAvailableText).arg(m_info.CurrentVersion(), m_info.ProductVersion())
+                      + tr("Download the update?")))
         return false;
 
     const QString fileName = FileDialog::getSaveFileName(
         qobject_cast<QWidget *>(m_info.parent()),
-        {QStringLiteral("Save Update As"),
+        {tr("Save Update As"),
          FileDialog::proposedPath(SafeFileName(m_info.DownloadURL()), QStandardPaths::DownloadLocation),
-         QStringLiteral("Application (*.EXE);;Zipped File (*.ZIP);;All Files (*)"), QStringLiteral("EXE")});
+         tr("Application (*.EXE);;Zipped File (*.ZIP);;All Files (*)"), QStringLiteral("EXE")});
     if (fileName.isEmpty())
         return false;
 
     if (!DownloadUpdate(fileName)) {
         if (!m_info.m_operationEnded)
-            ShowWarning(QStringLiteral("Download Error"),
-                        WithReason(QStringLiteral("Error occurred while downloading update.\r"), m_info.LastError()));
+            ShowWarning(tr("Download Error"),
+                        WithReason(tr("Error occurred while downloading update.\r"), m_info.LastError()));
         return false;
     }
     if (!options.testFlag(wfioRunUpdate))
         return true;
     // Only a file that has passed is offered, so no one is asked to install what then fails.
     if (!m_validated) {
-        ShowWarning(QStringLiteral("Error"), kCanNotStart);
+        ShowWarning(tr("Error"), tr(kCanNotStart));
         return true;
     }
     const bool exit = options.testFlag(wfioExitDuringUpdate);
-    const QString question = exit ? QStringLiteral("Do you want to install the update now?\rThis will close %1.")
+    const QString question = exit ? tr("Do you want to install the update now?\rThis will close %1.")
                                         .arg(QCoreApplication::applicationName())
-                                  : QStringLiteral("Do you want to install the update now?");
-    if (!AskYesNo(QStringLiteral("Install Update"), question))
+                                  : tr("Do you want to install the update now?");
+    if (!AskYesNo(tr("Install Update"), question))
         return true;
     if (!StartUpdate()) {
-        ShowWarning(QStringLiteral("Error"), kCanNotStart);
+        ShowWarning(tr("Error"), tr(kCanNotStart));
         return true;
     }
     if (exit && m_info.m_onExit)
@@ -341,7 +342,7 @@ bool TUpdateDownload::OpenReadMeFile()
     if (!folder.isValid() || name.isEmpty())
         return false;
     const QString path = folder.filePath(name);
-    if (DownloadFile(address, path, kReadMeTitle, kMaxReadMeFile, std::nullopt) != Outcome::Kept)
+    if (DownloadFile(address, path, tr(kReadMeTitle), kMaxReadMeFile, std::nullopt) != Outcome::Kept)
         return false;
     if (!IsSafeDocument(path)) {
         QFile::remove(path);
@@ -357,9 +358,9 @@ bool TUpdateDownload::ShowReadMe(bool ask)
     if (m_info.ProductReadMe().isEmpty() && m_info.ProductReadMeExt().isEmpty())
         return false;
     if (ask
-        && !AskYesNo(QStringLiteral("Update Available"),
-                     kAvailableText.arg(m_info.CurrentVersion(), m_info.ProductVersion())
-                         + QStringLiteral("Would you like to view the ReadMe file?")))
+        && !AskYesNo(tr("Update Available"),
+                     tr(kAvailableText).arg(m_info.CurrentVersion(), m_info.ProductVersion())
+                         + tr("Would you like to view the ReadMe file?")))
         return false;
 
     if (!m_info.ProductReadMeExt().isEmpty()) {
@@ -367,12 +368,12 @@ bool TUpdateDownload::ShowReadMe(bool ask)
             return true;
         if (m_info.m_operationEnded)
             return false;
-        ShowWarning(QStringLiteral("Error"), kCanNotStart);
+        ShowWarning(tr("Error"), tr(kCanNotStart));
     }
 
     if (!m_info.ProductReadMe().isEmpty()) {
         if (const std::optional<QByteArray> text =
-                m_info.FetchText(m_info.ProductReadMe(), QStringLiteral("Retrieving ReadMe..."), kMaxReadMeText))
+                m_info.FetchText(m_info.ProductReadMe(), tr("Retrieving ReadMe..."), kMaxReadMeText))
             ShowModalNew<TReadMeWindow>(m_info.UIFont(), QString::fromUtf8(*text));
     }
     return true;

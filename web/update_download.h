@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,8 @@ class TWebFileInfo;
 // file name and a file's start are in update_manifest.h.
 class TUpdateDownload : public QObject
 {
+    Q_DECLARE_TR_FUNCTIONS(TUpdateDownload)
+
 public:
     explicit TUpdateDownload(TWebFileInfo &info);
     ~TUpdateDownload() override;

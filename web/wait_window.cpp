@@ -7,7 +7,7 @@ TWaitWindow::TWaitWindow(const QFont &font, const QString &text)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_label(new QLabel(text, this))
 {
-    setWindowTitle(QStringLiteral("Please Wait"));
+    setWindowTitle(tr("Please Wait"));
     setCursor(Qt::WaitCursor);
     // 240 x 100 outside, less a dialog frame and its caption.
     setFixedSize(234, 73);

@@ -15,13 +15,14 @@
 
 namespace {
 
-const QString kMissingHomeUrl =
-    QStringLiteral("Can not retrieve version information\rbecause no home url was provided.");
-const QString kMissingTags =
-    QStringLiteral("Can not retrieve version information\rbecause no tag information was provided.");
-const QString kExceptionText = QStringLiteral("Error retrieving update information.\rException: %1.");
-const QString kCheckingText = QStringLiteral("Checking For Update...");
-const QString kBusyText = QStringLiteral("HTTP component is busy");
+const char *const kMissingHomeUrl =
+    QT_TRANSLATE_NOOP("TWebFileInfo", "Can not retrieve version information\rbecause no home url was provided.");
+const char *const kMissingTags =
+    QT_TRANSLATE_NOOP("TWebFileInfo", "Can not retrieve version information\rbecause no tag information was provided.");
+const char *const kExceptionText =
+    QT_TRANSLATE_NOOP("TWebFileInfo", "Error retrieving update information.\rException: %1.");
+const char *const kCheckingText = QT_TRANSLATE_NOOP("TWebFileInfo", "Checking For Update...");
+const char *const kBusyText = QT_TRANSLATE_NOOP("TWebFileInfo", "HTTP component is busy");
 
 bool HasWebScheme(const QString &url)
 {
@@ -32,8 +33,8 @@ bool HasWebScheme(const QString &url)
 
 void ShowException(const QString &message)
 {
-    MessageBox::show({QStringLiteral("Exception"), kExceptionText.arg(message), MessageBox::Icon::Warning,
-                      MessageBox::Buttons::Ok});
+    MessageBox::show({TWebFileInfo::tr("Exception"), TWebFileInfo::tr(kExceptionText).arg(message),
+                      MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
 }
 
 } // namespace
@@ -235,16 +236,16 @@ bool TWebFileInfo::GetInfo()
         return true;
     // Refused before anything is touched: the running check keeps its window and its stream.
     if (m_checking) {
-        ShowException(kBusyText);
+        ShowException(tr(kBusyText));
         return false;
     }
     if (m_homeURL.isEmpty()) {
-        MessageBox::show({QStringLiteral("Missing Home URL"), kMissingHomeUrl, MessageBox::Icon::Warning,
+        MessageBox::show({tr("Missing Home URL"), tr(kMissingHomeUrl), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
         return false;
     }
     if (m_infoTags.AllEmpty()) {
-        MessageBox::show({QStringLiteral("Missing Tag Information"), kMissingTags, MessageBox::Icon::Warning,
+        MessageBox::show({tr("Missing Tag Information"), tr(kMissingTags), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
         return false;
     }
@@ -261,7 +262,7 @@ bool TWebFileInfo::GetInfo()
     QStringList visited;
     QString address = m_redirectURL.isEmpty() ? m_homeURL : m_redirectURL;
     for (;;) {
-        if (!Fetch(address, deadline, kCheckingText, m_maxPageSize))
+        if (!Fetch(address, deadline, tr(kCheckingText), m_maxPageSize))
             return false;
         if (m_http->StatusCode() > 200) {
             m_lastError = m_http->ReasonPhrase();
@@ -289,11 +290,11 @@ bool TWebFileInfo::GetInfo()
         visited.append(address);
         QString refusal;
         if (!IsWebAddress(m_redirectURL))
-            refusal = QStringLiteral("Redirection to an address that is not http or https");
+            refusal = tr("Redirection to an address that is not http or https");
         else if (visited.contains(m_redirectURL))
-            refusal = QStringLiteral("Redirection loop");
+            refusal = tr("Redirection loop");
         else if (visited.size() > m_maxRedirects)
-            refusal = QStringLiteral("Too many redirections");
+            refusal = tr("Too many redirections");
         if (!refusal.isEmpty()) {
             ClearItems();
             m_lastError = refusal;

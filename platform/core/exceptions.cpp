@@ -1,5 +1,7 @@
 #include "platform/core/exceptions.h"
 
+#include <QCoreApplication>
+
 Exception::Exception(const QString &message)
     : m_message(message)
     , m_utf8(message.toUtf8())
@@ -7,21 +9,21 @@ Exception::Exception(const QString &message)
 }
 
 EInvalidOp::EInvalidOp()
-    : EMathError(QStringLiteral("Invalid floating point operation"))
+    : EMathError(QCoreApplication::translate("EMathError", "Invalid floating point operation"))
 {
 }
 
 EZeroDivide::EZeroDivide()
-    : EMathError(QStringLiteral("Floating point division by zero"))
+    : EMathError(QCoreApplication::translate("EMathError", "Floating point division by zero"))
 {
 }
 
 EOverflow::EOverflow()
-    : EMathError(QStringLiteral("Floating point overflow"))
+    : EMathError(QCoreApplication::translate("EMathError", "Floating point overflow"))
 {
 }
 
 EUnderflow::EUnderflow()
-    : EMathError(QStringLiteral("Floating point underflow"))
+    : EMathError(QCoreApplication::translate("EMathError", "Floating point underflow"))
 {
 }

@@ -3,6 +3,7 @@
 #include "platform/core/decimal_digits.h"
 #include "platform/core/exceptions.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -278,7 +279,8 @@ QString FormatCurrency(const QLocale &locale, double v, int p, int d)
 double StrToFloat(const QLocale &locale, const QString &text)
 {
     const auto refuse = [&text] {
-        return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        return EConvertError(
+            QCoreApplication::translate("EConvertError", "'%1' is not a valid floating point value").arg(text));
     };
     const QString point = locale.decimalPoint();
     const QString minus = locale.negativeSign();
@@ -312,6 +314,7 @@ int StrToInt(const QString &text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(text));
     return value;
 }

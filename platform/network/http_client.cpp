@@ -2,6 +2,7 @@
 
 #include "platform/core/exceptions.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -40,16 +41,26 @@ bool IsStatusError(QNetworkReply::NetworkError error)
 QString ReasonOf(QNetworkReply *reply)
 {
     switch (reply->error()) {
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("Host not found");
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Connection refused");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Connection closed by the server");
-    case QNetworkReply::TimeoutError: return QStringLiteral("Connection timed out");
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("Connection aborted on request");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("Secure connection failed");
-    case QNetworkReply::ProxyConnectionRefusedError: return QStringLiteral("Proxy connection refused");
-    case QNetworkReply::ProxyConnectionClosedError: return QStringLiteral("Proxy connection closed");
-    case QNetworkReply::ProxyNotFoundError: return QStringLiteral("Proxy host not found");
-    case QNetworkReply::ProxyTimeoutError: return QStringLiteral("Proxy timed out");
+    case QNetworkReply::HostNotFoundError:
+        return QCoreApplication::translate("THttpCli", "Host not found");
+    case QNetworkReply::ConnectionRefusedError:
+        return QCoreApplication::translate("THttpCli", "Connection refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QCoreApplication::translate("THttpCli", "Connection closed by the server");
+    case QNetworkReply::TimeoutError:
+        return QCoreApplication::translate("THttpCli", "Connection timed out");
+    case QNetworkReply::OperationCanceledError:
+        return QCoreApplication::translate("THttpCli", "Connection aborted on request");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QCoreApplication::translate("THttpCli", "Secure connection failed");
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return QCoreApplication::translate("THttpCli", "Proxy connection refused");
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QCoreApplication::translate("THttpCli", "Proxy connection closed");
+    case QNetworkReply::ProxyNotFoundError:
+        return QCoreApplication::translate("THttpCli", "Proxy host not found");
+    case QNetworkReply::ProxyTimeoutError:
+        return QCoreApplication::translate("THttpCli", "Proxy timed out");
     default: return reply->errorString();
     }
 }
@@ -63,8 +74,9 @@ THttpCli::THttpCli(QObject *owner)
     m_deadlineTimer.setSingleShot(true);
     m_idleTimer.setSingleShot(true);
     for (QTimer *timer : {&m_deadlineTimer, &m_idleTimer})
-        connect(timer, &QTimer::timeout, this,
-                [this] { failRunning(QNetworkReply::TimeoutError, QStringLiteral("Connection timed out")); });
+        connect(timer, &QTimer::timeout, this, [this] {
+            failRunning(QNetworkReply::TimeoutError, QCoreApplication::translate("THttpCli", "Connection timed out"));
+        });
 }
 
 THttpCli::~THttpCli()
@@ -78,7 +90,7 @@ THttpCli::~THttpCli()
 void THttpCli::GetASync()
 {
     if (m_busy)
-        throw EHttpException(QStringLiteral("HTTP component is busy"));
+        throw EHttpException(QCoreApplication::translate("THttpCli", "HTTP component is busy"));
     m_busy = true;
     m_visited.clear();
     m_ownError = QNetworkReply::NoError;
@@ -91,11 +103,13 @@ void THttpCli::GetASync()
     // Only HTTP is spoken: Qt would read a file:// address without complaint.
     const QUrl url(m_url);
     if (!IsHttpUrl(url)) {
-        finish(QNetworkReply::ProtocolUnknownError, kOwnFailureStatus, QStringLiteral("Invalid address"));
+        finish(QNetworkReply::ProtocolUnknownError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Invalid address"));
         return;
     }
     if (m_deadline.hasExpired()) {
-        finish(QNetworkReply::TimeoutError, kOwnFailureStatus, QStringLiteral("Connection timed out"));
+        finish(QNetworkReply::TimeoutError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Connection timed out"));
         return;
     }
 
@@ -138,7 +152,8 @@ void THttpCli::startRequest(const QUrl &url)
 
 void THttpCli::Abort()
 {
-    failRunning(QNetworkReply::OperationCanceledError, QStringLiteral("Connection aborted on request"));
+    failRunning(QNetworkReply::OperationCanceledError,
+                QCoreApplication::translate("THttpCli", "Connection aborted on request"));
 }
 
 void THttpCli::failRunning(QNetworkReply::NetworkError error, const QString &reason)
@@ -176,7 +191,7 @@ void THttpCli::onReadyRead()
             continue;
         m_rcvdCount += piece.size();
         if (m_maxBodySize > 0 && m_rcvdCount > m_maxBodySize) {
-            failRunning(QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
+            failRunning(QNetworkReply::UnknownContentError, QCoreApplication::translate("THttpCli", "Reply too large"));
             return;
         }
         emit OnDocData(piece);
@@ -217,14 +232,16 @@ void THttpCli::followRedirect(const QUrl &from, const QUrl &target)
 {
     if (!IsHttpUrl(target)) {
         finish(QNetworkReply::InsecureRedirectError, kOwnFailureStatus,
-               QStringLiteral("Redirection to an address that is not http or https"));
+               QCoreApplication::translate("THttpCli", "Redirection to an address that is not http or https"));
     } else if (from.scheme() == u"https" && target.scheme() == u"http") {
         finish(QNetworkReply::InsecureRedirectError, kOwnFailureStatus,
-               QStringLiteral("Redirection from https to http"));
+               QCoreApplication::translate("THttpCli", "Redirection from https to http"));
     } else if (m_visited.contains(target)) {
-        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus, QStringLiteral("Redirection loop"));
+        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Redirection loop"));
     } else if (m_visited.size() > m_maxRedirects) {
-        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus, QStringLiteral("Too many redirections"));
+        finish(QNetworkReply::TooManyRedirectsError, kOwnFailureStatus,
+               QCoreApplication::translate("THttpCli", "Too many redirections"));
     } else {
         startRequest(target);
     }

@@ -3,6 +3,7 @@
 #include "platform/print/printer.h"
 #include "platform/widgets/modal.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -21,12 +22,12 @@ bool PrinterSetup::execute(QWidget *parent)
     // Qt's print dialog writes its settings to the printer only when accepted.
     QPrintDialog dialog(&CurrentPrinter(), parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrinterSetup", "Print Setup"));
     // Choosing here prints nothing: no page range, and the button that confirms says so.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>()) {
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("PrinterSetup", "OK"));
     }
     return ShowModal(dialog) == QDialog::Accepted;
 }

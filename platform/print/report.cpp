@@ -4,6 +4,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/print/report_progress.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -160,7 +161,7 @@ void ReportBand::addShape(const ReportShape &shape)
 
 QString ReportDateTimeText(const QLocale &locale, const QDateTime &when)
 {
-    QString text = QStringLiteral("Printed at ") + ShortDateText(locale, when.date());
+    QString text = QCoreApplication::translate("TQuickRep", "Printed at %1").arg(ShortDateText(locale, when.date()));
     if (when.time() != QTime(0, 0))
         text += u' ' + locale.toString(when.time(), WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
     return text;
@@ -235,7 +236,8 @@ void TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem> 
 
 bool TQuickRep::Prepare()
 {
-    ReportProgress progress(ProgressCaption, QStringLiteral("Preparing report ") + ReportTitle);
+    ReportProgress progress(ProgressCaption,
+                            QCoreApplication::translate("TQuickRep", "Preparing report %1").arg(ReportTitle));
     m_pages.clear();
 
     auto bandOf = [this](ReportBand::Type type) -> ReportBand * {
@@ -308,7 +310,7 @@ void TQuickRep::paintPages(QPagedPaintDevice &device, QPainter &painter, const s
     const double areaHeight = device.height() / scale;
     for (int index = 0; index < PageCount(); ++index) {
         if (index > 0 && !device.newPage())
-            throw Exception(QStringLiteral("A new page could not be started."));
+            throw Exception(QCoreApplication::translate("TQuickRep", "A new page could not be started."));
         DrawReportPage(painter, m_pages.at(index), scale, areaHeight);
         if (!step())
             return;
@@ -317,14 +319,15 @@ void TQuickRep::paintPages(QPagedPaintDevice &device, QPainter &painter, const s
 
 bool TQuickRep::Print(QPrinter &printer) const
 {
-    ReportProgress progress(ProgressCaption, QStringLiteral("Printing report ") + ReportTitle);
+    ReportProgress progress(ProgressCaption,
+                            QCoreApplication::translate("TQuickRep", "Printing report %1").arg(ReportTitle));
     printer.setDocName(ReportTitle);
     printer.setCopyCount(1);
     printer.setFullPage(false);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception(QStringLiteral("The printer could not be opened."));
+        throw Exception(QCoreApplication::translate("TQuickRep", "The printer could not be opened."));
     bool cancelled = false;
     paintPages(printer, painter, [&] {
         cancelled = !progress.step();
@@ -336,7 +339,7 @@ bool TQuickRep::Print(QPrinter &printer) const
         return false;
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw Exception(QStringLiteral("The printer reported an error."));
+        throw Exception(QCoreApplication::translate("TQuickRep", "The printer reported an error."));
     return true;
 }
 
@@ -349,7 +352,7 @@ void TQuickRep::WritePdf(QIODevice &device, const QPageLayout &layout, const QSt
     writer.setCreator(creator);
     QPainter painter;
     if (!painter.begin(&writer))
-        throw Exception(QStringLiteral("The PDF document could not be started."));
+        throw Exception(QCoreApplication::translate("TQuickRep", "The PDF document could not be started."));
     paintPages(writer, painter, [] { return true; });
     painter.end();
 }

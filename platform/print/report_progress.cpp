@@ -11,7 +11,8 @@ ReportProgress::ReportProgress(const QString &caption, const QString &text)
         m_recorded = m_recorder->windows.size() - 1;
         return;
     }
-    m_dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow());
+    m_dialog = std::make_unique<QProgressDialog>(text, QCoreApplication::translate("ReportProgress", "Cancel"), 0, 0,
+                                                 QApplication::activeWindow());
     m_dialog->setWindowTitle(caption);
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setMinimumDuration(0);

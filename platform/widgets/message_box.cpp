@@ -92,5 +92,5 @@ MessageBox::Answer MessageBox::show(const Request &request)
 
 void MessageBox::information(const QString &text)
 {
-    show({QStringLiteral("Information"), text, Icon::Information, Buttons::Ok});
+    show({QCoreApplication::translate("MessageBox", "Information"), text, Icon::Information, Buttons::Ok});
 }

@@ -13,10 +13,16 @@ id=example.brannoway.MireltonPro
 expected=(
   usr/bin/mrtpro
   usr/share/mrtpro/mrtpro.hlp
+  usr/share/mrtpro/mrtpro_de.hlp
+  usr/share/mrtpro/mrtpro_fr.hlp
+  usr/share/mrtpro/mrtpro_es.hlp
   usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/mrtpro.1.gz
+  usr/share/man/de/man1/mrtpro.1.gz
+  usr/share/man/fr/man1/mrtpro.1.gz
+  usr/share/man/es/man1/mrtpro.1.gz
   usr/share/doc/mrtpro/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
@@ -39,6 +45,12 @@ grep -qx 'GenericName=Loan Calculator' "$root/usr/share/applications/$id.desktop
 grep -qx 'Categories=Office;Finance;' "$root/usr/share/applications/$id.desktop" || { echo "no Categories"; status=1; }
 grep -qx 'Exec=mrtpro' "$root/usr/share/applications/$id.desktop" || { echo "no Exec"; status=1; }
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || { echo "no Icon"; status=1; }
+for language in de fr es; do
+  grep -q "^Name\\[$language\\]=\\|^Comment\\[$language\\]=" "$root/usr/share/applications/$id.desktop" \
+    || { echo "no $language desktop entry texts"; status=1; }
+  grep -q "xml:lang=\"$language\"" "$root/usr/share/metainfo/$id.metainfo.xml" || { echo "no $language metadata"; status=1; }
+  zcat "$root/usr/share/man/$language/man1/mrtpro.1.gz" | grep -q '^\.TH MRTPRO 1' || { echo "no $language manual page"; status=1; }
+done
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
 gzip -t "$root/usr/share/man/man1/mrtpro.1.gz" || status=1
 

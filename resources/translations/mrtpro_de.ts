@@ -1,0 +1,1065 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ungültige Angaben für ein Datum</translation>
+    </message>
+</context>
+<context>
+    <name>EMathError</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Floating point underflow</source>
+        <translation>Gleitkommaunterlauf</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic number %2.</source>
+        <translation>Die Hilfedatei „%1“ hat kein Thema mit der Nummer %2.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Die Hilfedatei „%1“ lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>no help file is set</source>
+        <translation>keine Hilfedatei festgelegt</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; holds no help topics.</source>
+        <translation>Die Hilfedatei „%1“ enthält keine Hilfethemen.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSetup</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Brannoway Software creates award-winning financial calculators for consumers, professionals and corporations in the banking, real estate, mortgage and financial services industries.</source>
+        <translation>Brannoway Software entwickelt preisgekrönte Finanzrechner für Privatkunden, Fachleute und Unternehmen aus Banken, Immobilien, Baufinanzierung und Finanzdienstleistung.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Visit Brannoway&apos; website at:</source>
+        <translation>Besuchen Sie Brannoway unter:</translation>
+    </message>
+    <message>
+        <source> Click to visit Brannoway Software&apos;s website ...</source>
+        <translation> Klicken, um die Website von Brannoway Software zu besuchen ...</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source> Close About ...</source>
+        <translation> Info schließen ...</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomNumEdit</name>
+    <message>
+        <source>Value must be between %1 and %2</source>
+        <translation>Der Wert muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; ist keine gültige Gleitkommazahl</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Type the first letters of the word you are looking for:</source>
+        <translation>&amp;Geben Sie die ersten Buchstaben des gesuchten Wortes ein:</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Back to the topic shown before (Alt+Left)</source>
+        <translation>Zurück zum vorher gezeigten Thema (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>Forward to the topic shown next (Alt+Right)</source>
+        <translation>Weiter zum danach gezeigten Thema (Alt+Rechts)</translation>
+    </message>
+    <message>
+        <source>%1 Help - %2</source>
+        <translation>%1-Hilfe - %2</translation>
+    </message>
+</context>
+<context>
+    <name>THttpCli</name>
+    <message>
+        <source>Host not found</source>
+        <translation>Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection closed by the server</source>
+        <translation>Verbindung vom Server geschlossen</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Verbindung auf Wunsch abgebrochen</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Sichere Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused</source>
+        <translation>Proxy-Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed</source>
+        <translation>Proxy-Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Proxy host not found</source>
+        <translation>Proxy-Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Proxy timed out</source>
+        <translation>Zeitüberschreitung beim Proxy</translation>
+    </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>Die HTTP-Komponente ist beschäftigt</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Ungültige Adresse</translation>
+    </message>
+    <message>
+        <source>Reply too large</source>
+        <translation>Antwort zu groß</translation>
+    </message>
+    <message>
+        <source>Redirection to an address that is not http or https</source>
+        <translation>Umleitung auf eine Adresse, die nicht http oder https ist</translation>
+    </message>
+    <message>
+        <source>Redirection from https to http</source>
+        <translation>Umleitung von https auf http</translation>
+    </message>
+    <message>
+        <source>Redirection loop</source>
+        <translation>Umleitungsschleife</translation>
+    </message>
+    <message>
+        <source>Too many redirections</source>
+        <translation>Zu viele Umleitungen</translation>
+    </message>
+</context>
+<context>
+    <name>TQRPaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or</source>
+        <translation>HINWEIS:  Diese Berechnungen wurden mit Sorgfalt erstellt, doch es gibt KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für ihre Richtigkeit</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making financial decisions.</source>
+        <translation>oder Eignung für Ihre persönliche finanzielle Lage.  Bitte fragen Sie vor finanziellen Entscheidungen Ihren eigenen Berater.</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tabelle der Monatsraten</translation>
+    </message>
+    <message>
+        <source>Chart of Loan Amounts</source>
+        <translation>Tabelle der Darlehensbeträge</translation>
+    </message>
+    <message>
+        <source>Chart of Interest Rates</source>
+        <translation>Tabelle der Zinssätze</translation>
+    </message>
+    <message>
+        <source>Chart of Terms in Months</source>
+        <translation>Tabelle der Laufzeiten in Monaten</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Loan Amounts incremented by %1</source>
+        <translation>Darlehensbeträge in Schritten von %1</translation>
+    </message>
+    <message>
+        <source>Interest Rates incremented by %1</source>
+        <translation>Zinssätze in Schritten von %1</translation>
+    </message>
+    <message>
+        <source>Payment Amounts incremented by %1</source>
+        <translation>Monatsraten in Schritten von %1</translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Monatsrate:</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Seite wird vorbereitet</translation>
+    </message>
+</context>
+<context>
+    <name>TQuickRep</name>
+    <message>
+        <source>Printed at %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Preparing report %1</source>
+        <translation>Bericht %1 wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Eine neue Seite ließ sich nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>Printing report %1</source>
+        <translation>Bericht %1 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>Der Drucker ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be started.</source>
+        <translation>Das PDF-Dokument ließ sich nicht anlegen.</translation>
+    </message>
+</context>
+<context>
+    <name>TReadMeWindow</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Liesmich</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateDownload</name>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Das Programm lässt sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.<byte value="xd"/></source>
+        <translation>Die aktuelle Version ist %1.<byte value="xd"/>Version %2 ist verfügbar.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Liesmich wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Error unknown.</source>
+        <translation>Fehler unbekannt.</translation>
+    </message>
+    <message>
+        <source>Error: &quot;%1.&quot;</source>
+        <translation>Fehler: „%1.“</translation>
+    </message>
+    <message>
+        <source>Can not create the file %1: %2</source>
+        <translation>Die Datei %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>The download address names no file</source>
+        <translation>Die Download-Adresse nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>The signed size or SHA-256 is not that of a program</source>
+        <translation>Die signierte Größe oder SHA-256 passt zu keinem Programm</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.<byte value="xd"/></source>
+        <translation>Die Versionsangaben ließen sich nicht aus dem Internet abrufen.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>Kein Update gefunden</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>Es ist kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Download the update?</source>
+        <translation>Das Update herunterladen?</translation>
+    </message>
+    <message>
+        <source>Save Update As</source>
+        <translation>Update speichern unter</translation>
+    </message>
+    <message>
+        <source>Application (*.EXE);;Zipped File (*.ZIP);;All Files (*)</source>
+        <translation>Programm (*.EXE);;ZIP-Archiv (*.ZIP);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Download-Fehler</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/></source>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?<byte value="xd"/>This will close %1.</source>
+        <translation>Möchten Sie das Update jetzt installieren?<byte value="xd"/>Dabei wird %1 beendet.</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>Möchten Sie das Update jetzt installieren?</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>Would you like to view the ReadMe file?</source>
+        <translation>Möchten Sie die Liesmich-Datei ansehen?</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Liesmich wird abgerufen...</translation>
+    </message>
+</context>
+<context>
+    <name>TWaitWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+</context>
+<context>
+    <name>TWebDlProgress</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>%1 bytes received.</source>
+        <translation>%1 Byte empfangen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 von %2 Byte empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>TWebFileInfo</name>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Die Versionsangaben lassen sich nicht abrufen,<byte value="xd"/>da keine Startadresse angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>Die Versionsangaben lassen sich nicht abrufen,<byte value="xd"/>da keine Tag-Angaben vorliegen.</translation>
+    </message>
+    <message>
+        <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
+        <translation>Fehler beim Abrufen der Update-Angaben.<byte value="xd"/>Ausnahme: %1.</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>HTTP component is busy</source>
+        <translation>Die HTTP-Komponente ist beschäftigt</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Startadresse fehlt</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Tag-Angaben fehlen</translation>
+    </message>
+    <message>
+        <source>Redirection to an address that is not http or https</source>
+        <translation>Umleitung auf eine Adresse, die nicht http oder https ist</translation>
+    </message>
+    <message>
+        <source>Redirection loop</source>
+        <translation>Umleitungsschleife</translation>
+    </message>
+    <message>
+        <source>Too many redirections</source>
+        <translation>Zu viele Umleitungen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmClose</name>
+    <message>
+        <source>We appreciate and value the information we receive from people who use our products and then take time to share their thoughts about them.  We invite you to offer your opinions ... both positive and negative ... about this product.</source>
+        <translation>Wir schätzen jede Rückmeldung von Menschen, die unsere Produkte nutzen und sich die Zeit nehmen, uns ihre Gedanken mitzuteilen.  Sagen Sie uns Ihre Meinung ... ob positiv oder negativ ... zu diesem Produkt.</translation>
+    </message>
+    <message>
+        <source>Thanks from Brannoway Software!</source>
+        <translation>Danke von Brannoway Software!</translation>
+    </message>
+    <message>
+        <source>Visit Online Suggestion Box</source>
+        <translation>Online-Ideenbriefkasten</translation>
+    </message>
+    <message>
+        <source>  Return</source>
+        <translation>  Zurück</translation>
+    </message>
+    <message>
+        <source> Return to Mirelton Pro</source>
+        <translation> Zurück zu Mirelton Pro</translation>
+    </message>
+    <message>
+        <source>  Quit</source>
+        <translation>  Beenden</translation>
+    </message>
+    <message>
+        <source> Exit Mirelton Pro</source>
+        <translation> Mirelton Pro beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDisclaim</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftung</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>HINWEIS:  Diese Berechnungen wurden mit Sorgfalt erstellt,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>doch es gibt  KEINE GEWÄHR,  weder ausdrücklich noch stillschweigend, für ihre Richtigkeit oder Eignung für Ihre Frage.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Bitte fragen Sie vor jeder Entscheidung Ihren eigenen Finanzberater.</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
+        <translation> Willkommen bei Mirelton Pro von Brannoway Software!</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source> Print ...</source>
+        <translation> Drucken ...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Setup...</source>
+        <translation>Dr&amp;uckereinrichtung...</translation>
+    </message>
+    <message>
+        <source> Printer Setup ...</source>
+        <translation> Druckereinrichtung ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source> Exit</source>
+        <translation> Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer...</source>
+        <translation>&amp;Haftungsausschluss...</translation>
+    </message>
+    <message>
+        <source> Disclaimer ...</source>
+        <translation> Haftungsausschluss ...</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Mirelton Pro Page</source>
+        <translation>&amp;Mirelton-Pro-Seite</translation>
+    </message>
+    <message>
+        <source>Brannoway&apos; Freeware Page</source>
+        <translation>Freeware-Seite von Brannoway</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Ideenbriefkasten</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Vorschläge senden</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>&amp;Technischen Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source> Help ...</source>
+        <translation> Hilfe ...</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>Hilfe &amp;suchen zu...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Hilfe verwenden</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Nach &amp;Updates suchen ...</translation>
+    </message>
+    <message>
+        <source> Check for Updates ...</source>
+        <translation> Nach Updates suchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Loan Variables:</source>
+        <translation>Darlehensdaten:</translation>
+    </message>
+    <message>
+        <source>Calculate:</source>
+        <translation>Berechnen:</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Schrittweite Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Schrittweite Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zins</translation>
+    </message>
+    <message>
+        <source> Enter the amount of the loan</source>
+        <translation> Geben Sie den Darlehensbetrag ein</translation>
+    </message>
+    <message>
+        <source>Enter the term of the loan in months</source>
+        <translation>Geben Sie die Laufzeit in Monaten ein</translation>
+    </message>
+    <message>
+        <source> Enter the interest rate</source>
+        <translation> Geben Sie den Zinssatz ein</translation>
+    </message>
+    <message>
+        <source> Enter the monthly payment amount</source>
+        <translation> Geben Sie die Monatsrate ein</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the variable to be calculated and displayed in the grid.</source>
+        <translation> Wählen Sie die Größe, die berechnet und in der Tabelle gezeigt werden soll.</translation>
+    </message>
+    <message>
+        <source>PMT (P &amp;&amp; I)</source>
+        <translation>Rate (Z &amp;&amp; T)</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Beträge</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Zinssätze</translation>
+    </message>
+    <message>
+        <source>Term (months)</source>
+        <translation>Laufzeit (Mon.)</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the loan amount increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite des Darlehensbetrags für die Berechnung</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the interest rate increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite des Zinssatzes für die Berechnung</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the payment increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite der Monatsrate für die Berechnung</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Brannoway on the Web</source>
+        <translation>&amp;Brannoway im Web</translation>
+    </message>
+    <message>
+        <source>Contact Brannoway by &amp;Email</source>
+        <translation>Brannoway per &amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Technischer Support per &amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Seitenansicht</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By</source>
+        <translation>Schrittweite Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By</source>
+        <translation>Schrittweite Zinssatz</translation>
+    </message>
+    <message>
+        <source>Increment Payments By</source>
+        <translation>Schrittweite Monatsrate</translation>
+    </message>
+    <message>
+        <source>Spread table</source>
+        <translation>Ergebnistabelle</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Valid results cannot be calculated using
+<byte value="xd"/>the variables you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with reasonable values.</source>
+        <translation>Mit den eingegebenen Werten lassen sich
+<byte value="xd"/>keine gültigen Ergebnisse berechnen.
+<byte value="xd"/>
+<byte value="xd"/>Bitte versuchen Sie es mit sinnvollen Werten.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The number of months must be between %1 and %2.</source>
+        <translation>Die Zahl der Monate muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>mrtpro.hlp</source>
+        <extracomment>The name of the help file in this language</extracomment>
+        <translation>mrtpro_de.hlp</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Your last values could not be saved in &quot;%1&quot;: %2.</source>
+        <translation>Ihre letzten Werte ließen sich nicht in „%1“ speichern: %2.</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Betrag / Zins</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Rate / Zins</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Betrag / Rate</translation>
+    </message>
+    <message>
+        <source> Grid is displaying Payment Amounts</source>
+        <translation> Die Tabelle zeigt Monatsraten</translation>
+    </message>
+    <message>
+        <source> Grid is displaying Loan Amounts</source>
+        <translation> Die Tabelle zeigt Darlehensbeträge</translation>
+    </message>
+    <message>
+        <source> Grid is displaying Interest Rates</source>
+        <translation> Die Tabelle zeigt Zinssätze</translation>
+    </message>
+    <message>
+        <source> Grid is displaying Term in Months</source>
+        <translation> Die Tabelle zeigt Laufzeiten in Monaten</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule...</source>
+        <translation>&amp;Tilgungsplan...</translation>
+    </message>
+    <message>
+        <source> Show the amortization schedule of the loan in the centre of the grid</source>
+        <translation> Zeigt den Tilgungsplan des Darlehens in der Mitte der Tabelle</translation>
+    </message>
+    <message>
+        <source> Show the amortization schedule of the loan in the cell clicked, or in the centre of the grid</source>
+        <translation> Zeigt den Tilgungsplan des Darlehens in der angeklickten Zelle oder in der Mitte der Tabelle</translation>
+    </message>
+    <message>
+        <source>Save Table &amp;As...</source>
+        <translation>Tabelle speichern &amp;als...</translation>
+    </message>
+    <message>
+        <source> Save the table as a CSV file for a spreadsheet</source>
+        <translation> Speichert die Tabelle als CSV-Datei für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>Tabelle &amp;kopieren</translation>
+    </message>
+    <message>
+        <source> Copy the table to the clipboard, to paste into a spreadsheet</source>
+        <translation> Kopiert die Tabelle in die Zwischenablage, zum Einfügen in eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>This cell holds no calculated loan.</source>
+        <translation>Diese Zelle enthält kein berechnetes Darlehen.</translation>
+    </message>
+    <message>
+        <source>Save Table As</source>
+        <translation>Tabelle speichern unter</translation>
+    </message>
+    <message>
+        <source>Spread Table.csv</source>
+        <translation>Ergebnistabelle.csv</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreview</name>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Seitenansicht - %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Display previous page</source>
+        <translation>Vorige Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Display next page</source>
+        <translation>Nächste Seite zeigen</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;Out</source>
+        <translation> &amp;Kleiner</translation>
+    </message>
+    <message>
+        <source>Displays full page in window</source>
+        <translation>Zeigt die ganze Seite im Fenster</translation>
+    </message>
+    <message>
+        <source> &amp;100%</source>
+        <translation> &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Displays page at actual size</source>
+        <translation>Zeigt die Seite in Originalgröße</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;In</source>
+        <translation> &amp;Größer</translation>
+    </message>
+    <message>
+        <source>Fits width of page into window</source>
+        <translation>Passt die Seitenbreite ins Fenster ein</translation>
+    </message>
+    <message>
+        <source> Save as P&amp;DF...</source>
+        <translation> Als &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save the document as a PDF file</source>
+        <translation>Speichert das Dokument als PDF-Datei</translation>
+    </message>
+    <message>
+        <source> &amp;Print</source>
+        <translation> &amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print the document</source>
+        <translation>Druckt das Dokument</translation>
+    </message>
+    <message>
+        <source> &amp;Close</source>
+        <translation> &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Close Print Preview</source>
+        <translation>Schließt die Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The document could not be saved as &quot;%1&quot;:
+%2</source>
+        <translation>Das Dokument ließ sich nicht als „%1“ speichern:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUpdate</name>
+    <message>
+        <source>June 27, 1999</source>
+        <translation>27. Juni 1999</translation>
+    </message>
+    <message>
+        <source>Brannoway Software Update Center</source>
+        <translation>Brannoway Software Update-Center</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Installiertes Programm</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Programmname:</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Ihre Version:</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Installierte Version</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Erstellt am:</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>Update-Status:  Unbekannt</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Neueste Version:</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Status unbekannt</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source> Check for Update ...</source>
+        <translation> Nach Updates suchen ...</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> &amp;Herunterladen</translation>
+    </message>
+    <message>
+        <source> Retrieve Update ...</source>
+        <translation> Update herunterladen ...</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+%1</source>
+        <translation>Abruf der Angaben fehlgeschlagen:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Update-Angaben</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Kein Update verfügbar</translation>
+    </message>
+</context>
+</TS>
