@@ -1,6 +1,5 @@
 #include "calc/cell_loan.h"
 
-#include "calc/loan_formulas.h"
 #include "platform/core/number_text.h"
 
 #include <cmath>
@@ -80,16 +79,23 @@ QString NoAnswerText(const CalcState &state, int column, int row, const QLocale 
     case NoAnswer::NoPayment:
         return QStringLiteral("A monthly payment of %1 or less never pays a loan off.").arg(nothing);
     case NoAnswer::NeverRepaid: {
-        // The term mode: the row's loan and the column's payment at the entered rate, in the
-        // cents a schedule would count them in.
+        // The term mode: the row's loan and the column's payment at the entered rate, told as
+        // the schedule tells it, in its cents. A given payment is checked before the term, so
+        // no term is needed and no schedule is made.
         const auto &loan = table.number(0, row);
         const auto &payment = table.number(column, 0);
         if (!loan || !payment)
             break;
-        const double monthlyRate = state.LastInterest / MonthsPerYearPercent;
-        const Cents interest = Cents(std::llround(double(ToCents(loan->value)) * monthlyRate));
-        return ScheduleErrorText(
-            EScheduleError(EScheduleError::Reason::PaymentBelowInterest, ToCents(payment->value), interest), locale);
+        AmortizationTerms terms;
+        terms.principal = loan->value;
+        terms.payment = payment->value;
+        terms.annualPercent = state.LastInterest;
+        try {
+            Amortize(terms);
+        } catch (const EScheduleError &error) {
+            return ScheduleErrorText(error, locale);
+        }
+        break;
     }
     }
     return QString();

@@ -44,23 +44,23 @@ const QString Dash(QChar(0x2014));
 // The caption of an increment as the chart's header prints it, in the locale's form: an amount
 // in its currency form without grouping ("$1000"), a rate as a fraction of a point with the
 // percent sign ("1/2%").
-QString IncrementCaption(const Increment &increment, const NumberFormatter &formatter, const QLocale &locale)
+QString IncrementCaption(const Increment &increment, const NumberFormatter &formatter)
 {
     if (increment.fraction)
-        return formatter.localise(increment.fraction) + locale.percent();
+        return formatter.localise(increment.fraction) + formatter.locale().percent();
     return formatter.currencyUngrouped(increment.step, 10, 0);
 }
 
 // The step of the group's item; an item outside the table steps by nothing and leaves the
 // text as it was.
 double lookUpIncrement(SpreadInputs &inputs, SpreadTable &table, const SpreadAxis &axis,
-                       const NumberFormatter &formatter, const QLocale &locale)
+                       const NumberFormatter &formatter)
 {
     const int index = (inputs.*axis.incrementIndex)();
     if (index < 0 || index >= static_cast<int>(axis.increments.size()))
         return 0;
     const Increment &increment = axis.increments[index];
-    table.*axis.incrementText = IncrementCaption(increment, formatter, locale);
+    table.*axis.incrementText = IncrementCaption(increment, formatter);
     return increment.step;
 }
 
@@ -80,8 +80,8 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
 
     // The locale's symbols are read once for the whole table.
     const NumberFormatter formatter(locale);
-    const double rowStep = lookUpIncrement(inputs, table, profile.rows, formatter, locale);
-    const double columnStep = lookUpIncrement(inputs, table, profile.columns, formatter, locale);
+    const double rowStep = lookUpIncrement(inputs, table, profile.rows, formatter);
+    const double columnStep = lookUpIncrement(inputs, table, profile.columns, formatter);
 
     std::array<double, SpreadRows> rowValue{};
     for (int row = 1; row < SpreadRows; ++row)

@@ -2,11 +2,10 @@
 
 #include "platform/core/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 

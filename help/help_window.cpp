@@ -94,11 +94,7 @@ THelpWindow::THelpWindow(const QString &fileName, QList<HelpTopic> topics, QWidg
     indexLayout->addWidget(edtSearch);
     indexLayout->addWidget(lstIndex);
 
-    txtTopic = new TTopicBrowser([this](int contextId) -> const HelpTopic * {
-        const auto topic = std::find_if(m_topics.cbegin(), m_topics.cend(),
-                                        [contextId](const HelpTopic &t) { return t.id == contextId; });
-        return topic == m_topics.cend() ? nullptr : &*topic;
-    });
+    txtTopic = new TTopicBrowser([this](int contextId) { return findTopic(contextId); });
     txtTopic->setObjectName(QStringLiteral("txtTopic"));
     // Links name topics of this file; the browser would look for files of that name.
     txtTopic->setOpenLinks(false);
@@ -166,11 +162,16 @@ void THelpWindow::createNavigation()
     connect(txtTopic, &QTextBrowser::forwardAvailable, actForward, &QAction::setEnabled);
 }
 
-bool THelpWindow::showTopic(int contextId)
+const HelpTopic *THelpWindow::findTopic(int contextId) const
 {
     const auto topic = std::find_if(m_topics.cbegin(), m_topics.cend(),
                                     [contextId](const HelpTopic &t) { return t.id == contextId; });
-    if (topic == m_topics.cend())
+    return topic == m_topics.cend() ? nullptr : &*topic;
+}
+
+bool THelpWindow::showTopic(int contextId)
+{
+    if (!findTopic(contextId))
         return false;
     txtTopic->setSource(TopicUrl(contextId), QTextDocument::HtmlResource);
     return true;
@@ -179,9 +180,8 @@ bool THelpWindow::showTopic(int contextId)
 void THelpWindow::topicShown(const QUrl &source)
 {
     const int contextId = source.path().toInt();
-    const auto topic = std::find_if(m_topics.cbegin(), m_topics.cend(),
-                                    [contextId](const HelpTopic &t) { return t.id == contextId; });
-    if (topic == m_topics.cend())
+    const HelpTopic *topic = findTopic(contextId);
+    if (!topic)
         return;
     m_current = contextId;
     setWindowTitle(tr("%1 Help - %2").arg(QCoreApplication::applicationName(), topic->title));

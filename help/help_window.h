@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The file's topic of that number, or nullptr.
+    const HelpTopic *findTopic(int contextId) const;
     void createNavigation();
     void topicShown(const QUrl &source);
     void fillIndex();

@@ -500,13 +500,6 @@ void TfrmMain::mnuFileExitClick()
     close();
 }
 
-bool TfrmMain::firstMessageOfAction()
-{
-    // A leave that fails and the mode switch that caused it reset what they must but show only
-    // the first box.
-    return TApplication::instance()->FirstMessageOfAction();
-}
-
 void TfrmMain::keyPressEvent(QKeyEvent *event)
 {
     // Enter in an input calculates with what was typed, as leaving the box does, and the

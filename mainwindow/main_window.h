@@ -239,8 +239,6 @@ private:
     void showTable();
     void markCentre();
     void showGridHint();
-    // True, once, for the first message of the current user action.
-    bool firstMessageOfAction();
 
     QLocale m_locale;
     CalcState m_calcState;

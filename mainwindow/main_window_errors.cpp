@@ -24,7 +24,9 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
     // An error inside a dialog closes it and comes back here once it has gone.
     if (deferToDialog())
         return;
-    const bool tell = firstMessageOfAction();
+    // A leave that fails and the mode switch that caused it reset what they must but show only
+    // the first box.
+    const bool tell = TApplication::instance()->FirstMessageOfAction();
     if (dynamic_cast<const EMathError *>(&error)) {
         if (tell)
             MessageBox::information(TfrmMain::tr(InvalidResultsText));
@@ -71,7 +73,7 @@ void TfrmMain::DisallowPrinting()
 
 void TfrmMain::edtTermInvalidEntry()
 {
-    if (firstMessageOfAction()) {
+    if (TApplication::instance()->FirstMessageOfAction()) {
         MessageBox::information(tr("The number of months must be between %1 and %2.")
                                     .arg(MinTermMonths)
                                     .arg(MaxTermMonths));

@@ -4,7 +4,6 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
-#include "controls/radio_group.h"
 #include "mainwindow/start_values.h"
 #include "platform/widgets/string_align_grid.h"
 

@@ -46,12 +46,11 @@ public:
     // Returns the handler it replaces.
     HintHandler setOnHint(HintHandler handler);
 
-    // The number of user actions so far: each key or mouse button pressed outside a modal
-    // window starts one. What the action sets off, its releases included, belongs to it; the
-    // keys and clicks that answer a modal window do not count.
-    quint64 UserActions() const { return m_userActions; }
     // True, once, for the first message of the current user action, so that one action shows at
-    // most one message box, whichever window or control has one to show.
+    // most one message box, whichever window or control has one to show. Each key or mouse
+    // button pressed outside a modal window starts an action; what the action sets off, its
+    // releases included, belongs to it; the keys and clicks that answer a modal window do not
+    // count.
     bool FirstMessageOfAction();
 
     // The delay in milliseconds before a tooltip shows.

@@ -16,6 +16,18 @@
 
 #include <memory>
 
+namespace {
+
+// The value a number box of either kind holds.
+double BoxValue(QLineEdit *edit)
+{
+    if (auto *money = qobject_cast<TNumEdit *>(edit))
+        return double(money->Value());
+    return qobject_cast<TFnpNumericEdit *>(edit)->Value();
+}
+
+} // namespace
+
 // The program on the desktops of its users: every locale below, with the C library's locale set
 // as the session sets it, starts with its start values in the locale's own form, calculates all
 // four tables, and keeps a value typed into any box through a visit of the focus.
@@ -162,24 +174,19 @@ void tst_Locales::roundTrip()
         switchMode(mode);
 
     const QLocale l(locale);
-    QLineEdit *edit = w->findChild<QLineEdit *>(box);
+    QLineEdit *edit = Child<QLineEdit>(w.get(), box.toLatin1().constData());
     QString typed = digits;
     typed.replace(u'.', l.decimalPoint());
-    auto valueOf = [&] {
-        if (auto *money = qobject_cast<TNumEdit *>(edit))
-            return double(money->Value());
-        return qobject_cast<TFnpNumericEdit *>(edit)->Value();
-    };
 
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     typeText(edit, typed);
     QTest::keyClick(edit, Qt::Key_Tab);
-    QCOMPARE(valueOf(), value);
+    QCOMPARE(BoxValue(edit), value);
     const QString shown = edit->text();
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_Tab);
-    QCOMPARE(valueOf(), value);
+    QCOMPARE(BoxValue(edit), value);
     QCOMPARE(edit->text(), shown);
     QVERIFY2(boxes->requests.isEmpty(), qPrintable(boxes->requests.value(0).text));
 }
@@ -306,11 +313,6 @@ void tst_Locales::numberForms()
         switchMode(mode);
 
     QLineEdit *edit = Child<QLineEdit>(w.get(), box.toLatin1().constData());
-    auto valueOf = [&] {
-        if (auto *money = qobject_cast<TNumEdit *>(edit))
-            return double(money->Value());
-        return qobject_cast<TFnpNumericEdit *>(edit)->Value();
-    };
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     const QString before = edit->text();
@@ -322,7 +324,7 @@ void tst_Locales::numberForms()
         typeText(edit, input);
     }
     QTest::keyClick(edit, Qt::Key_Tab);
-    QTEST(valueOf(), "value");
+    QTEST(BoxValue(edit), "value");
     QFETCH(QString, centre);
     if (!centre.isEmpty())
         QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), centre);
