@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>Accelerated every two weeks (half the monthly payment)</source>
-        <translation>Beschleunigt alle zwei Wochen (halbe Monatsrate)</translation>
+        <translation>Beschleunigt alle zwei Wochen (½ Monatsrate)</translation>
     </message>
     <message>
         <source>Accelerated weekly (a quarter of the monthly payment)</source>
-        <translation>Beschleunigt wöchentlich (ein Viertel der Monatsrate)</translation>
+        <translation>Beschleunigt wöchentlich (¼ Monatsrate)</translation>
     </message>
     <message>
         <source>With each payment (US loans)</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Semi-annually (Canadian mortgages)</source>
-        <translation>Halbjährlich (kanadische Hypothekendarlehen)</translation>
+        <translation>Halbjährlich (kanad. Hypotheken)</translation>
     </message>
     <message>
         <source>Annually</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>At the start, from the loan&apos;s date (as leases pay)</source>
-        <translation>Am Anfang, ab dem Darlehensdatum (wie beim Leasing)</translation>
+        <translation>Am Anfang, ab Darlehensdatum (wie Leasing)</translation>
     </message>
     <message>
         <source>a month</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>Extra</source>
-        <translation>Sondertilgung</translation>
+        <translation>Sondertilg.</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1062,7 +1062,7 @@ bisher</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation>Sondertilgung</translation>
+        <translation>Sondertilg.</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1546,7 +1546,7 @@ bisher</translation>
     </message>
     <message>
         <source>Pa&amp;yments:</source>
-        <translation>R&amp;aten:</translation>
+        <translation>Rate&amp;n:</translation>
     </message>
     <message>
         <source>Compoundin&amp;g:</source>
@@ -1562,15 +1562,15 @@ bisher</translation>
     </message>
     <message>
         <source>Amorti&amp;zation months:</source>
-        <translation>Ti&amp;lgungsdauer (Monate):</translation>
+        <translation>Til&amp;gungsdauer (Mon.):</translation>
     </message>
     <message>
         <source>Ba&amp;lloon:</source>
-        <translation>&amp;Schlussrate:</translation>
+        <translation>S&amp;chlussrate:</translation>
     </message>
     <message>
         <source>Interest-only mont&amp;hs:</source>
-        <translation>&amp;Tilgungsfreie Monate:</translation>
+        <translation>Ti&amp;lgungsfrei (Mon.):</translation>
     </message>
     <message>
         <source>or on &amp;date:</source>
@@ -1606,19 +1606,19 @@ bisher</translation>
     </message>
     <message>
         <source>amo&amp;unt:</source>
-        <translation>Betra&amp;g:</translation>
+        <translation>B&amp;etrag:</translation>
     </message>
     <message>
         <source>&amp;One-off extras:</source>
-        <translation>Ei&amp;nmalige Sondertilgungen:</translation>
+        <translation>E&amp;inmalige Sondertilgungen:</translation>
     </message>
     <message>
         <source>Save as CS&amp;V...</source>
-        <translation>Als &amp;CSV speichern...</translation>
+        <translation>&amp;Als CSV speichern...</translation>
     </message>
     <message>
         <source>&amp;Print Preview...</source>
-        <translation>Se&amp;itenansicht...</translation>
+        <translation>Sei&amp;tenansicht...</translation>
     </message>
     <message>
         <source>Copy Ta&amp;ble</source>
@@ -1646,11 +1646,11 @@ bisher</translation>
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>Sondertilgung &amp;monatlich:</translation>
+        <translation>&amp;Sondertilgung monatlich:</translation>
     </message>
     <message>
         <source>E&amp;xtra each payment:</source>
-        <translation>Sondertilgung &amp;mit jeder Rate:</translation>
+        <translation>&amp;Sondertilgung mit jeder Rate:</translation>
     </message>
     <message>
         <source>from &amp;month:</source>
@@ -1662,11 +1662,11 @@ bisher</translation>
     </message>
     <message>
         <source>One-off extra in mon&amp;th:</source>
-        <translation>&amp;Einmalige Sondertilgung in Monat:</translation>
+        <translation>Einmalig in &amp;Monat:</translation>
     </message>
     <message>
         <source>One-off extra with paymen&amp;t:</source>
-        <translation>&amp;Einmalige Sondertilgung mit Rate:</translation>
+        <translation>Einmalig &amp;mit Rate:</translation>
     </message>
     <message>
         <source>Month %1: %2</source>

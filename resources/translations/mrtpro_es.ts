@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>Accelerated every two weeks (half the monthly payment)</source>
-        <translation>Aceleradas cada dos semanas (la mitad de la cuota mensual)</translation>
+        <translation>Aceleradas cada dos semanas (½ cuota mensual)</translation>
     </message>
     <message>
         <source>Accelerated weekly (a quarter of the monthly payment)</source>
-        <translation>Aceleradas semanales (un cuarto de la cuota mensual)</translation>
+        <translation>Aceleradas semanales (¼ cuota mensual)</translation>
     </message>
     <message>
         <source>With each payment (US loans)</source>
-        <translation>Con cada cuota (préstamos de EE. UU.)</translation>
+        <translation>Con cada cuota (EE. UU.)</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>At the start, from the loan&apos;s date (as leases pay)</source>
-        <translation>Al principio, desde la fecha del préstamo (como en el leasing)</translation>
+        <translation>Al principio, desde el préstamo (leasing)</translation>
     </message>
     <message>
         <source>a month</source>
@@ -756,11 +756,11 @@
     <name>TScheduleChart</name>
     <message>
         <source>Plain</source>
-        <translation>Sin amortización anticipada</translation>
+        <translation>Sin anticipadas</translation>
     </message>
     <message>
         <source>With extras</source>
-        <translation>Con amortizaciones anticipadas</translation>
+        <translation>Con anticipadas</translation>
     </message>
     <message>
         <source>Balance by month</source>
@@ -1530,7 +1530,7 @@ acumulado</translation>
     </message>
     <message>
         <source>Sho&amp;w:</source>
-        <translation>Mo&amp;strar:</translation>
+        <translation>M&amp;ostrar:</translation>
     </message>
     <message>
         <source>Longer than the term: the payment of this period, the rest owing paid with the term&apos;s last payment (0: the term)</source>
@@ -1546,15 +1546,15 @@ acumulado</translation>
     </message>
     <message>
         <source>Pa&amp;yments:</source>
-        <translation>C&amp;uotas:</translation>
+        <translation>Cuota&amp;s:</translation>
     </message>
     <message>
         <source>Compoundin&amp;g:</source>
-        <translation>Capitalizació&amp;n:</translation>
+        <translation>Capitali&amp;zación:</translation>
     </message>
     <message>
         <source>T&amp;iming:</source>
-        <translation>&amp;Vencimiento:</translation>
+        <translation>V&amp;encimiento:</translation>
     </message>
     <message>
         <source>Loa&amp;n date:</source>
@@ -1570,7 +1570,7 @@ acumulado</translation>
     </message>
     <message>
         <source>Interest-only mont&amp;hs:</source>
-        <translation>Meses de &amp;carencia de capital:</translation>
+        <translation>Ca&amp;rencia (meses):</translation>
     </message>
     <message>
         <source>or on &amp;date:</source>
@@ -1594,11 +1594,11 @@ acumulado</translation>
     </message>
     <message>
         <source>&amp;First payment:</source>
-        <translation>P&amp;rimera cuota:</translation>
+        <translation>&amp;Primera cuota:</translation>
     </message>
     <message>
         <source>Extra &amp;each year:</source>
-        <translation>Am&amp;ortización anticipada anual:</translation>
+        <translation>Anticipada an&amp;ual:</translation>
     </message>
     <message>
         <source>in:</source>
@@ -1610,7 +1610,7 @@ acumulado</translation>
     </message>
     <message>
         <source>&amp;One-off extras:</source>
-        <translation>&amp;Amortizaciones anticipadas puntuales:</translation>
+        <translation>&amp;Anticipadas puntuales:</translation>
     </message>
     <message>
         <source>Save as CS&amp;V...</source>
@@ -1618,7 +1618,7 @@ acumulado</translation>
     </message>
     <message>
         <source>&amp;Print Preview...</source>
-        <translation>Vis&amp;ta preliminar...</translation>
+        <translation>&amp;Vista preliminar...</translation>
     </message>
     <message>
         <source>Copy Ta&amp;ble</source>
@@ -1630,7 +1630,7 @@ acumulado</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>C&amp;errar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Each payment</source>
@@ -1646,11 +1646,11 @@ acumulado</translation>
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>Amorti&amp;zación anticipada mensual:</translation>
+        <translation>An&amp;ticipada mensual:</translation>
     </message>
     <message>
         <source>E&amp;xtra each payment:</source>
-        <translation>Amorti&amp;zación anticipada con cada cuota:</translation>
+        <translation>An&amp;ticipada con cada cuota:</translation>
     </message>
     <message>
         <source>from &amp;month:</source>
@@ -1662,11 +1662,11 @@ acumulado</translation>
     </message>
     <message>
         <source>One-off extra in mon&amp;th:</source>
-        <translation>Amortización anticipada &amp;puntual en el mes:</translation>
+        <translation>A&amp;nticipada puntual en el mes:</translation>
     </message>
     <message>
         <source>One-off extra with paymen&amp;t:</source>
-        <translation>Amortización anticipada &amp;puntual con la cuota:</translation>
+        <translation>A&amp;nticipada puntual con la cuota:</translation>
     </message>
     <message>
         <source>Month %1: %2</source>

@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>Accelerated every two weeks (half the monthly payment)</source>
-        <translation>Accélérées toutes les deux semaines (moitié de la mensualité)</translation>
+        <translation>Accélérées toutes les 2 semaines (½ mensualité)</translation>
     </message>
     <message>
         <source>Accelerated weekly (a quarter of the monthly payment)</source>
-        <translation>Accélérées hebdomadaires (quart de la mensualité)</translation>
+        <translation>Accélérées hebdomadaires (¼ mensualité)</translation>
     </message>
     <message>
         <source>With each payment (US loans)</source>
-        <translation>À chaque échéance (prêts américains)</translation>
+        <translation>À chaque échéance (prêts US)</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>At the start, from the loan&apos;s date (as leases pay)</source>
-        <translation>Au début, dès la date du prêt (comme un crédit-bail)</translation>
+        <translation>Au début, dès la date du prêt (crédit-bail)</translation>
     </message>
     <message>
         <source>a month</source>
@@ -1530,7 +1530,7 @@ cumulé</translation>
     </message>
     <message>
         <source>Sho&amp;w:</source>
-        <translation>Affi&amp;cher&#xa0;:</translation>
+        <translation>A&amp;fficher&#xa0;:</translation>
     </message>
     <message>
         <source>Longer than the term: the payment of this period, the rest owing paid with the term&apos;s last payment (0: the term)</source>
@@ -1546,7 +1546,7 @@ cumulé</translation>
     </message>
     <message>
         <source>Pa&amp;yments:</source>
-        <translation>Échéa&amp;nces&#xa0;:</translation>
+        <translation>Éc&amp;héances&#xa0;:</translation>
     </message>
     <message>
         <source>Compoundin&amp;g:</source>
@@ -1558,19 +1558,19 @@ cumulé</translation>
     </message>
     <message>
         <source>Loa&amp;n date:</source>
-        <translation>Dat&amp;e du prêt&#xa0;:</translation>
+        <translation>Date d&amp;u prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Amorti&amp;zation months:</source>
-        <translation>D&amp;urée d&apos;amortissement (mois)&#xa0;:</translation>
+        <translation>Amor&amp;tissement (mois)&#xa0;:</translation>
     </message>
     <message>
         <source>Ba&amp;lloon:</source>
-        <translation>&amp;Paiement forfaitaire final (ballon)&#xa0;:</translation>
+        <translation>&amp;Ballon final&#xa0;:</translation>
     </message>
     <message>
         <source>Interest-only mont&amp;hs:</source>
-        <translation>&amp;Différé d&apos;amortissement (mois)&#xa0;:</translation>
+        <translation>&amp;Différé (mois)&#xa0;:</translation>
     </message>
     <message>
         <source>or on &amp;date:</source>
@@ -1594,11 +1594,11 @@ cumulé</translation>
     </message>
     <message>
         <source>&amp;First payment:</source>
-        <translation>Première éc&amp;héance&#xa0;:</translation>
+        <translation>Pre&amp;mière échéance&#xa0;:</translation>
     </message>
     <message>
         <source>Extra &amp;each year:</source>
-        <translation>Remboursement anticipé cha&amp;que année&#xa0;:</translation>
+        <translation>Anticipé cha&amp;que année&#xa0;:</translation>
     </message>
     <message>
         <source>in:</source>
@@ -1610,7 +1610,7 @@ cumulé</translation>
     </message>
     <message>
         <source>&amp;One-off extras:</source>
-        <translation>Remboursements &amp;anticipés ponctuels&#xa0;:</translation>
+        <translation>&amp;Anticipés ponctuels&#xa0;:</translation>
     </message>
     <message>
         <source>Save as CS&amp;V...</source>
@@ -1622,7 +1622,7 @@ cumulé</translation>
     </message>
     <message>
         <source>Copy Ta&amp;ble</source>
-        <translation>Copier le ta&amp;bleau</translation>
+        <translation>&amp;Copier le tableau</translation>
     </message>
     <message>
         <source>Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)</source>
@@ -1630,7 +1630,7 @@ cumulé</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>F&amp;ermer</translation>
     </message>
     <message>
         <source>Each payment</source>
@@ -1646,27 +1646,27 @@ cumulé</translation>
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>Remboursement anticipé &amp;mensuel&#xa0;:</translation>
+        <translation>A&amp;nticipé mensuel&#xa0;:</translation>
     </message>
     <message>
         <source>E&amp;xtra each payment:</source>
-        <translation>Re&amp;mboursement anticipé à chaque échéance&#xa0;:</translation>
+        <translation>A&amp;nticipé à chaque échéance&#xa0;:</translation>
     </message>
     <message>
         <source>from &amp;month:</source>
-        <translation>à par&amp;tir du mois&#xa0;:</translation>
+        <translation>à pa&amp;rtir du mois&#xa0;:</translation>
     </message>
     <message>
         <source>from pay&amp;ment:</source>
-        <translation>à par&amp;tir de l&apos;échéance&#xa0;:</translation>
+        <translation>à pa&amp;rtir de l&apos;échéance&#xa0;:</translation>
     </message>
     <message>
         <source>One-off extra in mon&amp;th:</source>
-        <translation>&amp;Remboursement anticipé ponctuel au mois&#xa0;:</translation>
+        <translation>Anticipé &amp;ponctuel au mois&#xa0;:</translation>
     </message>
     <message>
         <source>One-off extra with paymen&amp;t:</source>
-        <translation>&amp;Remboursement anticipé ponctuel à l&apos;échéance&#xa0;:</translation>
+        <translation>Anticipé &amp;ponctuel à l&apos;échéance&#xa0;:</translation>
     </message>
     <message>
         <source>Month %1: %2</source>
