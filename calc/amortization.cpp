@@ -2,8 +2,6 @@
 
 #include "platform/core/number_text.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -162,14 +160,14 @@ QString Money(const QLocale &locale, Cents cents)
 QString Often(PaymentFrequency frequency)
 {
     switch (frequency) {
-    case PaymentFrequency::Monthly: return QCoreApplication::translate("EScheduleError", "every month");
+    case PaymentFrequency::Monthly: return EScheduleError::tr("every month");
     case PaymentFrequency::Weekly:
-    case PaymentFrequency::AcceleratedWeekly: return QCoreApplication::translate("EScheduleError", "every week");
+    case PaymentFrequency::AcceleratedWeekly: return EScheduleError::tr("every week");
     case PaymentFrequency::Biweekly:
-    case PaymentFrequency::AcceleratedBiweekly: return QCoreApplication::translate("EScheduleError", "every two weeks");
-    case PaymentFrequency::SemiMonthly: return QCoreApplication::translate("EScheduleError", "twice a month");
-    case PaymentFrequency::Quarterly: return QCoreApplication::translate("EScheduleError", "every quarter");
-    case PaymentFrequency::Yearly: return QCoreApplication::translate("EScheduleError", "every year");
+    case PaymentFrequency::AcceleratedBiweekly: return EScheduleError::tr("every two weeks");
+    case PaymentFrequency::SemiMonthly: return EScheduleError::tr("twice a month");
+    case PaymentFrequency::Quarterly: return EScheduleError::tr("every quarter");
+    case PaymentFrequency::Yearly: return EScheduleError::tr("every year");
     }
     return QString();
 }
@@ -179,44 +177,44 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
 {
     switch (reason) {
     case Reason::NoPrincipal:
-        return QCoreApplication::translate("EScheduleError", "A schedule needs a loan amount above %1.").arg(Money(locale, 0));
+        return EScheduleError::tr("A schedule needs a loan amount above %1.").arg(Money(locale, 0));
     case Reason::RateOutOfRange:
-        return QCoreApplication::translate("EScheduleError", "A schedule needs an interest rate from %1 to %2 %.")
+        return EScheduleError::tr("A schedule needs an interest rate from %1 to %2 %.")
             .arg(locale.toString(0), locale.toString(1000));
     case Reason::NegativeExtra:
-        return QCoreApplication::translate("EScheduleError", "An extra payment cannot be negative.");
+        return EScheduleError::tr("An extra payment cannot be negative.");
     case Reason::TooLarge:
-        return QCoreApplication::translate("EScheduleError", "The amounts are too large for a schedule.");
+        return EScheduleError::tr("The amounts are too large for a schedule.");
     case Reason::PaymentBelowInterest:
         if (frequency == PaymentFrequency::Monthly)
-            return QCoreApplication::translate("EScheduleError", "The monthly payment of %1 does not cover the first month's interest of %2: "
+            return EScheduleError::tr("The monthly payment of %1 does not cover the first month's interest of %2: "
                                   "the loan would never be paid off.")
                 .arg(Money(locale, payment), Money(locale, interest));
-        return QCoreApplication::translate("EScheduleError", "A payment of %1 %2 does not cover the first period's interest of %3: "
+        return EScheduleError::tr("A payment of %1 %2 does not cover the first period's interest of %3: "
                               "the loan would never be paid off.")
             .arg(Money(locale, payment), Often(frequency), Money(locale, interest));
     case Reason::BelowOneCent:
-        return QCoreApplication::translate("EScheduleError", "The loan is too small for a monthly payment of at least %1.").arg(Money(locale, 1));
+        return EScheduleError::tr("The loan is too small for a monthly payment of at least %1.").arg(Money(locale, 1));
     case Reason::TermOutOfRange:
-        return QCoreApplication::translate("EScheduleError", "A schedule runs from %1 to %2 months; this loan would take %3.")
+        return EScheduleError::tr("A schedule runs from %1 to %2 months; this loan would take %3.")
             .arg(locale.toString(1), locale.toString(MaxScheduleMonths),
-                 months < 1 ? QCoreApplication::translate("EScheduleError", "no months at all")
-                                  : locale.toString(months) + QCoreApplication::translate("EScheduleError", " months"));
+                 months < 1 ? EScheduleError::tr("no months at all")
+                                  : locale.toString(months) + EScheduleError::tr(" months"));
     case Reason::InterestOnlyTooLong:
-        return QCoreApplication::translate("EScheduleError", "The interest-only months must end before the term does: the term has %1 months.")
+        return EScheduleError::tr("The interest-only months must end before the term does: the term has %1 months.")
             .arg(locale.toString(months));
     case Reason::BalloonOutOfRange:
-        return QCoreApplication::translate("EScheduleError", "A balloon payment runs from %1 to the loan amount of %2.")
+        return EScheduleError::tr("A balloon payment runs from %1 to the loan amount of %2.")
             .arg(Money(locale, 0), Money(locale, payment));
     case Reason::AmortizationShorterThanTerm:
-        return QCoreApplication::translate("EScheduleError", "The amortization period runs from the term of %1 months to %2 months.")
+        return EScheduleError::tr("The amortization period runs from the term of %1 months to %2 months.")
             .arg(locale.toString(months), locale.toString(MaxScheduleMonths));
     case Reason::BalloonAndAmortization:
-        return QCoreApplication::translate("EScheduleError", "Give either a balloon amount or an amortization period longer than the term, not both.");
+        return EScheduleError::tr("Give either a balloon amount or an amortization period longer than the term, not both.");
     case Reason::FirstBeforeLoanDate:
-        return QCoreApplication::translate("EScheduleError", "The first payment cannot fall before the loan's date.");
+        return EScheduleError::tr("The first payment cannot fall before the loan's date.");
     case Reason::InterestOnlyAtStart:
-        return QCoreApplication::translate("EScheduleError", "Interest-only months need payments at the end of each period, when the interest is due.");
+        return EScheduleError::tr("Interest-only months need payments at the end of each period, when the interest is due.");
     }
     return QString();
 }

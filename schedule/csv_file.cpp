@@ -10,7 +10,8 @@
 bool SaveCsvFile(QWidget *parent, const QString &caption, const QString &fileName, const QByteArray &bytes)
 {
     const QString name = FileDialog::getSaveFileName(
-        parent, {caption, FileDialog::proposedPath(fileName), QCoreApplication::translate("CsvFile", "CSV files (*.csv)"), QStringLiteral("csv")});
+        parent, {caption, FileDialog::proposedPath(fileName), QCoreApplication::translate("CsvFile", "CSV files (*.csv)"),
+                 QStringLiteral("csv")});
     if (name.isEmpty())
         return false;
 
@@ -20,7 +21,8 @@ bool SaveCsvFile(QWidget *parent, const QString &caption, const QString &fileNam
         const QString reason = file.errorString();
         file.cancelWriting();
         MessageBox::show({caption,
-                          QCoreApplication::translate("CsvFile", "\"%1\" could not be written:\n%2").arg(QDir::toNativeSeparators(name), reason),
+                          QCoreApplication::translate("CsvFile", "\"%1\" could not be written:\n%2")
+                              .arg(QDir::toNativeSeparators(name), reason),
                           MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
     }
     return written;
