@@ -160,14 +160,14 @@ QString Money(const QLocale &locale, Cents cents)
 QString Often(PaymentFrequency frequency)
 {
     switch (frequency) {
-    case PaymentFrequency::Monthly: return QStringLiteral("every month");
+    case PaymentFrequency::Monthly: return EScheduleError::tr("every month");
     case PaymentFrequency::Weekly:
-    case PaymentFrequency::AcceleratedWeekly: return QStringLiteral("every week");
+    case PaymentFrequency::AcceleratedWeekly: return EScheduleError::tr("every week");
     case PaymentFrequency::Biweekly:
-    case PaymentFrequency::AcceleratedBiweekly: return QStringLiteral("every two weeks");
-    case PaymentFrequency::SemiMonthly: return QStringLiteral("twice a month");
-    case PaymentFrequency::Quarterly: return QStringLiteral("every quarter");
-    case PaymentFrequency::Yearly: return QStringLiteral("every year");
+    case PaymentFrequency::AcceleratedBiweekly: return EScheduleError::tr("every two weeks");
+    case PaymentFrequency::SemiMonthly: return EScheduleError::tr("twice a month");
+    case PaymentFrequency::Quarterly: return EScheduleError::tr("every quarter");
+    case PaymentFrequency::Yearly: return EScheduleError::tr("every year");
     }
     return QString();
 }
@@ -177,44 +177,44 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
 {
     switch (reason) {
     case Reason::NoPrincipal:
-        return QStringLiteral("A schedule needs a loan amount above %1.").arg(Money(locale, 0));
+        return EScheduleError::tr("A schedule needs a loan amount above %1.").arg(Money(locale, 0));
     case Reason::RateOutOfRange:
-        return QStringLiteral("A schedule needs an interest rate from %1 to %2 %.")
+        return EScheduleError::tr("A schedule needs an interest rate from %1 to %2 %.")
             .arg(locale.toString(0), locale.toString(1000));
     case Reason::NegativeExtra:
-        return QStringLiteral("An extra payment cannot be negative.");
+        return EScheduleError::tr("An extra payment cannot be negative.");
     case Reason::TooLarge:
-        return QStringLiteral("The amounts are too large for a schedule.");
+        return EScheduleError::tr("The amounts are too large for a schedule.");
     case Reason::PaymentBelowInterest:
         if (frequency == PaymentFrequency::Monthly)
-            return QStringLiteral("The monthly payment of %1 does not cover the first month's interest of %2: "
+            return EScheduleError::tr("The monthly payment of %1 does not cover the first month's interest of %2: "
                                   "the loan would never be paid off.")
                 .arg(Money(locale, payment), Money(locale, interest));
-        return QStringLiteral("A payment of %1 %2 does not cover the first period's interest of %3: "
+        return EScheduleError::tr("A payment of %1 %2 does not cover the first period's interest of %3: "
                               "the loan would never be paid off.")
             .arg(Money(locale, payment), Often(frequency), Money(locale, interest));
     case Reason::BelowOneCent:
-        return QStringLiteral("The loan is too small for a monthly payment of at least %1.").arg(Money(locale, 1));
+        return EScheduleError::tr("The loan is too small for a monthly payment of at least %1.").arg(Money(locale, 1));
     case Reason::TermOutOfRange:
-        return QStringLiteral("A schedule runs from %1 to %2 months; this loan would take %3.")
+        return EScheduleError::tr("A schedule runs from %1 to %2 months; this loan would take %3.")
             .arg(locale.toString(1), locale.toString(MaxScheduleMonths),
-                 months < 1 ? QStringLiteral("no months at all")
-                                  : locale.toString(months) + QStringLiteral(" months"));
+                 months < 1 ? EScheduleError::tr("no months at all")
+                                  : locale.toString(months) + EScheduleError::tr(" months"));
     case Reason::InterestOnlyTooLong:
-        return QStringLiteral("The interest-only months must end before the term does: the term has %1 months.")
+        return EScheduleError::tr("The interest-only months must end before the term does: the term has %1 months.")
             .arg(locale.toString(months));
     case Reason::BalloonOutOfRange:
-        return QStringLiteral("A balloon payment runs from %1 to the loan amount of %2.")
+        return EScheduleError::tr("A balloon payment runs from %1 to the loan amount of %2.")
             .arg(Money(locale, 0), Money(locale, payment));
     case Reason::AmortizationShorterThanTerm:
-        return QStringLiteral("The amortization period runs from the term of %1 months to %2 months.")
+        return EScheduleError::tr("The amortization period runs from the term of %1 months to %2 months.")
             .arg(locale.toString(months), locale.toString(MaxScheduleMonths));
     case Reason::BalloonAndAmortization:
-        return QStringLiteral("Give either a balloon amount or an amortization period longer than the term, not both.");
+        return EScheduleError::tr("Give either a balloon amount or an amortization period longer than the term, not both.");
     case Reason::FirstBeforeLoanDate:
-        return QStringLiteral("The first payment cannot fall before the loan's date.");
+        return EScheduleError::tr("The first payment cannot fall before the loan's date.");
     case Reason::InterestOnlyAtStart:
-        return QStringLiteral("Interest-only months need payments at the end of each period, when the interest is due.");
+        return EScheduleError::tr("Interest-only months need payments at the end of each period, when the interest is due.");
     }
     return QString();
 }

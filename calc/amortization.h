@@ -3,6 +3,7 @@
 #include "calc/payment_frequency.h"
 #include "platform/core/exceptions.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -106,6 +107,8 @@ struct AmortizationSchedule
 // Why a loan has no sound schedule, with the figures a message names.
 class EScheduleError : public Exception
 {
+    Q_DECLARE_TR_FUNCTIONS(EScheduleError)
+
 public:
     enum class Reason
     {

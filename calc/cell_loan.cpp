@@ -2,6 +2,8 @@
 
 #include "platform/core/number_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -75,9 +77,9 @@ QString NoAnswerText(const CalcState &state, int column, int row, const QLocale 
     case NoAnswer::None:
         break;
     case NoAnswer::NoLoan:
-        return QStringLiteral("A loan amount of %1 or less has nothing to repay.").arg(nothing);
+        return QCoreApplication::translate("SpreadTable", "A loan amount of %1 or less has nothing to repay.").arg(nothing);
     case NoAnswer::NoPayment:
-        return QStringLiteral("A monthly payment of %1 or less never pays a loan off.").arg(nothing);
+        return QCoreApplication::translate("SpreadTable", "A monthly payment of %1 or less never pays a loan off.").arg(nothing);
     case NoAnswer::NeverRepaid: {
         // The term mode: the row's loan and the column's payment at the entered rate, told as
         // the schedule tells it, in its cents. A given payment is checked before the term, so

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 // The increments offered by the three radio groups, in item order: the item's caption, the
 // step, and for a rate the step as a fraction of a point. The caption the chart's header prints
-// is made from them in the locale's form: "$1000", "1/2%".
+// is made from them in the locale's form: "$1000", "1/2%". A rate's caption is words, translated
+// where it is shown.
 struct Increment
 {
     const char *item;
@@ -25,14 +28,14 @@ inline constexpr std::array<Increment, 9> LoanIncrements{{
 }};
 
 inline constexpr std::array<Increment, 8> RateIncrements{{
-    {"1/8's", 0.125, "1/8"},
-    {"1/4's", 0.25, "1/4"},
-    {"3/8's", 0.375, "3/8"},
-    {"1/2's", 0.5, "1/2"},
-    {"5/8's", 0.625, "5/8"},
-    {"3/4's", 0.75, "3/4"},
-    {"7/8's", 0.875, "7/8"},
-    {"1 %", 1.0, "1"},
+    {QT_TRANSLATE_NOOP("Increment", "1/8's"), 0.125, "1/8"},
+    {QT_TRANSLATE_NOOP("Increment", "1/4's"), 0.25, "1/4"},
+    {QT_TRANSLATE_NOOP("Increment", "3/8's"), 0.375, "3/8"},
+    {QT_TRANSLATE_NOOP("Increment", "1/2's"), 0.5, "1/2"},
+    {QT_TRANSLATE_NOOP("Increment", "5/8's"), 0.625, "5/8"},
+    {QT_TRANSLATE_NOOP("Increment", "3/4's"), 0.75, "3/4"},
+    {QT_TRANSLATE_NOOP("Increment", "7/8's"), 0.875, "7/8"},
+    {QT_TRANSLATE_NOOP("Increment", "1 %"), 1.0, "1"},
 }};
 
 inline constexpr std::array<Increment, 9> PaymentIncrements{{

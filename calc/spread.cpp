@@ -3,6 +3,7 @@
 #include "calc/spread_profile.h"
 #include "platform/core/number_text.h"
 
+#include <QCoreApplication>
 #include <QLatin1String>
 
 #include <array>
@@ -91,7 +92,7 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
         columnValue[column] = centre.*profile.columns.centre + (column - SpreadCentreColumn) * columnStep;
 
     if (profile.corner)
-        table.setCell(0, 0, QLatin1String(profile.corner));
+        table.setCell(0, 0, QCoreApplication::translate("SpreadTable", profile.corner));
     for (int column = 1; column < SpreadColumns; ++column)
         table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(formatter, columnValue[column]),
                       profile.columnHeading.number(columnValue[column]));

@@ -105,7 +105,7 @@ inline constexpr SpreadProfile PaymentProfile{
     {SpreadInput::Loan, SpreadInput::Term, SpreadInput::Interest},
     LoanAxis,
     RateAxis,
-    " Loan / Rate",
+    CornerCaptions[0],
     {SpreadNumberText::General, 5, 0, "%"},
     {SpreadNumberText::Currency, 10, 0, ""},
     [](const SpreadCentre &centre, double loan, double rate) {

@@ -7,6 +7,12 @@
 #include <array>
 #include <optional>
 
+// The corner's caption in each mode, in item order: what the rows and the columns hold. The grid
+// and the chart show it translated; a file keeps it as it is.
+inline constexpr std::array<const char *, CalcModeCount> CornerCaptions{
+    QT_TRANSLATE_NOOP("SpreadTable", " Loan / Rate"), QT_TRANSLATE_NOOP("SpreadTable", " Pmt / Rate"),
+    QT_TRANSLATE_NOOP("SpreadTable", " Loan / Pmt"), QT_TRANSLATE_NOOP("SpreadTable", " Loan / Pmt")};
+
 // The spread table: 8 columns x 12 rows, column 0 and row 0 the headings, (0, 0) the corner,
 // the entered values in column 4 and row 6.
 inline constexpr int SpreadColumns = 8;

@@ -25,9 +25,12 @@ QString CellText(const QString &text)
     return cell;
 }
 
-// A heading or result as a plain number, a cell without a number empty, the corner as text.
+// A heading or result as a plain number, a cell without a number empty, the corner in English
+// as the grid's words in any language.
 QString ExportCell(const SpreadTable &table, int column, int row)
 {
+    if (column == 0 && row == 0)
+        return CellText(QLatin1String(CornerCaptions[ItemOf(table.mode)]));
     if (const auto &number = table.number(column, row))
         return PlainNumber(*number);
     if (table.noAnswer(column, row) != NoAnswer::None)

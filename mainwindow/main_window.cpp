@@ -55,7 +55,7 @@ QStringList itemCaptions(std::span<const Increment> increments)
 {
     QStringList items;
     for (const Increment &increment : increments)
-        items << QLatin1String(increment.item);
+        items << QCoreApplication::translate("Increment", increment.item);
     return items;
 }
 

@@ -22,7 +22,6 @@ constexpr int PlaceholderColWidth = 75;
 // The table CleanGrid writes: fixed text, not formatted from the inputs.
 struct Placeholder
 {
-    const char *corner;
     std::array<const char *, SpreadRows - 1> rowHeadings;
     std::array<const char *, SpreadColumns - 1> columnHeadings;
 };
@@ -40,10 +39,10 @@ constexpr std::array<const char *, SpreadRows - 1> PaymentRowHeadings{
     " $850.00", " $900.00", " $950.00", " $1,000.00", " $1,050.00"};
 
 constexpr std::array<Placeholder, CalcModeCount> Placeholders{{
-    {QT_TRANSLATE_NOOP("TfrmMain", " Loan / Rate"), LoanHeadings, RateHeadings},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Pmt / Rate"), PaymentRowHeadings, RateHeadings},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), LoanHeadings, PaymentHeadings},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), LoanHeadings, PaymentHeadings},
+    {LoanHeadings, RateHeadings},
+    {PaymentRowHeadings, RateHeadings},
+    {LoanHeadings, PaymentHeadings},
+    {LoanHeadings, PaymentHeadings},
 }};
 
 constexpr std::array<const char *, CalcModeCount> GridHints{
@@ -155,7 +154,7 @@ void TfrmMain::CleanGrid()
     const Placeholder &placeholder = Placeholders[ItemOf(table.mode)];
     for (int col = 0; col < SpreadColumns; ++col)
         grdLS->setColWidths(col, PlaceholderColWidth);
-    table.setCell(0, 0, tr(placeholder.corner));
+    table.setCell(0, 0, QCoreApplication::translate("SpreadTable", CornerCaptions[ItemOf(table.mode)]));
     for (int row = 1; row < SpreadRows; ++row)
         table.setCell(0, row, QLatin1String(placeholder.rowHeadings[row - 1]));
     for (int col = 1; col < SpreadColumns; ++col)

@@ -3,13 +3,15 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
 bool SaveCsvFile(QWidget *parent, const QString &caption, const QString &fileName, const QByteArray &bytes)
 {
     const QString name = FileDialog::getSaveFileName(
-        parent, {caption, FileDialog::proposedPath(fileName), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+        parent, {caption, FileDialog::proposedPath(fileName), QCoreApplication::translate("CsvFile", "CSV files (*.csv)"),
+                 QStringLiteral("csv")});
     if (name.isEmpty())
         return false;
 
@@ -19,8 +21,8 @@ bool SaveCsvFile(QWidget *parent, const QString &caption, const QString &fileNam
         const QString reason = file.errorString();
         file.cancelWriting();
         MessageBox::show({caption,
-                          QStringLiteral("\"") + QDir::toNativeSeparators(name)
-                              + QStringLiteral("\" could not be written:\n") + reason,
+                          QCoreApplication::translate("CsvFile", "\"%1\" could not be written:\n%2")
+                              .arg(QDir::toNativeSeparators(name), reason),
                           MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
     }
     return written;

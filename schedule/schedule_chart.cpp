@@ -208,10 +208,10 @@ ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRec
     const QRectF lower(area.left(), upper.bottom() + gap, area.width(), area.bottom() - upper.bottom() - gap);
 
     // Alone, the plain schedule takes the colour the one with extras has beside it.
-    QList<std::pair<QString, QColor>> balanceLegend{{QStringLiteral("Plain"), hasExtras ? PlainColor : ExtrasColor}};
+    QList<std::pair<QString, QColor>> balanceLegend{{TScheduleChart::tr("Plain"), hasExtras ? PlainColor : ExtrasColor}};
     if (hasExtras)
-        balanceLegend.append({QStringLiteral("With extras"), ExtrasColor});
-    layout.balance = LayOutPanel(metrics, upper, monthly ? QStringLiteral("Balance by month") : QStringLiteral("Balance by payment"),
+        balanceLegend.append({TScheduleChart::tr("With extras"), ExtrasColor});
+    layout.balance = LayOutPanel(metrics, upper, monthly ? TScheduleChart::tr("Balance by month") : TScheduleChart::tr("Balance by payment"),
                                  balanceLegend, plain.months(), NiceTop(double(PrincipalOf(plain)) / 100), locale,
                                  paymentsPerYear);
 
@@ -219,11 +219,11 @@ ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRec
     Cents largest = 0;
     for (const AmortizationRow &row : shown.rows)
         largest = std::max(largest, row.payment + row.extra);
-    QList<std::pair<QString, QColor>> partsLegend{{QStringLiteral("Interest"), InterestColor},
-                                                  {QStringLiteral("Principal"), PrincipalColor}};
+    QList<std::pair<QString, QColor>> partsLegend{{TScheduleChart::tr("Interest"), InterestColor},
+                                                  {TScheduleChart::tr("Principal"), PrincipalColor}};
     if (AnyExtra(shown))
-        partsLegend.append({QStringLiteral("Extra"), ExtrasColor});
-    layout.payments = LayOutPanel(metrics, lower, monthly ? QStringLiteral("Each payment by month") : QStringLiteral("Each payment"),
+        partsLegend.append({TScheduleChart::tr("Extra"), ExtrasColor});
+    layout.payments = LayOutPanel(metrics, lower, monthly ? TScheduleChart::tr("Each payment by month") : TScheduleChart::tr("Each payment"),
                                   partsLegend, plain.months(), NiceTop(double(largest) / 100), locale, paymentsPerYear);
     return layout;
 }

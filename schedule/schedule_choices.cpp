@@ -1,16 +1,18 @@
 #include "schedule/schedule_choices.h"
 
+#include <QCoreApplication>
+
 QString FrequencyName(PaymentFrequency frequency)
 {
     switch (frequency) {
-    case PaymentFrequency::Monthly: return QStringLiteral("Monthly (12 a year)");
-    case PaymentFrequency::Biweekly: return QStringLiteral("Every two weeks (26 a year)");
-    case PaymentFrequency::Weekly: return QStringLiteral("Weekly (52 a year)");
-    case PaymentFrequency::SemiMonthly: return QStringLiteral("Twice a month (24 a year)");
-    case PaymentFrequency::Quarterly: return QStringLiteral("Quarterly (4 a year)");
-    case PaymentFrequency::Yearly: return QStringLiteral("Yearly (1 a year)");
-    case PaymentFrequency::AcceleratedBiweekly: return QStringLiteral("Accelerated every two weeks (half the monthly payment)");
-    case PaymentFrequency::AcceleratedWeekly: return QStringLiteral("Accelerated weekly (a quarter of the monthly payment)");
+    case PaymentFrequency::Monthly: return QCoreApplication::translate("ScheduleChoices", "Monthly (12 a year)");
+    case PaymentFrequency::Biweekly: return QCoreApplication::translate("ScheduleChoices", "Every two weeks (26 a year)");
+    case PaymentFrequency::Weekly: return QCoreApplication::translate("ScheduleChoices", "Weekly (52 a year)");
+    case PaymentFrequency::SemiMonthly: return QCoreApplication::translate("ScheduleChoices", "Twice a month (24 a year)");
+    case PaymentFrequency::Quarterly: return QCoreApplication::translate("ScheduleChoices", "Quarterly (4 a year)");
+    case PaymentFrequency::Yearly: return QCoreApplication::translate("ScheduleChoices", "Yearly (1 a year)");
+    case PaymentFrequency::AcceleratedBiweekly: return QCoreApplication::translate("ScheduleChoices", "Accelerated every two weeks (half the monthly payment)");
+    case PaymentFrequency::AcceleratedWeekly: return QCoreApplication::translate("ScheduleChoices", "Accelerated weekly (a quarter of the monthly payment)");
     }
     return QString();
 }
@@ -18,10 +20,10 @@ QString FrequencyName(PaymentFrequency frequency)
 QString CompoundingName(Compounding compounding)
 {
     switch (compounding) {
-    case Compounding::WithEachPayment: return QStringLiteral("With each payment (US loans)");
-    case Compounding::Monthly: return QStringLiteral("Monthly");
-    case Compounding::SemiAnnually: return QStringLiteral("Semi-annually (Canadian mortgages)");
-    case Compounding::Annually: return QStringLiteral("Annually");
+    case Compounding::WithEachPayment: return QCoreApplication::translate("ScheduleChoices", "With each payment (US loans)");
+    case Compounding::Monthly: return QCoreApplication::translate("ScheduleChoices", "Monthly");
+    case Compounding::SemiAnnually: return QCoreApplication::translate("ScheduleChoices", "Semi-annually (Canadian mortgages)");
+    case Compounding::Annually: return QCoreApplication::translate("ScheduleChoices", "Annually");
     }
     return QString();
 }
@@ -29,8 +31,8 @@ QString CompoundingName(Compounding compounding)
 QString TimingName(PaymentTiming timing)
 {
     switch (timing) {
-    case PaymentTiming::EndOfPeriod: return QStringLiteral("At the end of each period");
-    case PaymentTiming::StartOfPeriod: return QStringLiteral("At the start, from the loan's date (as leases pay)");
+    case PaymentTiming::EndOfPeriod: return QCoreApplication::translate("ScheduleChoices", "At the end of each period");
+    case PaymentTiming::StartOfPeriod: return QCoreApplication::translate("ScheduleChoices", "At the start, from the loan's date (as leases pay)");
     }
     return QString();
 }
@@ -38,14 +40,14 @@ QString TimingName(PaymentTiming timing)
 QString FrequencyPhrase(PaymentFrequency frequency)
 {
     switch (frequency) {
-    case PaymentFrequency::Monthly: return QStringLiteral("a month");
+    case PaymentFrequency::Monthly: return QCoreApplication::translate("ScheduleChoices", "a month");
     case PaymentFrequency::Weekly:
-    case PaymentFrequency::AcceleratedWeekly: return QStringLiteral("a week");
+    case PaymentFrequency::AcceleratedWeekly: return QCoreApplication::translate("ScheduleChoices", "a week");
     case PaymentFrequency::Biweekly:
-    case PaymentFrequency::AcceleratedBiweekly: return QStringLiteral("every two weeks");
-    case PaymentFrequency::SemiMonthly: return QStringLiteral("twice a month");
-    case PaymentFrequency::Quarterly: return QStringLiteral("a quarter");
-    case PaymentFrequency::Yearly: return QStringLiteral("a year");
+    case PaymentFrequency::AcceleratedBiweekly: return QCoreApplication::translate("ScheduleChoices", "every two weeks");
+    case PaymentFrequency::SemiMonthly: return QCoreApplication::translate("ScheduleChoices", "twice a month");
+    case PaymentFrequency::Quarterly: return QCoreApplication::translate("ScheduleChoices", "a quarter");
+    case PaymentFrequency::Yearly: return QCoreApplication::translate("ScheduleChoices", "a year");
     }
     return QString();
 }

@@ -26,15 +26,15 @@ void TScheduleModel::setSchedule(const AmortizationSchedule &schedule)
 QString TScheduleModel::heading(int column)
 {
     switch (column) {
-    case Number: return QStringLiteral("No.");
-    case Date: return QStringLiteral("Date");
-    case Payment: return QStringLiteral("Payment");
-    case Interest: return QStringLiteral("Interest");
-    case Principal: return QStringLiteral("Principal");
-    case Extra: return QStringLiteral("Extra");
-    case Balance: return QStringLiteral("Balance");
-    case InterestToDate: return QStringLiteral("Interest to date");
-    case PrincipalToDate: return QStringLiteral("Principal to date");
+    case Number: return tr("No.");
+    case Date: return tr("Date");
+    case Payment: return tr("Payment");
+    case Interest: return tr("Interest");
+    case Principal: return tr("Principal");
+    case Extra: return tr("Extra");
+    case Balance: return tr("Balance");
+    case InterestToDate: return tr("Interest to date");
+    case PrincipalToDate: return tr("Principal to date");
     }
     return QString();
 }
@@ -42,8 +42,8 @@ QString TScheduleModel::heading(int column)
 QString TScheduleModel::shortHeading(int column)
 {
     switch (column) {
-    case InterestToDate: return QStringLiteral("Int. to date");
-    case PrincipalToDate: return QStringLiteral("Prin. to date");
+    case InterestToDate: return tr("Int. to date");
+    case PrincipalToDate: return tr("Prin. to date");
     default: return heading(column);
     }
 }
@@ -103,7 +103,12 @@ QVariant TScheduleModel::data(const QModelIndex &index, int role) const
 QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     // The running totals' headings take two lines, so the columns stay as narrow as their amounts.
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return heading(section).replace(QStringLiteral(" to date"), QStringLiteral("\nto date"));
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        switch (section) {
+        case InterestToDate: return tr("Interest\nto date");
+        case PrincipalToDate: return tr("Principal\nto date");
+        default: return heading(section);
+        }
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

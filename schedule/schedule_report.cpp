@@ -51,12 +51,12 @@ QString Percent(const QLocale &locale, double percent)
 
 QString Months(const QLocale &locale, int months)
 {
-    return locale.toString(months) + (months == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
+    return locale.toString(months) + (months == 1 ? TQRSchedule::tr(" month") : TQRSchedule::tr(" months"));
 }
 
 QString Counted(const QLocale &locale, int count, const char *one, const char *many)
 {
-    return locale.toString(count) + u' ' + QLatin1String(count == 1 ? one : many);
+    return locale.toString(count) + u' ' + TQRSchedule::tr(count == 1 ? one : many);
 }
 
 // Months for monthly payments, payments for the others.
@@ -64,7 +64,7 @@ QString Payments(const QLocale &locale, int payments, PaymentFrequency frequency
 {
     if (frequency == PaymentFrequency::Monthly)
         return Months(locale, payments);
-    return Counted(locale, payments, "payment", "payments");
+    return Counted(locale, payments, QT_TRANSLATE_NOOP("TQRSchedule", "payment"), QT_TRANSLATE_NOOP("TQRSchedule", "payments"));
 }
 
 // "3 years, 2 months and 5 days".
@@ -72,15 +72,15 @@ QString SpanText(const QLocale &locale, const DateSpan &span)
 {
     QStringList parts;
     if (span.years)
-        parts << Counted(locale, span.years, "year", "years");
+        parts << Counted(locale, span.years, QT_TRANSLATE_NOOP("TQRSchedule", "year"), QT_TRANSLATE_NOOP("TQRSchedule", "years"));
     if (span.months)
-        parts << Counted(locale, span.months, "month", "months");
+        parts << Counted(locale, span.months, QT_TRANSLATE_NOOP("TQRSchedule", "month"), QT_TRANSLATE_NOOP("TQRSchedule", "months"));
     if (span.days)
-        parts << Counted(locale, span.days, "day", "days");
+        parts << Counted(locale, span.days, QT_TRANSLATE_NOOP("TQRSchedule", "day"), QT_TRANSLATE_NOOP("TQRSchedule", "days"));
     if (parts.size() < 2)
         return parts.join(QString());
     const QString last = parts.takeLast();
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return parts.join(QStringLiteral(", ")) + TQRSchedule::tr(" and ") + last;
 }
 
 // A rate to eight significant digits: a periodic rate of many decimals shows what counts.
@@ -93,37 +93,37 @@ QString FinePercent(const QLocale &locale, long double percent)
 
 QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
-    QString text = QStringLiteral("Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4")
+    QString text = TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4")
                        .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent),
                             Months(locale, terms.months), MoneyText(locale, schedule.levelPayment));
     if (terms.frequency != PaymentFrequency::Monthly)
         text += u' ' + FrequencyPhrase(terms.frequency);
     if (terms.amortizationMonths > terms.months)
-        text += QStringLiteral("    Amortization: ") + Months(locale, terms.amortizationMonths);
+        text += TQRSchedule::tr("    Amortization: ") + Months(locale, terms.amortizationMonths);
     if (terms.interestOnlyMonths > 0)
-        text += QStringLiteral("    Interest only: ") + Months(locale, terms.interestOnlyMonths);
+        text += TQRSchedule::tr("    Interest only: ") + Months(locale, terms.interestOnlyMonths);
     return text;
 }
 
 QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale)
 {
-    QString text = QStringLiteral("Total of payments: %1    Total interest: %2")
+    QString text = TQRSchedule::tr("Total of payments: %1    Total interest: %2")
                        .arg(MoneyText(locale, schedule.totalPaid), MoneyText(locale, schedule.totalInterest));
     if (schedule.balloon > 0)
-        text += QStringLiteral("    Balloon with the last payment: ") + MoneyText(locale, schedule.balloon);
+        text += TQRSchedule::tr("    Balloon with the last payment: ") + MoneyText(locale, schedule.balloon);
     return text;
 }
 
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
-    return QStringLiteral("First payment: %1    Paid off: %2, after %3")
+    return TQRSchedule::tr("First payment: %1    Paid off: %2, after %3")
         .arg(ShortDateText(locale, terms.firstDate), ShortDateText(locale, schedule.payoffDate()),
              Payments(locale, schedule.months(), schedule.frequency));
 }
 
 QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
-    return QStringLiteral("Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4")
+    return TQRSchedule::tr("Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4")
         .arg(FinePercent(locale, schedule.rate.value() * 100), FrequencyPhrase(terms.frequency),
              FinePercent(locale, EffectiveAnnualPercent(terms.annualPercent, terms.compounding, terms.frequency)),
              CompoundingName(terms.compounding));
@@ -132,20 +132,20 @@ QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &sch
 QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
     if (IsAccelerated(terms.frequency)) {
-        QString text = QStringLiteral("%1 the monthly payment of %2 %3")
-                           .arg(terms.frequency == PaymentFrequency::AcceleratedBiweekly ? QStringLiteral("Half")
-                                                                                           : QStringLiteral("A quarter of"),
+        QString text = TQRSchedule::tr("%1 the monthly payment of %2 %3")
+                           .arg(terms.frequency == PaymentFrequency::AcceleratedBiweekly ? TQRSchedule::tr("Half")
+                                                                                           : TQRSchedule::tr("A quarter of"),
                                 MoneyText(locale, schedule.monthlyPayment), FrequencyPhrase(terms.frequency));
         const DateSpan early = SpanBetween(schedule.payoffDate(), schedule.termEndDate);
         if (!early.isEmpty())
-            text += QStringLiteral(": paid off after %1 of the term's %2 payments, %3 early")
+            text += TQRSchedule::tr(": paid off after %1 of the term's %2 payments, %3 early")
                         .arg(locale.toString(schedule.months()), locale.toString(schedule.termPayments),
                              SpanText(locale, early));
         return text + u'.';
     }
     if (terms.frequency == PaymentFrequency::Monthly)
         return QString();
-    return QStringLiteral("The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.")
+    return TQRSchedule::tr("The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.")
         .arg(Payments(locale, schedule.termPayments, terms.frequency), FrequencyPhrase(terms.frequency),
              locale.toString(12), locale.toString(PaymentsPerYear(terms.frequency)));
 }
@@ -156,14 +156,14 @@ QString ComparisonText(const AmortizationSchedule &schedule, const AmortizationS
         return QString();
     const ScheduleComparison comparison = CompareSchedules(schedule, monthly);
     const QString interest = comparison.interestSaved >= 0
-                                 ? MoneyText(locale, comparison.interestSaved) + QStringLiteral(" less interest")
-                                 : MoneyText(locale, -comparison.interestSaved) + QStringLiteral(" more interest");
-    QString when = QStringLiteral("paid off on the same day");
+                                 ? MoneyText(locale, comparison.interestSaved) + TQRSchedule::tr(" less interest")
+                                 : MoneyText(locale, -comparison.interestSaved) + TQRSchedule::tr(" more interest");
+    QString when = TQRSchedule::tr("paid off on the same day");
     if (!comparison.sooner.isEmpty())
-        when = QStringLiteral("paid off %1 sooner").arg(SpanText(locale, comparison.sooner));
+        when = TQRSchedule::tr("paid off %1 sooner").arg(SpanText(locale, comparison.sooner));
     else if (!comparison.later.isEmpty())
-        when = QStringLiteral("paid off %1 later").arg(SpanText(locale, comparison.later));
-    return QStringLiteral("Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).")
+        when = TQRSchedule::tr("paid off %1 later").arg(SpanText(locale, comparison.later));
+    return TQRSchedule::tr("Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).")
         .arg(interest, when, ShortDateText(locale, schedule.payoffDate()), ShortDateText(locale, monthly.payoffDate()));
 }
 
@@ -171,8 +171,8 @@ QString OneOffText(const OneOffExtra &extra, bool monthly, const QLocale &locale
 {
     const QString amount = MoneyText(locale, ToCents(extra.amount));
     if (extra.date.isValid())
-        return QStringLiteral("%1 on %2").arg(amount, ShortDateText(locale, extra.date));
-    return (monthly ? QStringLiteral("%1 in month %2") : QStringLiteral("%1 with payment %2"))
+        return TQRSchedule::tr("%1 on %2").arg(amount, ShortDateText(locale, extra.date));
+    return (monthly ? TQRSchedule::tr("%1 in month %2") : TQRSchedule::tr("%1 with payment %2"))
         .arg(amount, locale.toString(extra.month));
 }
 
@@ -181,30 +181,30 @@ QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale)
     QStringList parts;
     const bool monthly = terms.frequency == PaymentFrequency::Monthly;
     if (ToCents(terms.monthlyExtra) > 0)
-        parts << (monthly ? QStringLiteral("%1 a month from month %2") : QStringLiteral("%1 with each payment from payment %2"))
+        parts << (monthly ? TQRSchedule::tr("%1 a month from month %2") : TQRSchedule::tr("%1 with each payment from payment %2"))
                      .arg(MoneyText(locale, ToCents(terms.monthlyExtra)), locale.toString(terms.monthlyExtraFrom));
     if (ToCents(terms.yearlyExtra) > 0)
-        parts << QStringLiteral("%1 every year in %2")
+        parts << TQRSchedule::tr("%1 every year in %2")
                      .arg(MoneyText(locale, ToCents(terms.yearlyExtra)), locale.standaloneMonthName(terms.yearlyExtraMonth));
     for (const OneOffExtra &extra : terms.oneOffExtras)
         parts << OneOffText(extra, monthly, locale);
     if (parts.isEmpty())
-        return QStringLiteral("Extra payments: none");
-    return QStringLiteral("Extra payments: ") + parts.join(QStringLiteral("; "));
+        return TQRSchedule::tr("Extra payments: none");
+    return TQRSchedule::tr("Extra payments: ") + parts.join(QStringLiteral("; "));
 }
 
 QString SavingsText(const AmortizationSchedule &schedule, const AmortizationSchedule &plain, const QLocale &locale)
 {
     if (schedule.totalPaid == plain.totalPaid && schedule.months() == plain.months())
         return QString();
-    return QStringLiteral("The extras save %1 and %2 of interest against the plain schedule.")
+    return TQRSchedule::tr("The extras save %1 and %2 of interest against the plain schedule.")
         .arg(Payments(locale, plain.months() - schedule.months(), schedule.frequency),
              MoneyText(locale, plain.totalInterest - schedule.totalInterest));
 }
 
 TQRSchedule::TQRSchedule(Clock clock)
 {
-    Rep.ReportTitle = QStringLiteral("Amortization Schedule");
+    Rep.ReportTitle = TQRSchedule::tr("Amortization Schedule");
     Rep.Clock = std::move(clock);
     Rep.BeforePrint = [this] {
         ReportRow = 0;
@@ -221,7 +221,7 @@ void TQRSchedule::createTitle()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::Title, 226);
     lblTitle = band.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont));
-    lblTitle->text = QStringLiteral("Amortization Schedule");
+    lblTitle->text = TQRSchedule::tr("Amortization Schedule");
     lblLoan = band.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
     lblRate = band.addLabel(MakeReportLabel(QRectF(Left, 78, 0, 16), LineFont));
     lblNote = band.addLabel(MakeReportLabel(QRectF(Left, 98, 0, 16), LineFont));
@@ -263,7 +263,7 @@ void TQRSchedule::createPageFooter()
     QRSysData1 = band.addLabel(MakeReportLabel(QRectF(314, 8, 156, 14), NormalFont, ReportAlignment::Center, false));
     QRSysData1->printDate = true;
     lblPage = band.addLabel(MakeReportLabel(QRectF(622, 8, 118, 14), NormalFont, ReportAlignment::Right, false));
-    band.BeforePrint = [this] { lblPage->text = QStringLiteral("Page ") + Rep.Locale.toString(++PageNumber); };
+    band.BeforePrint = [this] { lblPage->text = TQRSchedule::tr("Page ") + Rep.Locale.toString(++PageNumber); };
 }
 
 void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
@@ -278,13 +278,13 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
     lblRate->text = RateText(data.terms, data.schedule, locale);
     lblNote->text = PaymentNoteText(data.terms, data.plain, locale);
     lblCompare->text = ComparisonText(data.schedule, data.monthly, locale);
-    lblPageLoan->text = QStringLiteral("Amortization Schedule: ") + loanText();
+    lblPageLoan->text = TQRSchedule::tr("Amortization Schedule: ") + loanText();
 }
 
 QString TQRSchedule::loanText() const
 {
     const QLocale &locale = Rep.Locale;
-    return QStringLiteral("%1 at %2 over %3, %4 %5")
+    return TQRSchedule::tr("%1 at %2 over %3, %4 %5")
         .arg(MoneyText(locale, ToCents(m_data.terms.principal)), Percent(locale, m_data.terms.annualPercent),
              Months(locale, m_data.terms.months), MoneyText(locale, m_data.schedule.levelPayment),
              FrequencyPhrase(m_data.terms.frequency));

@@ -3,6 +3,7 @@
 #include "calc/amortization.h"
 #include "platform/print/report.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -24,6 +25,8 @@ struct ScheduleReportData
 // a footer with the program's name and version, the print date and the page number.
 class TQRSchedule
 {
+    Q_DECLARE_TR_FUNCTIONS(TQRSchedule)
+
 public:
     using Clock = std::function<QDateTime()>;
 

@@ -72,10 +72,10 @@ TFnpNumericEdit *MonthBox(const char *name, QWidget *parent)
     edit->OnInvalidEntry = [edit](QObject *) {
         // For other than monthly payments the box takes payment numbers, up to the longest term's.
         if (edit->MaxValue() > MaxScheduleMonths)
-            MessageBox::information(QStringLiteral("The payment number must be between 1 and %1.")
+            MessageBox::information(TfrmSchedule::tr("The payment number must be between 1 and %1.")
                                         .arg(edit->locale().toString(int(edit->MaxValue()))));
         else
-            MessageBox::information(QStringLiteral("The month must be between 1 and 999."));
+            MessageBox::information(TfrmSchedule::tr("The month must be between 1 and 999."));
         edit->setFocus();
     };
     return edit;
@@ -94,7 +94,7 @@ TFnpNumericEdit *MonthsOrNoneBox(const char *name, QWidget *parent)
     edit->setValue(0);
     edit->setFixedWidth(60);
     edit->OnInvalidEntry = [edit](QObject *) {
-        MessageBox::information(QStringLiteral("The months must be between 0 and 999."));
+        MessageBox::information(TfrmSchedule::tr("The months must be between 0 and 999."));
         edit->setFocus();
     };
     return edit;
@@ -164,7 +164,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     , m_report(std::make_unique<TQRSchedule>())
 {
     setObjectName(QStringLiteral("frmSchedule"));
-    setWindowTitle(QStringLiteral("Amortization Schedule"));
+    setWindowTitle(tr("Amortization Schedule"));
     setLocale(locale);
     setSizeGripEnabled(true);
     m_loan.firstDate = FirstOfNextMonth(today);
@@ -237,7 +237,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     buttons->addWidget(btnPrintPreview);
     buttons->addWidget(btnCopy);
     buttons->addStretch(1);
-    auto *showCaption = Caption(QStringLiteral("Sho&w:"), cmbShow, this);
+    auto *showCaption = Caption(tr("Sho&w:"), cmbShow, this);
     buttons->addWidget(showCaption);
     buttons->addWidget(cmbShow);
     buttons->addSpacing(12);
@@ -280,26 +280,26 @@ QWidget *TfrmSchedule::createChoices()
         cmbTiming->addItem(TimingName(timing), int(timing));
     dteLoanDate = DateBox("dteLoanDate", m_loan.loanDate, m_locale, panel);
     edtAmortization = MonthsOrNoneBox("edtAmortization", panel);
-    edtAmortization->setToolTip(QStringLiteral("Longer than the term: the payment of this period, the rest owing paid "
+    edtAmortization->setToolTip(tr("Longer than the term: the payment of this period, the rest owing paid "
                                                "with the term's last payment (0: the term)"));
     edtBalloon = MoneyBox("edtBalloon", panel);
-    edtBalloon->setToolTip(QStringLiteral("Paid with the last payment on top of the level payment"));
+    edtBalloon->setToolTip(tr("Paid with the last payment on top of the level payment"));
     edtInterestOnly = MonthsOrNoneBox("edtInterestOnly", panel);
-    edtInterestOnly->setToolTip(QStringLiteral("The first months pay only their interest"));
+    edtInterestOnly->setToolTip(tr("The first months pay only their interest"));
 
-    grid->addWidget(Caption(QStringLiteral("Pa&yments:"), cmbFrequency, panel), 0, 0);
+    grid->addWidget(Caption(tr("Pa&yments:"), cmbFrequency, panel), 0, 0);
     grid->addWidget(cmbFrequency, 0, 1, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Compoundin&g:"), cmbCompounding, panel), 0, 4);
+    grid->addWidget(Caption(tr("Compoundin&g:"), cmbCompounding, panel), 0, 4);
     grid->addWidget(cmbCompounding, 0, 5, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("T&iming:"), cmbTiming, panel), 0, 8);
+    grid->addWidget(Caption(tr("T&iming:"), cmbTiming, panel), 0, 8);
     grid->addWidget(cmbTiming, 0, 9);
-    grid->addWidget(Caption(QStringLiteral("Loa&n date:"), dteLoanDate, panel), 1, 0);
+    grid->addWidget(Caption(tr("Loa&n date:"), dteLoanDate, panel), 1, 0);
     grid->addWidget(dteLoanDate, 1, 1);
-    grid->addWidget(Caption(QStringLiteral("Amorti&zation months:"), edtAmortization, panel), 1, 2);
+    grid->addWidget(Caption(tr("Amorti&zation months:"), edtAmortization, panel), 1, 2);
     grid->addWidget(edtAmortization, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Ba&lloon:"), edtBalloon, panel), 1, 4);
+    grid->addWidget(Caption(tr("Ba&lloon:"), edtBalloon, panel), 1, 4);
     grid->addWidget(edtBalloon, 1, 5);
-    grid->addWidget(Caption(QStringLiteral("Interest-only mont&hs:"), edtInterestOnly, panel), 1, 6);
+    grid->addWidget(Caption(tr("Interest-only mont&hs:"), edtInterestOnly, panel), 1, 6);
     grid->addWidget(edtInterestOnly, 1, 7);
     grid->setColumnStretch(10, 1);
 
@@ -333,24 +333,24 @@ QWidget *TfrmSchedule::createInputs()
     edtExtraFrom = MonthBox("edtExtraFrom", panel);
     edtOneOffMonth = MonthBox("edtOneOffMonth", panel);
     edtOneOffAmount = MoneyBox("edtOneOffAmount", panel);
-    chkOneOffDate = new QCheckBox(QStringLiteral("or on &date:"), panel);
+    chkOneOffDate = new QCheckBox(tr("or on &date:"), panel);
     chkOneOffDate->setObjectName(QStringLiteral("chkOneOffDate"));
     dteOneOff = DateBox("dteOneOff", m_loan.firstDate, m_locale, panel);
-    dteOneOff->setAccessibleName(QStringLiteral("Date of the one-off extra"));
+    dteOneOff->setAccessibleName(tr("Date of the one-off extra"));
     dteOneOff->setEnabled(false);
     edtYearlyExtra = MoneyBox("edtYearlyExtra", panel);
     cmbYearlyMonth = ChoiceBox("cmbYearlyMonth", panel);
     for (int month = 1; month <= 12; ++month)
         cmbYearlyMonth->addItem(m_locale.standaloneMonthName(month), month);
-    btnAddOneOff = Button("btnAddOneOff", QStringLiteral("&Add"), panel);
-    btnRemoveOneOff = Button("btnRemoveOneOff", QStringLiteral("&Remove"), panel);
+    btnAddOneOff = Button("btnAddOneOff", tr("&Add"), panel);
+    btnRemoveOneOff = Button("btnRemoveOneOff", tr("&Remove"), panel);
     btnRemoveOneOff->setEnabled(false); // until an extra is chosen
     lstOneOffs = new QListWidget(panel);
     lstOneOffs->setObjectName(QStringLiteral("lstOneOffs"));
-    lstOneOffs->setAccessibleName(QStringLiteral("One-off extras"));
+    lstOneOffs->setAccessibleName(tr("One-off extras"));
     lstOneOffs->setMaximumHeight(lstOneOffs->fontMetrics().height() * 4 + 8);
 
-    grid->addWidget(Caption(QStringLiteral("&First payment:"), dteFirstPayment, panel), 0, 0);
+    grid->addWidget(Caption(tr("&First payment:"), dteFirstPayment, panel), 0, 0);
     grid->addWidget(dteFirstPayment, 0, 1);
     lblExtraEach = Caption(QString(), edtMonthlyExtra, panel);
     lblExtraFrom = Caption(QString(), edtExtraFrom, panel);
@@ -359,18 +359,18 @@ QWidget *TfrmSchedule::createInputs()
     grid->addWidget(edtMonthlyExtra, 1, 1);
     grid->addWidget(lblExtraFrom, 1, 2);
     grid->addWidget(edtExtraFrom, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Extra &each year:"), edtYearlyExtra, panel), 1, 4);
+    grid->addWidget(Caption(tr("Extra &each year:"), edtYearlyExtra, panel), 1, 4);
     grid->addWidget(edtYearlyExtra, 1, 5);
-    grid->addWidget(Caption(QStringLiteral("in:"), cmbYearlyMonth, panel), 1, 6);
+    grid->addWidget(Caption(tr("in:"), cmbYearlyMonth, panel), 1, 6);
     grid->addWidget(cmbYearlyMonth, 1, 7);
     grid->addWidget(lblOneOffNumber, 2, 0);
     grid->addWidget(edtOneOffAmount, 2, 3);
     grid->addWidget(edtOneOffMonth, 2, 1);
-    grid->addWidget(Caption(QStringLiteral("amo&unt:"), edtOneOffAmount, panel), 2, 2);
+    grid->addWidget(Caption(tr("amo&unt:"), edtOneOffAmount, panel), 2, 2);
     grid->addWidget(chkOneOffDate, 2, 4);
     grid->addWidget(dteOneOff, 2, 5);
     grid->addWidget(btnAddOneOff, 2, 6);
-    grid->addWidget(Caption(QStringLiteral("&One-off extras:"), lstOneOffs, panel), 0, 8, Qt::AlignTop);
+    grid->addWidget(Caption(tr("&One-off extras:"), lstOneOffs, panel), 0, 8, Qt::AlignTop);
     grid->addWidget(lstOneOffs, 0, 9, 3, 1);
     grid->addWidget(btnRemoveOneOff, 0, 10, Qt::AlignTop);
     grid->setColumnStretch(9, 1);
@@ -414,15 +414,15 @@ QWidget *TfrmSchedule::createInputs()
 
 void TfrmSchedule::createButtons()
 {
-    btnSaveCsv = Button("btnSaveCsv", QStringLiteral("Save as CS&V..."), this);
-    btnPrintPreview = Button("btnPrintPreview", QStringLiteral("&Print Preview..."), this);
-    btnCopy = Button("btnCopy", QStringLiteral("Copy Ta&ble"), this);
-    btnCopy->setToolTip(QStringLiteral("Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)"));
-    btnClose = Button("btnClose", QStringLiteral("&Close"), this);
+    btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
+    btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
+    btnCopy = Button("btnCopy", tr("Copy Ta&ble"), this);
+    btnCopy->setToolTip(tr("Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)"));
+    btnClose = Button("btnClose", tr("&Close"), this);
     cmbShow = ChoiceBox("cmbShow", this);
-    cmbShow->addItem(QStringLiteral("Each payment"));
-    cmbShow->addItem(QStringLiteral("Totals by calendar year"));
-    cmbShow->addItem(QStringLiteral("Totals by loan year"));
+    cmbShow->addItem(tr("Each payment"));
+    cmbShow->addItem(tr("Totals by calendar year"));
+    cmbShow->addItem(tr("Totals by loan year"));
     connect(cmbShow, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(cmbShow, [this] { cmbShowChange(); }); });
     connect(btnCopy, &QPushButton::clicked, this, [this] { RunGuarded(btnCopy, [this] { btnCopyClick(); }); });
     // Ctrl+C copies the whole table, also from the table, where it would copy one cell; a box
@@ -483,9 +483,9 @@ void TfrmSchedule::btnCopyClick()
 void TfrmSchedule::showExtraCaptions()
 {
     const bool monthly = PaymentFrequency(cmbFrequency->currentData().toInt()) == PaymentFrequency::Monthly;
-    lblExtraEach->setText(monthly ? QStringLiteral("E&xtra each month:") : QStringLiteral("E&xtra each payment:"));
-    lblExtraFrom->setText(monthly ? QStringLiteral("from &month:") : QStringLiteral("from pay&ment:"));
-    lblOneOffNumber->setText(monthly ? QStringLiteral("One-off extra in mon&th:") : QStringLiteral("One-off extra with paymen&t:"));
+    lblExtraEach->setText(monthly ? tr("E&xtra each month:") : tr("E&xtra each payment:"));
+    lblExtraFrom->setText(monthly ? tr("from &month:") : tr("from pay&ment:"));
+    lblOneOffNumber->setText(monthly ? tr("One-off extra in mon&th:") : tr("One-off extra with paymen&t:"));
     const int most = monthly ? MaxScheduleMonths : PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly);
     for (TFnpNumericEdit *edit : {edtExtraFrom, edtOneOffMonth}) {
         edit->setMaxValue(most);
@@ -553,12 +553,12 @@ void TfrmSchedule::showOneOffs()
         const OneOffExtra &extra = m_oneOffs[i];
         const QString amount = MoneyText(m_locale, ToCents(extra.amount));
         QString text = extra.date.isValid() ? ShortDateText(m_locale, extra.date) + QStringLiteral(": ") + amount
-                       : monthly ? QStringLiteral("Month %1: %2").arg(m_locale.toString(extra.month), amount)
-                                 : QStringLiteral("Payment %1: %2").arg(m_locale.toString(extra.month), amount);
+                       : monthly ? tr("Month %1: %2").arg(m_locale.toString(extra.month), amount)
+                                 : tr("Payment %1: %2").arg(m_locale.toString(extra.month), amount);
         const bool afterPayoff = payoff > 0
                                  && (extra.date.isValid() ? extra.date > m_schedule.payoffDate() : extra.month > payoff);
         if (afterPayoff)
-            text += (monthly ? QStringLiteral(" (after the payoff in month %1)") : QStringLiteral(" (after the payoff with payment %1)"))
+            text += (monthly ? tr(" (after the payoff in month %1)") : tr(" (after the payoff with payment %1)"))
                         .arg(m_locale.toString(payoff));
         lstOneOffs->item(int(i))->setText(text);
     }
@@ -573,7 +573,7 @@ void TfrmSchedule::btnAddOneOffClick()
     }
     const double amount = double(edtOneOffAmount->Value());
     if (ToCents(amount) <= 0) {
-        MessageBox::information(QStringLiteral("Enter the amount of the one-off extra payment."));
+        MessageBox::information(tr("Enter the amount of the one-off extra payment."));
         edtOneOffAmount->setFocus();
         return;
     }
@@ -582,16 +582,16 @@ void TfrmSchedule::btnAddOneOffClick()
     // The loan has no payment after its term for an extra to go with.
     const bool monthly = m_plain.frequency == PaymentFrequency::Monthly;
     if (const int last = m_plain.months(); last > 0 && !byDate && extra.month > last) {
-        MessageBox::information((monthly ? QStringLiteral("The loan's last payment is in month %1, so there is no month %2 "
+        MessageBox::information((monthly ? tr("The loan's last payment is in month %1, so there is no month %2 "
                                                           "for an extra payment.")
-                                         : QStringLiteral("The loan's last payment is payment %1, so there is no payment %2 "
+                                         : tr("The loan's last payment is payment %1, so there is no payment %2 "
                                                           "for an extra payment."))
                                     .arg(m_locale.toString(last), m_locale.toString(extra.month)));
         edtOneOffMonth->setFocus();
         return;
     }
     if (m_plain.months() > 0 && byDate && extra.date > m_plain.payoffDate()) {
-        MessageBox::information(QStringLiteral("The loan's last payment is on %1, so no payment falls on or after %2 "
+        MessageBox::information(tr("The loan's last payment is on %1, so no payment falls on or after %2 "
                                                "for an extra payment.")
                                     .arg(ShortDateText(m_locale, m_plain.payoffDate()), ShortDateText(m_locale, extra.date)));
         dteOneOff->setFocus();
@@ -630,7 +630,7 @@ void TfrmSchedule::btnRemoveOneOffClick()
 
 void TfrmSchedule::btnSaveCsvClick()
 {
-    SaveCsvFile(this, QStringLiteral("Save Schedule as CSV"), QStringLiteral("Amortization Schedule.csv"),
+    SaveCsvFile(this, tr("Save Schedule as CSV"), tr("Amortization Schedule.csv"),
                 ScheduleCsv(m_schedule));
 }
 
@@ -638,10 +638,10 @@ void TfrmSchedule::btnPrintPreviewClick()
 {
     m_report->setData({terms(), m_schedule, m_plain, m_monthly}, m_locale);
     m_report->Rep.PageLayout = CurrentPrinter().pageLayout();
-    m_report->Rep.ProgressCaption = QStringLiteral("Preparing Page");
+    m_report->Rep.ProgressCaption = tr("Preparing Page");
     m_report->Rep.OnPreview = [this] {
         TfrmPreview preview(m_report->Rep, this);
-        preview.setPdfName(QStringLiteral("Amortization Schedule.pdf"));
+        preview.setPdfName(tr("Amortization Schedule.pdf"));
         preview.ShowModal();
     };
     m_report->Rep.Preview();

@@ -22,15 +22,15 @@ void TYearTotalsModel::setTotals(const std::vector<YearTotals> &totals, YearKind
 QString TYearTotalsModel::heading(int column, YearKind kind)
 {
     switch (column) {
-    case Year: return kind == YearKind::Calendar ? QStringLiteral("Year") : QStringLiteral("Loan year");
-    case From: return QStringLiteral("From");
-    case To: return QStringLiteral("To");
-    case Payments: return QStringLiteral("Payments");
-    case Paid: return QStringLiteral("Paid");
-    case Interest: return QStringLiteral("Interest");
-    case Principal: return QStringLiteral("Principal");
-    case Extra: return QStringLiteral("Extra");
-    case Balance: return QStringLiteral("Balance");
+    case Year: return kind == YearKind::Calendar ? tr("Year") : tr("Loan year");
+    case From: return tr("From");
+    case To: return tr("To");
+    case Payments: return tr("Payments");
+    case Paid: return tr("Paid");
+    case Interest: return tr("Interest");
+    case Principal: return tr("Principal");
+    case Extra: return tr("Extra");
+    case Balance: return tr("Balance");
     }
     return QString();
 }

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CsvFile</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written:
+%2</source>
+        <translation>„%1“ konnte nicht geschrieben werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -40,6 +53,97 @@
     </message>
 </context>
 <context>
+    <name>EScheduleError</name>
+    <message>
+        <source>every month</source>
+        <translation>im Monat</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>in der Woche</translation>
+    </message>
+    <message>
+        <source>every two weeks</source>
+        <translation>alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>twice a month</source>
+        <translation>zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>every quarter</source>
+        <translation>im Quartal</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>im Jahr</translation>
+    </message>
+    <message>
+        <source>A schedule needs a loan amount above %1.</source>
+        <translation>Ein Tilgungsplan braucht einen Darlehensbetrag über %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate from %1 to %2 %.</source>
+        <translation>Ein Tilgungsplan braucht einen Zinssatz von %1 bis %2 %.</translation>
+    </message>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Eine Sondertilgung kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule.</source>
+        <translation>Die Beträge sind für einen Tilgungsplan zu groß.</translation>
+    </message>
+    <message>
+        <source>The monthly payment of %1 does not cover the first month&apos;s interest of %2: the loan would never be paid off.</source>
+        <translation>Die Monatsrate von %1 deckt die Zinsen des ersten Monats von %2 nicht: Das Darlehen würde nie getilgt.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 %2 does not cover the first period&apos;s interest of %3: the loan would never be paid off.</source>
+        <translation>Eine Rate von %1 %2 deckt die Zinsen der ersten Periode von %3 nicht: Das Darlehen würde nie getilgt.</translation>
+    </message>
+    <message>
+        <source>The loan is too small for a monthly payment of at least %1.</source>
+        <translation>Das Darlehen ist zu klein für eine Monatsrate von mindestens %1.</translation>
+    </message>
+    <message>
+        <source>A schedule runs from %1 to %2 months; this loan would take %3.</source>
+        <translation>Ein Tilgungsplan läuft %1 bis %2 Monate; dieses Darlehen bräuchte %3.</translation>
+    </message>
+    <message>
+        <source>no months at all</source>
+        <translation>gar keine Monate</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>The interest-only months must end before the term does: the term has %1 months.</source>
+        <translation>Die tilgungsfreien Monate müssen vor dem Ende der Laufzeit enden: Die Laufzeit hat %1 Monate.</translation>
+    </message>
+    <message>
+        <source>A balloon payment runs from %1 to the loan amount of %2.</source>
+        <translation>Eine Schlussrate liegt zwischen %1 und dem Darlehensbetrag von %2.</translation>
+    </message>
+    <message>
+        <source>The amortization period runs from the term of %1 months to %2 months.</source>
+        <translation>Die Tilgungsdauer liegt zwischen der Laufzeit von %1 Monaten und %2 Monaten.</translation>
+    </message>
+    <message>
+        <source>Give either a balloon amount or an amortization period longer than the term, not both.</source>
+        <translation>Geben Sie entweder eine Schlussrate oder eine Tilgungsdauer länger als die Laufzeit an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>The first payment cannot fall before the loan&apos;s date.</source>
+        <translation>Die erste Rate kann nicht vor dem Darlehensdatum fällig sein.</translation>
+    </message>
+    <message>
+        <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
+        <translation>Tilgungsfreie Monate brauchen Raten am Ende jeder Periode, wenn die Zinsen fällig sind.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Help</source>
@@ -60,6 +164,41 @@
     <message>
         <source>The help file &quot;%1&quot; holds no help topics.</source>
         <translation>Die Hilfedatei „%1“ enthält keine Hilfethemen.</translation>
+    </message>
+</context>
+<context>
+    <name>Increment</name>
+    <message>
+        <source>1/8&apos;s</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4&apos;s</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>3/8&apos;s</source>
+        <translation>3/8</translation>
+    </message>
+    <message>
+        <source>1/2&apos;s</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>5/8&apos;s</source>
+        <translation>5/8</translation>
+    </message>
+    <message>
+        <source>3/4&apos;s</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>7/8&apos;s</source>
+        <translation>7/8</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
     </message>
 </context>
 <context>
@@ -85,6 +224,112 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChoices</name>
+    <message>
+        <source>Monthly (12 a year)</source>
+        <translation>Monatlich (12 im Jahr)</translation>
+    </message>
+    <message>
+        <source>Every two weeks (26 a year)</source>
+        <translation>Alle zwei Wochen (26 im Jahr)</translation>
+    </message>
+    <message>
+        <source>Weekly (52 a year)</source>
+        <translation>Wöchentlich (52 im Jahr)</translation>
+    </message>
+    <message>
+        <source>Twice a month (24 a year)</source>
+        <translation>Zweimal im Monat (24 im Jahr)</translation>
+    </message>
+    <message>
+        <source>Quarterly (4 a year)</source>
+        <translation>Vierteljährlich (4 im Jahr)</translation>
+    </message>
+    <message>
+        <source>Yearly (1 a year)</source>
+        <translation>Jährlich (1 im Jahr)</translation>
+    </message>
+    <message>
+        <source>Accelerated every two weeks (half the monthly payment)</source>
+        <translation>Beschleunigt alle zwei Wochen (½ Monatsrate)</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly (a quarter of the monthly payment)</source>
+        <translation>Beschleunigt wöchentlich (¼ Monatsrate)</translation>
+    </message>
+    <message>
+        <source>With each payment (US loans)</source>
+        <translation>Mit jeder Rate (US-Darlehen)</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Semi-annually (Canadian mortgages)</source>
+        <translation>Halbjährlich (kanad. Hypotheken)</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>At the end of each period</source>
+        <translation>Am Ende jeder Periode</translation>
+    </message>
+    <message>
+        <source>At the start, from the loan&apos;s date (as leases pay)</source>
+        <translation>Am Anfang, ab Darlehensdatum (wie Leasing)</translation>
+    </message>
+    <message>
+        <source>a month</source>
+        <translation>im Monat</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>in der Woche</translation>
+    </message>
+    <message>
+        <source>every two weeks</source>
+        <translation>alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>twice a month</source>
+        <translation>zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>a quarter</source>
+        <translation>im Quartal</translation>
+    </message>
+    <message>
+        <source>a year</source>
+        <translation>im Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadTable</name>
+    <message>
+        <source>A loan amount of %1 or less has nothing to repay.</source>
+        <translation>Bei einem Darlehensbetrag von %1 oder weniger ist nichts zu tilgen.</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 or less never pays a loan off.</source>
+        <translation>Eine Monatsrate von %1 oder weniger tilgt nie ein Darlehen.</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Betrag / Zins</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Rate / Zins</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Betrag / Rate</translation>
     </message>
 </context>
 <context>
@@ -295,6 +540,177 @@
     </message>
 </context>
 <context>
+    <name>TQRSchedule</name>
+    <message>
+        <source> month</source>
+        <translation> Monat</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4</source>
+        <translation>Darlehensbetrag: %1    Zinssatz: %2    Laufzeit: %3    Rate: %4</translation>
+    </message>
+    <message>
+        <source>    Amortization: </source>
+        <translation>    Tilgungsdauer: </translation>
+    </message>
+    <message>
+        <source>    Interest only: </source>
+        <translation>    Tilgungsfrei: </translation>
+    </message>
+    <message>
+        <source>Total of payments: %1    Total interest: %2</source>
+        <translation>Summe der Raten: %1    Zinsen gesamt: %2</translation>
+    </message>
+    <message>
+        <source>    Balloon with the last payment: </source>
+        <translation>    Schlussrate mit der letzten Rate: </translation>
+    </message>
+    <message>
+        <source>First payment: %1    Paid off: %2, after %3</source>
+        <translation>Erste Rate: %1    Getilgt: %2, nach %3</translation>
+    </message>
+    <message>
+        <source>Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4</source>
+        <translation>Periodenzins: %1 %2    Effektiver Jahreszins: %3    Verzinsung: %4</translation>
+    </message>
+    <message>
+        <source>%1 the monthly payment of %2 %3</source>
+        <translation>%1 der Monatsrate von %2 %3</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Die Hälfte</translation>
+    </message>
+    <message>
+        <source>A quarter of</source>
+        <translation>Ein Viertel</translation>
+    </message>
+    <message>
+        <source>: paid off after %1 of the term&apos;s %2 payments, %3 early</source>
+        <translation>: getilgt nach %1 der %2 Raten der Laufzeit, %3 früher</translation>
+    </message>
+    <message>
+        <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
+        <translation>Die gleichbleibende Rate von %1 zu diesem Zins: die echte Rate %2, nicht %3/%4 der Monatsrate.</translation>
+    </message>
+    <message>
+        <source> less interest</source>
+        <translation> weniger Zinsen</translation>
+    </message>
+    <message>
+        <source> more interest</source>
+        <translation> mehr Zinsen</translation>
+    </message>
+    <message>
+        <source>paid off on the same day</source>
+        <translation>am selben Tag getilgt</translation>
+    </message>
+    <message>
+        <source>paid off %1 sooner</source>
+        <translation>%1 früher getilgt</translation>
+    </message>
+    <message>
+        <source>paid off %1 later</source>
+        <translation>%1 später getilgt</translation>
+    </message>
+    <message>
+        <source>Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).</source>
+        <translation>Gegenüber Monatsraten am Ende jedes Monats: %1, %2 (%3 statt %4).</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 in month %2</source>
+        <translation>%1 in Monat %2</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>%1 a month from month %2</source>
+        <translation>%1 monatlich ab Monat %2</translation>
+    </message>
+    <message>
+        <source>%1 with each payment from payment %2</source>
+        <translation>%1 mit jeder Rate ab Rate %2</translation>
+    </message>
+    <message>
+        <source>%1 every year in %2</source>
+        <translation>%1 jährlich im %2</translation>
+    </message>
+    <message>
+        <source>Extra payments: none</source>
+        <translation>Sondertilgungen: keine</translation>
+    </message>
+    <message>
+        <source>Extra payments: </source>
+        <translation>Sondertilgungen: </translation>
+    </message>
+    <message>
+        <source>The extras save %1 and %2 of interest against the plain schedule.</source>
+        <translation>Die Sondertilgungen sparen gegenüber dem Plan ohne sie %1 und %2 Zinsen.</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Seite </translation>
+    </message>
+    <message>
+        <source>Amortization Schedule: </source>
+        <translation>Tilgungsplan: </translation>
+    </message>
+    <message>
+        <source>%1 at %2 over %3, %4 %5</source>
+        <translation>%1 zu %2 über %3, %4 %5</translation>
+    </message>
+</context>
+<context>
     <name>TQuickRep</name>
     <message>
         <source>Printed at %1</source>
@@ -334,6 +750,104 @@
     <message>
         <source>Read Me</source>
         <translation>Liesmich</translation>
+    </message>
+</context>
+<context>
+    <name>TScheduleChart</name>
+    <message>
+        <source>Plain</source>
+        <translation>Ohne Sondertilgung</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Mit Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Balance by month</source>
+        <translation>Restschuld nach Monaten</translation>
+    </message>
+    <message>
+        <source>Balance by payment</source>
+        <translation>Restschuld nach Raten</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Each payment by month</source>
+        <translation>Jede Rate nach Monaten</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Jede Rate</translation>
+    </message>
+</context>
+<context>
+    <name>TScheduleModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilg.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest to date</source>
+        <translation>Zinsen bisher</translation>
+    </message>
+    <message>
+        <source>Principal to date</source>
+        <translation>Tilgung bisher</translation>
+    </message>
+    <message>
+        <source>Int. to date</source>
+        <translation>Zinsen bish.</translation>
+    </message>
+    <message>
+        <source>Prin. to date</source>
+        <translation>Tilg. bish.</translation>
+    </message>
+    <message>
+        <source>Interest
+to date</source>
+        <translation>Zinsen
+bisher</translation>
+    </message>
+    <message>
+        <source>Principal
+to date</source>
+        <translation>Tilgung
+bisher</translation>
     </message>
 </context>
 <context>
@@ -510,6 +1024,49 @@
     <message>
         <source>Too many redirections</source>
         <translation>Zu viele Umleitungen</translation>
+    </message>
+</context>
+<context>
+    <name>TYearTotalsModel</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Loan year</source>
+        <translation>Darlehensjahr</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Gezahlt</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilg.</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
     </message>
 </context>
 <context>
@@ -820,18 +1377,6 @@
         <translation>Ihre letzten Werte ließen sich nicht in „%1“ speichern: %2.</translation>
     </message>
     <message>
-        <source> Loan / Rate</source>
-        <translation> Betrag / Zins</translation>
-    </message>
-    <message>
-        <source> Pmt / Rate</source>
-        <translation> Rate / Zins</translation>
-    </message>
-    <message>
-        <source> Loan / Pmt</source>
-        <translation> Betrag / Rate</translation>
-    </message>
-    <message>
         <source> Grid is displaying Payment Amounts</source>
         <translation> Die Tabelle zeigt Monatsraten</translation>
     </message>
@@ -975,6 +1520,213 @@
 %2</source>
         <translation>Das Dokument ließ sich nicht als „%1“ speichern:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>An&amp;zeige:</translation>
+    </message>
+    <message>
+        <source>Longer than the term: the payment of this period, the rest owing paid with the term&apos;s last payment (0: the term)</source>
+        <translation>Länger als die Laufzeit: die Rate dieser Dauer, die Restschuld mit der letzten Rate der Laufzeit (0: die Laufzeit)</translation>
+    </message>
+    <message>
+        <source>Paid with the last payment on top of the level payment</source>
+        <translation>Mit der letzten Rate zusätzlich zur gleichbleibenden Rate gezahlt</translation>
+    </message>
+    <message>
+        <source>The first months pay only their interest</source>
+        <translation>Die ersten Monate zahlen nur ihre Zinsen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>Rate&amp;n:</translation>
+    </message>
+    <message>
+        <source>Compoundin&amp;g:</source>
+        <translation>&amp;Verzinsung:</translation>
+    </message>
+    <message>
+        <source>T&amp;iming:</source>
+        <translation>Fällig&amp;keit:</translation>
+    </message>
+    <message>
+        <source>Loa&amp;n date:</source>
+        <translation>&amp;Darlehensdatum:</translation>
+    </message>
+    <message>
+        <source>Amorti&amp;zation months:</source>
+        <translation>Til&amp;gungsdauer (Mon.):</translation>
+    </message>
+    <message>
+        <source>Ba&amp;lloon:</source>
+        <translation>S&amp;chlussrate:</translation>
+    </message>
+    <message>
+        <source>Interest-only mont&amp;hs:</source>
+        <translation>Ti&amp;lgungsfrei (Mon.):</translation>
+    </message>
+    <message>
+        <source>or on &amp;date:</source>
+        <translation>&amp;oder am Datum:</translation>
+    </message>
+    <message>
+        <source>Date of the one-off extra</source>
+        <translation>Datum der einmaligen Sondertilgung</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hinz&amp;ufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>One-off extras</source>
+        <translation>Einmalige Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>Erste &amp;Rate:</translation>
+    </message>
+    <message>
+        <source>Extra &amp;each year:</source>
+        <translation>Sondertilgung &amp;jährlich:</translation>
+    </message>
+    <message>
+        <source>in:</source>
+        <translation>im:</translation>
+    </message>
+    <message>
+        <source>amo&amp;unt:</source>
+        <translation>B&amp;etrag:</translation>
+    </message>
+    <message>
+        <source>&amp;One-off extras:</source>
+        <translation>E&amp;inmalige Sondertilgungen:</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>&amp;Als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>Sei&amp;tenansicht...</translation>
+    </message>
+    <message>
+        <source>Copy Ta&amp;ble</source>
+        <translation>Tabelle ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)</source>
+        <translation>Legt die Tabelle wie angezeigt für eine Tabellenkalkulation in die Zwischenablage (Strg+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sc&amp;hließen</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Jede Rate</translation>
+    </message>
+    <message>
+        <source>Totals by calendar year</source>
+        <translation>Summen je Kalenderjahr</translation>
+    </message>
+    <message>
+        <source>Totals by loan year</source>
+        <translation>Summen je Darlehensjahr</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>&amp;Sondertilgung monatlich:</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each payment:</source>
+        <translation>&amp;Sondertilgung mit jeder Rate:</translation>
+    </message>
+    <message>
+        <source>from &amp;month:</source>
+        <translation>a&amp;b Monat:</translation>
+    </message>
+    <message>
+        <source>from pay&amp;ment:</source>
+        <translation>a&amp;b Rate:</translation>
+    </message>
+    <message>
+        <source>One-off extra in mon&amp;th:</source>
+        <translation>Einmalig in &amp;Monat:</translation>
+    </message>
+    <message>
+        <source>One-off extra with paymen&amp;t:</source>
+        <translation>Einmalig &amp;mit Rate:</translation>
+    </message>
+    <message>
+        <source>Month %1: %2</source>
+        <translation>Monat %1: %2</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Rate %1: %2</translation>
+    </message>
+    <message>
+        <source> (after the payoff in month %1)</source>
+        <translation> (nach der Tilgung in Monat %1)</translation>
+    </message>
+    <message>
+        <source> (after the payoff with payment %1)</source>
+        <translation> (nach der Tilgung mit Rate %1)</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the one-off extra payment.</source>
+        <translation>Geben Sie den Betrag der einmaligen Sondertilgung ein.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is in month %1, so there is no month %2 for an extra payment.</source>
+        <translation>Die letzte Rate des Darlehens ist in Monat %1, daher gibt es keinen Monat %2 für eine Sondertilgung.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for an extra payment.</source>
+        <translation>Die letzte Rate des Darlehens ist Rate %1, daher gibt es keine Rate %2 für eine Sondertilgung.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is on %1, so no payment falls on or after %2 for an extra payment.</source>
+        <translation>Die letzte Rate des Darlehens ist am %1 fällig, daher fällt keine Rate am oder nach dem %2 für eine Sondertilgung an.</translation>
+    </message>
+    <message>
+        <source>Save Schedule as CSV</source>
+        <translation>Tilgungsplan als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule.csv</source>
+        <translation>Tilgungsplan.csv</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Seite wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule.pdf</source>
+        <translation>Tilgungsplan.pdf</translation>
+    </message>
+    <message>
+        <source>The payment number must be between 1 and %1.</source>
+        <translation>Die Nummer der Rate muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The month must be between 1 and 999.</source>
+        <translation>Der Monat muss zwischen 1 und 999 liegen.</translation>
+    </message>
+    <message>
+        <source>The months must be between 0 and 999.</source>
+        <translation>Die Monate müssen zwischen 0 und 999 liegen.</translation>
     </message>
 </context>
 <context>

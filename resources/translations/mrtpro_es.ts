@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CsvFile</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written:
+%2</source>
+        <translation>No se pudo escribir «%1»:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -40,6 +53,97 @@
     </message>
 </context>
 <context>
+    <name>EScheduleError</name>
+    <message>
+        <source>every month</source>
+        <translation>al mes</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>a la semana</translation>
+    </message>
+    <message>
+        <source>every two weeks</source>
+        <translation>cada dos semanas</translation>
+    </message>
+    <message>
+        <source>twice a month</source>
+        <translation>dos veces al mes</translation>
+    </message>
+    <message>
+        <source>every quarter</source>
+        <translation>al trimestre</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>al año</translation>
+    </message>
+    <message>
+        <source>A schedule needs a loan amount above %1.</source>
+        <translation>Un cuadro de amortización necesita un importe del préstamo superior a %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate from %1 to %2 %.</source>
+        <translation>Un cuadro de amortización necesita un tipo de interés de %1 a %2 %.</translation>
+    </message>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Una amortización anticipada no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule.</source>
+        <translation>Los importes son demasiado grandes para un cuadro de amortización.</translation>
+    </message>
+    <message>
+        <source>The monthly payment of %1 does not cover the first month&apos;s interest of %2: the loan would never be paid off.</source>
+        <translation>La cuota mensual de %1 no cubre los intereses del primer mes de %2: el préstamo nunca se pagaría.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 %2 does not cover the first period&apos;s interest of %3: the loan would never be paid off.</source>
+        <translation>Una cuota de %1 %2 no cubre los intereses del primer periodo de %3: el préstamo nunca se pagaría.</translation>
+    </message>
+    <message>
+        <source>The loan is too small for a monthly payment of at least %1.</source>
+        <translation>El préstamo es demasiado pequeño para una cuota mensual de al menos %1.</translation>
+    </message>
+    <message>
+        <source>A schedule runs from %1 to %2 months; this loan would take %3.</source>
+        <translation>Un cuadro de amortización abarca de %1 a %2 meses; este préstamo tardaría %3.</translation>
+    </message>
+    <message>
+        <source>no months at all</source>
+        <translation>ningún mes</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>The interest-only months must end before the term does: the term has %1 months.</source>
+        <translation>La carencia de capital debe terminar antes que el plazo: el plazo tiene %1 meses.</translation>
+    </message>
+    <message>
+        <source>A balloon payment runs from %1 to the loan amount of %2.</source>
+        <translation>Una cuota final (globo) va de %1 al importe del préstamo de %2.</translation>
+    </message>
+    <message>
+        <source>The amortization period runs from the term of %1 months to %2 months.</source>
+        <translation>El periodo de amortización va del plazo de %1 meses a %2 meses.</translation>
+    </message>
+    <message>
+        <source>Give either a balloon amount or an amortization period longer than the term, not both.</source>
+        <translation>Indique una cuota final (globo) o un periodo de amortización más largo que el plazo, no ambos.</translation>
+    </message>
+    <message>
+        <source>The first payment cannot fall before the loan&apos;s date.</source>
+        <translation>La primera cuota no puede vencer antes de la fecha del préstamo.</translation>
+    </message>
+    <message>
+        <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
+        <translation>La carencia de capital necesita cuotas al final de cada periodo, cuando vencen los intereses.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Help</source>
@@ -60,6 +164,41 @@
     <message>
         <source>The help file &quot;%1&quot; holds no help topics.</source>
         <translation>El archivo de ayuda «%1» no contiene ningún tema.</translation>
+    </message>
+</context>
+<context>
+    <name>Increment</name>
+    <message>
+        <source>1/8&apos;s</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4&apos;s</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>3/8&apos;s</source>
+        <translation>3/8</translation>
+    </message>
+    <message>
+        <source>1/2&apos;s</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>5/8&apos;s</source>
+        <translation>5/8</translation>
+    </message>
+    <message>
+        <source>3/4&apos;s</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>7/8&apos;s</source>
+        <translation>7/8</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
     </message>
 </context>
 <context>
@@ -85,6 +224,112 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChoices</name>
+    <message>
+        <source>Monthly (12 a year)</source>
+        <translation>Mensuales (12 al año)</translation>
+    </message>
+    <message>
+        <source>Every two weeks (26 a year)</source>
+        <translation>Cada dos semanas (26 al año)</translation>
+    </message>
+    <message>
+        <source>Weekly (52 a year)</source>
+        <translation>Semanales (52 al año)</translation>
+    </message>
+    <message>
+        <source>Twice a month (24 a year)</source>
+        <translation>Dos veces al mes (24 al año)</translation>
+    </message>
+    <message>
+        <source>Quarterly (4 a year)</source>
+        <translation>Trimestrales (4 al año)</translation>
+    </message>
+    <message>
+        <source>Yearly (1 a year)</source>
+        <translation>Anuales (1 al año)</translation>
+    </message>
+    <message>
+        <source>Accelerated every two weeks (half the monthly payment)</source>
+        <translation>Aceleradas cada dos semanas (½ cuota mensual)</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly (a quarter of the monthly payment)</source>
+        <translation>Aceleradas semanales (¼ cuota mensual)</translation>
+    </message>
+    <message>
+        <source>With each payment (US loans)</source>
+        <translation>Con cada cuota (EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Semi-annually (Canadian mortgages)</source>
+        <translation>Semestral (hipotecas canadienses)</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>At the end of each period</source>
+        <translation>Al final de cada periodo</translation>
+    </message>
+    <message>
+        <source>At the start, from the loan&apos;s date (as leases pay)</source>
+        <translation>Al principio, desde el préstamo (leasing)</translation>
+    </message>
+    <message>
+        <source>a month</source>
+        <translation>al mes</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>a la semana</translation>
+    </message>
+    <message>
+        <source>every two weeks</source>
+        <translation>cada dos semanas</translation>
+    </message>
+    <message>
+        <source>twice a month</source>
+        <translation>dos veces al mes</translation>
+    </message>
+    <message>
+        <source>a quarter</source>
+        <translation>al trimestre</translation>
+    </message>
+    <message>
+        <source>a year</source>
+        <translation>al año</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadTable</name>
+    <message>
+        <source>A loan amount of %1 or less has nothing to repay.</source>
+        <translation>Un importe del préstamo de %1 o menos no tiene nada que devolver.</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 or less never pays a loan off.</source>
+        <translation>Una cuota mensual de %1 o menos nunca paga un préstamo.</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Importe / Tipo</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Cuota / Tipo</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Importe / Cuota</translation>
     </message>
 </context>
 <context>
@@ -295,6 +540,177 @@
     </message>
 </context>
 <context>
+    <name>TQRSchedule</name>
+    <message>
+        <source> month</source>
+        <translation> mes</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>cuota</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>cuotas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4</source>
+        <translation>Importe del préstamo: %1    Tipo de interés: %2    Plazo: %3    Cuota: %4</translation>
+    </message>
+    <message>
+        <source>    Amortization: </source>
+        <translation>    Amortización: </translation>
+    </message>
+    <message>
+        <source>    Interest only: </source>
+        <translation>    Carencia de capital: </translation>
+    </message>
+    <message>
+        <source>Total of payments: %1    Total interest: %2</source>
+        <translation>Total de cuotas: %1    Total de intereses: %2</translation>
+    </message>
+    <message>
+        <source>    Balloon with the last payment: </source>
+        <translation>    Cuota final (globo) con la última cuota: </translation>
+    </message>
+    <message>
+        <source>First payment: %1    Paid off: %2, after %3</source>
+        <translation>Primera cuota: %1    Pagado: %2, tras %3</translation>
+    </message>
+    <message>
+        <source>Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4</source>
+        <translation>Tipo periódico: %1 %2    Tipo anual efectivo: %3    Capitalización: %4</translation>
+    </message>
+    <message>
+        <source>%1 the monthly payment of %2 %3</source>
+        <translation>%1 la cuota mensual de %2 %3</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>La mitad de</translation>
+    </message>
+    <message>
+        <source>A quarter of</source>
+        <translation>Un cuarto de</translation>
+    </message>
+    <message>
+        <source>: paid off after %1 of the term&apos;s %2 payments, %3 early</source>
+        <translation>: pagado tras %1 de las %2 cuotas del plazo, %3 antes</translation>
+    </message>
+    <message>
+        <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
+        <translation>La cuota constante de %1 a este tipo: la cuota real %2, no %3/%4 de la mensual.</translation>
+    </message>
+    <message>
+        <source> less interest</source>
+        <translation> menos de intereses</translation>
+    </message>
+    <message>
+        <source> more interest</source>
+        <translation> más de intereses</translation>
+    </message>
+    <message>
+        <source>paid off on the same day</source>
+        <translation>pagado el mismo día</translation>
+    </message>
+    <message>
+        <source>paid off %1 sooner</source>
+        <translation>pagado %1 antes</translation>
+    </message>
+    <message>
+        <source>paid off %1 later</source>
+        <translation>pagado %1 después</translation>
+    </message>
+    <message>
+        <source>Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).</source>
+        <translation>Frente a cuotas mensuales al final de cada mes: %1, %2 (%3 en vez de %4).</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <source>%1 in month %2</source>
+        <translation>%1 en el mes %2</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 con la cuota %2</translation>
+    </message>
+    <message>
+        <source>%1 a month from month %2</source>
+        <translation>%1 al mes desde el mes %2</translation>
+    </message>
+    <message>
+        <source>%1 with each payment from payment %2</source>
+        <translation>%1 con cada cuota desde la cuota %2</translation>
+    </message>
+    <message>
+        <source>%1 every year in %2</source>
+        <translation>%1 cada año en %2</translation>
+    </message>
+    <message>
+        <source>Extra payments: none</source>
+        <translation>Amortizaciones anticipadas: ninguna</translation>
+    </message>
+    <message>
+        <source>Extra payments: </source>
+        <translation>Amortizaciones anticipadas: </translation>
+    </message>
+    <message>
+        <source>The extras save %1 and %2 of interest against the plain schedule.</source>
+        <translation>Las amortizaciones anticipadas ahorran %1 y %2 de intereses frente al cuadro sin ellas.</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Página </translation>
+    </message>
+    <message>
+        <source>Amortization Schedule: </source>
+        <translation>Cuadro de amortización: </translation>
+    </message>
+    <message>
+        <source>%1 at %2 over %3, %4 %5</source>
+        <translation>%1 al %2 a %3, %4 %5</translation>
+    </message>
+</context>
+<context>
     <name>TQuickRep</name>
     <message>
         <source>Printed at %1</source>
@@ -334,6 +750,104 @@
     <message>
         <source>Read Me</source>
         <translation>Léame</translation>
+    </message>
+</context>
+<context>
+    <name>TScheduleChart</name>
+    <message>
+        <source>Plain</source>
+        <translation>Sin anticipadas</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Con anticipadas</translation>
+    </message>
+    <message>
+        <source>Balance by month</source>
+        <translation>Saldo pendiente por mes</translation>
+    </message>
+    <message>
+        <source>Balance by payment</source>
+        <translation>Saldo pendiente por cuota</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Anticipada</translation>
+    </message>
+    <message>
+        <source>Each payment by month</source>
+        <translation>Cada cuota por mes</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Cada cuota</translation>
+    </message>
+</context>
+<context>
+    <name>TScheduleModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Anticipada</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Interest to date</source>
+        <translation>Intereses acumulados</translation>
+    </message>
+    <message>
+        <source>Principal to date</source>
+        <translation>Capital acumulado</translation>
+    </message>
+    <message>
+        <source>Int. to date</source>
+        <translation>Int. acum.</translation>
+    </message>
+    <message>
+        <source>Prin. to date</source>
+        <translation>Cap. acum.</translation>
+    </message>
+    <message>
+        <source>Interest
+to date</source>
+        <translation>Intereses
+acumulados</translation>
+    </message>
+    <message>
+        <source>Principal
+to date</source>
+        <translation>Capital
+acumulado</translation>
     </message>
 </context>
 <context>
@@ -510,6 +1024,49 @@
     <message>
         <source>Too many redirections</source>
         <translation>Demasiadas redirecciones</translation>
+    </message>
+</context>
+<context>
+    <name>TYearTotalsModel</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Loan year</source>
+        <translation>Año del préstamo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Anticipada</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
     </message>
 </context>
 <context>
@@ -820,18 +1377,6 @@
         <translation>No se pudieron guardar sus últimos valores en «%1»: %2.</translation>
     </message>
     <message>
-        <source> Loan / Rate</source>
-        <translation> Importe / Tipo</translation>
-    </message>
-    <message>
-        <source> Pmt / Rate</source>
-        <translation> Cuota / Tipo</translation>
-    </message>
-    <message>
-        <source> Loan / Pmt</source>
-        <translation> Importe / Cuota</translation>
-    </message>
-    <message>
         <source> Grid is displaying Payment Amounts</source>
         <translation> La tabla muestra cuotas mensuales</translation>
     </message>
@@ -975,6 +1520,213 @@
 %2</source>
         <translation>No se pudo guardar el documento como «%1»:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>M&amp;ostrar:</translation>
+    </message>
+    <message>
+        <source>Longer than the term: the payment of this period, the rest owing paid with the term&apos;s last payment (0: the term)</source>
+        <translation>Más largo que el plazo: la cuota de este periodo, el saldo pendiente pagado con la última cuota del plazo (0: el plazo)</translation>
+    </message>
+    <message>
+        <source>Paid with the last payment on top of the level payment</source>
+        <translation>Pagada con la última cuota además de la cuota constante</translation>
+    </message>
+    <message>
+        <source>The first months pay only their interest</source>
+        <translation>Los primeros meses solo pagan sus intereses</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>Cuota&amp;s:</translation>
+    </message>
+    <message>
+        <source>Compoundin&amp;g:</source>
+        <translation>Capitali&amp;zación:</translation>
+    </message>
+    <message>
+        <source>T&amp;iming:</source>
+        <translation>V&amp;encimiento:</translation>
+    </message>
+    <message>
+        <source>Loa&amp;n date:</source>
+        <translation>Fec&amp;ha del préstamo:</translation>
+    </message>
+    <message>
+        <source>Amorti&amp;zation months:</source>
+        <translation>&amp;Meses de amortización:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;lloon:</source>
+        <translation>Cuota &amp;final (globo):</translation>
+    </message>
+    <message>
+        <source>Interest-only mont&amp;hs:</source>
+        <translation>Ca&amp;rencia (meses):</translation>
+    </message>
+    <message>
+        <source>or on &amp;date:</source>
+        <translation>o en la fecha fi&amp;ja:</translation>
+    </message>
+    <message>
+        <source>Date of the one-off extra</source>
+        <translation>Fecha de la amortización anticipada puntual</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Aña&amp;dir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>One-off extras</source>
+        <translation>Amortizaciones anticipadas puntuales</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Primera cuota:</translation>
+    </message>
+    <message>
+        <source>Extra &amp;each year:</source>
+        <translation>Anticipada an&amp;ual:</translation>
+    </message>
+    <message>
+        <source>in:</source>
+        <translation>en:</translation>
+    </message>
+    <message>
+        <source>amo&amp;unt:</source>
+        <translation>&amp;importe:</translation>
+    </message>
+    <message>
+        <source>&amp;One-off extras:</source>
+        <translation>&amp;Anticipadas puntuales:</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>&amp;Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>&amp;Vista preliminar...</translation>
+    </message>
+    <message>
+        <source>Copy Ta&amp;ble</source>
+        <translation>Copiar ta&amp;bla</translation>
+    </message>
+    <message>
+        <source>Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)</source>
+        <translation>Copia la tabla tal como se ve al portapapeles para una hoja de cálculo (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Cada cuota</translation>
+    </message>
+    <message>
+        <source>Totals by calendar year</source>
+        <translation>Totales por año natural</translation>
+    </message>
+    <message>
+        <source>Totals by loan year</source>
+        <translation>Totales por año del préstamo</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>An&amp;ticipada mensual:</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each payment:</source>
+        <translation>An&amp;ticipada con cada cuota:</translation>
+    </message>
+    <message>
+        <source>from &amp;month:</source>
+        <translation>desde e&amp;l mes:</translation>
+    </message>
+    <message>
+        <source>from pay&amp;ment:</source>
+        <translation>desde &amp;la cuota:</translation>
+    </message>
+    <message>
+        <source>One-off extra in mon&amp;th:</source>
+        <translation>A&amp;nticipada puntual en el mes:</translation>
+    </message>
+    <message>
+        <source>One-off extra with paymen&amp;t:</source>
+        <translation>A&amp;nticipada puntual con la cuota:</translation>
+    </message>
+    <message>
+        <source>Month %1: %2</source>
+        <translation>Mes %1: %2</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Cuota %1: %2</translation>
+    </message>
+    <message>
+        <source> (after the payoff in month %1)</source>
+        <translation> (después del pago total en el mes %1)</translation>
+    </message>
+    <message>
+        <source> (after the payoff with payment %1)</source>
+        <translation> (después del pago total con la cuota %1)</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the one-off extra payment.</source>
+        <translation>Introduzca el importe de la amortización anticipada puntual.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is in month %1, so there is no month %2 for an extra payment.</source>
+        <translation>La última cuota del préstamo es en el mes %1, así que no hay mes %2 para una amortización anticipada.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for an extra payment.</source>
+        <translation>La última cuota del préstamo es la cuota %1, así que no hay cuota %2 para una amortización anticipada.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is on %1, so no payment falls on or after %2 for an extra payment.</source>
+        <translation>La última cuota del préstamo vence el %1, así que ninguna cuota vence el %2 o después para una amortización anticipada.</translation>
+    </message>
+    <message>
+        <source>Save Schedule as CSV</source>
+        <translation>Guardar el cuadro de amortización como CSV</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule.csv</source>
+        <translation>Cuadro de amortización.csv</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Preparando la página</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule.pdf</source>
+        <translation>Cuadro de amortización.pdf</translation>
+    </message>
+    <message>
+        <source>The payment number must be between 1 and %1.</source>
+        <translation>El número de cuota debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>The month must be between 1 and 999.</source>
+        <translation>El mes debe estar entre 1 y 999.</translation>
+    </message>
+    <message>
+        <source>The months must be between 0 and 999.</source>
+        <translation>Los meses deben estar entre 0 y 999.</translation>
     </message>
 </context>
 <context>

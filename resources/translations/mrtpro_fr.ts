@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CsvFile</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written:
+%2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -40,6 +53,97 @@
     </message>
 </context>
 <context>
+    <name>EScheduleError</name>
+    <message>
+        <source>every month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>par semaine</translation>
+    </message>
+    <message>
+        <source>every two weeks</source>
+        <translation>toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>twice a month</source>
+        <translation>deux fois par mois</translation>
+    </message>
+    <message>
+        <source>every quarter</source>
+        <translation>par trimestre</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>par an</translation>
+    </message>
+    <message>
+        <source>A schedule needs a loan amount above %1.</source>
+        <translation>Un tableau d&apos;amortissement demande un montant du prêt supérieur à %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate from %1 to %2 %.</source>
+        <translation>Un tableau d&apos;amortissement demande un taux d&apos;intérêt de %1 à %2 %.</translation>
+    </message>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Un remboursement anticipé ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule.</source>
+        <translation>Les montants sont trop élevés pour un tableau d&apos;amortissement.</translation>
+    </message>
+    <message>
+        <source>The monthly payment of %1 does not cover the first month&apos;s interest of %2: the loan would never be paid off.</source>
+        <translation>La mensualité de %1 ne couvre pas les intérêts du premier mois de %2&#xa0;: le prêt ne serait jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 %2 does not cover the first period&apos;s interest of %3: the loan would never be paid off.</source>
+        <translation>Une échéance de %1 %2 ne couvre pas les intérêts de la première période de %3&#xa0;: le prêt ne serait jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>The loan is too small for a monthly payment of at least %1.</source>
+        <translation>Le prêt est trop faible pour une mensualité d&apos;au moins %1.</translation>
+    </message>
+    <message>
+        <source>A schedule runs from %1 to %2 months; this loan would take %3.</source>
+        <translation>Un tableau d&apos;amortissement va de %1 à %2 mois&#xa0;; ce prêt durerait %3.</translation>
+    </message>
+    <message>
+        <source>no months at all</source>
+        <translation>aucun mois</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source>The interest-only months must end before the term does: the term has %1 months.</source>
+        <translation>Le différé d&apos;amortissement doit finir avant la durée&#xa0;: la durée est de %1 mois.</translation>
+    </message>
+    <message>
+        <source>A balloon payment runs from %1 to the loan amount of %2.</source>
+        <translation>Un paiement forfaitaire final (ballon) va de %1 au montant du prêt de %2.</translation>
+    </message>
+    <message>
+        <source>The amortization period runs from the term of %1 months to %2 months.</source>
+        <translation>La durée d&apos;amortissement va de la durée de %1 mois à %2 mois.</translation>
+    </message>
+    <message>
+        <source>Give either a balloon amount or an amortization period longer than the term, not both.</source>
+        <translation>Indiquez soit un paiement forfaitaire final (ballon), soit une durée d&apos;amortissement plus longue que la durée, pas les deux.</translation>
+    </message>
+    <message>
+        <source>The first payment cannot fall before the loan&apos;s date.</source>
+        <translation>La première échéance ne peut pas précéder la date du prêt.</translation>
+    </message>
+    <message>
+        <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
+        <translation>Le différé d&apos;amortissement demande des échéances en fin de période, quand les intérêts sont dus.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Help</source>
@@ -47,11 +151,11 @@
     </message>
     <message>
         <source>The help file &quot;%1&quot; has no topic number %2.</source>
-        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas de rubrique numéro %2.</translation>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas de rubrique numéro %2.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide « %1 » : %2.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>no help file is set</source>
@@ -59,7 +163,42 @@
     </message>
     <message>
         <source>The help file &quot;%1&quot; holds no help topics.</source>
-        <translation>Le fichier d&apos;aide « %1 » ne contient aucune rubrique.</translation>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» ne contient aucune rubrique.</translation>
+    </message>
+</context>
+<context>
+    <name>Increment</name>
+    <message>
+        <source>1/8&apos;s</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4&apos;s</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>3/8&apos;s</source>
+        <translation>3/8</translation>
+    </message>
+    <message>
+        <source>1/2&apos;s</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>5/8&apos;s</source>
+        <translation>5/8</translation>
+    </message>
+    <message>
+        <source>3/4&apos;s</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>7/8&apos;s</source>
+        <translation>7/8</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
     </message>
 </context>
 <context>
@@ -88,6 +227,112 @@
     </message>
 </context>
 <context>
+    <name>ScheduleChoices</name>
+    <message>
+        <source>Monthly (12 a year)</source>
+        <translation>Mensuelles (12 par an)</translation>
+    </message>
+    <message>
+        <source>Every two weeks (26 a year)</source>
+        <translation>Toutes les deux semaines (26 par an)</translation>
+    </message>
+    <message>
+        <source>Weekly (52 a year)</source>
+        <translation>Hebdomadaires (52 par an)</translation>
+    </message>
+    <message>
+        <source>Twice a month (24 a year)</source>
+        <translation>Deux fois par mois (24 par an)</translation>
+    </message>
+    <message>
+        <source>Quarterly (4 a year)</source>
+        <translation>Trimestrielles (4 par an)</translation>
+    </message>
+    <message>
+        <source>Yearly (1 a year)</source>
+        <translation>Annuelles (1 par an)</translation>
+    </message>
+    <message>
+        <source>Accelerated every two weeks (half the monthly payment)</source>
+        <translation>Accélérées toutes les 2 semaines (½ mensualité)</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly (a quarter of the monthly payment)</source>
+        <translation>Accélérées hebdomadaires (¼ mensualité)</translation>
+    </message>
+    <message>
+        <source>With each payment (US loans)</source>
+        <translation>À chaque échéance (prêts US)</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuellement</translation>
+    </message>
+    <message>
+        <source>Semi-annually (Canadian mortgages)</source>
+        <translation>Semestriellement (prêts hypothécaires canadiens)</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Annuellement</translation>
+    </message>
+    <message>
+        <source>At the end of each period</source>
+        <translation>À la fin de chaque période</translation>
+    </message>
+    <message>
+        <source>At the start, from the loan&apos;s date (as leases pay)</source>
+        <translation>Au début, dès la date du prêt (crédit-bail)</translation>
+    </message>
+    <message>
+        <source>a month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <source>a week</source>
+        <translation>par semaine</translation>
+    </message>
+    <message>
+        <source>every two weeks</source>
+        <translation>toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>twice a month</source>
+        <translation>deux fois par mois</translation>
+    </message>
+    <message>
+        <source>a quarter</source>
+        <translation>par trimestre</translation>
+    </message>
+    <message>
+        <source>a year</source>
+        <translation>par an</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadTable</name>
+    <message>
+        <source>A loan amount of %1 or less has nothing to repay.</source>
+        <translation>Un montant du prêt de %1 ou moins n&apos;a rien à rembourser.</translation>
+    </message>
+    <message>
+        <source>A monthly payment of %1 or less never pays a loan off.</source>
+        <translation>Une mensualité de %1 ou moins ne rembourse jamais un prêt.</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Prêt / Taux</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Mens. / Taux</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Prêt / Mens.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Brannoway Software creates award-winning financial calculators for consumers, professionals and corporations in the banking, real estate, mortgage and financial services industries.</source>
@@ -99,7 +344,7 @@
     </message>
     <message>
         <source>Visit Brannoway&apos; website at:</source>
-        <translation>Visitez le site de Brannoway :</translation>
+        <translation>Visitez le site de Brannoway&#xa0;:</translation>
     </message>
     <message>
         <source> Click to visit Brannoway Software&apos;s website ...</source>
@@ -133,7 +378,7 @@
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation>&amp;Tapez les premières lettres du mot cherché :</translation>
+        <translation>&amp;Tapez les premières lettres du mot cherché&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -235,7 +480,7 @@
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or</source>
-        <translation>REMARQUE :  Malgré le soin apporté à ces calculs, AUCUNE GARANTIE, expresse ou implicite, n&apos;est donnée quant à leur exactitude</translation>
+        <translation>REMARQUE&#xa0;:  Malgré le soin apporté à ces calculs, AUCUNE GARANTIE, expresse ou implicite, n&apos;est donnée quant à leur exactitude</translation>
     </message>
     <message>
         <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making financial decisions.</source>
@@ -275,23 +520,194 @@
     </message>
     <message>
         <source>Loan Amount:</source>
-        <translation>Montant du prêt :</translation>
+        <translation>Montant du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Interest Rate:</source>
-        <translation>Taux d&apos;intérêt :</translation>
+        <translation>Taux d&apos;intérêt&#xa0;:</translation>
     </message>
     <message>
         <source>Term:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Mensualité :</translation>
+        <translation>Mensualité&#xa0;:</translation>
     </message>
     <message>
         <source>Preparing Page</source>
         <translation>Préparation de la page</translation>
+    </message>
+</context>
+<context>
+    <name>TQRSchedule</name>
+    <message>
+        <source> month</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>échéance</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>échéances</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4</source>
+        <translation>Montant du prêt&#xa0;: %1    Taux d&apos;intérêt&#xa0;: %2    Durée&#xa0;: %3    Échéance&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>    Amortization: </source>
+        <translation>    Amortissement&#xa0;: </translation>
+    </message>
+    <message>
+        <source>    Interest only: </source>
+        <translation>    Différé d&apos;amortissement&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Total of payments: %1    Total interest: %2</source>
+        <translation>Total des échéances&#xa0;: %1    Total des intérêts&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>    Balloon with the last payment: </source>
+        <translation>    Paiement forfaitaire final (ballon) avec la dernière échéance&#xa0;: </translation>
+    </message>
+    <message>
+        <source>First payment: %1    Paid off: %2, after %3</source>
+        <translation>Première échéance&#xa0;: %1    Remboursé&#xa0;: %2, après %3</translation>
+    </message>
+    <message>
+        <source>Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4</source>
+        <translation>Taux périodique&#xa0;: %1 %2    Taux annuel effectif&#xa0;: %3    Capitalisation&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1 the monthly payment of %2 %3</source>
+        <translation>%1 la mensualité de %2 %3</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>La moitié de</translation>
+    </message>
+    <message>
+        <source>A quarter of</source>
+        <translation>Le quart de</translation>
+    </message>
+    <message>
+        <source>: paid off after %1 of the term&apos;s %2 payments, %3 early</source>
+        <translation>&#xa0;: remboursé après %1 des %2 échéances de la durée, %3 plus tôt</translation>
+    </message>
+    <message>
+        <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
+        <translation>L&apos;échéance constante de %1 à ce taux&#xa0;: la vraie échéance %2, non %3/%4 de la mensualité.</translation>
+    </message>
+    <message>
+        <source> less interest</source>
+        <translation> d&apos;intérêts en moins</translation>
+    </message>
+    <message>
+        <source> more interest</source>
+        <translation> d&apos;intérêts en plus</translation>
+    </message>
+    <message>
+        <source>paid off on the same day</source>
+        <translation>remboursé le même jour</translation>
+    </message>
+    <message>
+        <source>paid off %1 sooner</source>
+        <translation>remboursé %1 plus tôt</translation>
+    </message>
+    <message>
+        <source>paid off %1 later</source>
+        <translation>remboursé %1 plus tard</translation>
+    </message>
+    <message>
+        <source>Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).</source>
+        <translation>Par rapport à des mensualités en fin de mois&#xa0;: %1, %2 (%3 au lieu du %4).</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 in month %2</source>
+        <translation>%1 au mois %2</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 à l&apos;échéance %2</translation>
+    </message>
+    <message>
+        <source>%1 a month from month %2</source>
+        <translation>%1 par mois à partir du mois %2</translation>
+    </message>
+    <message>
+        <source>%1 with each payment from payment %2</source>
+        <translation>%1 à chaque échéance à partir de l&apos;échéance %2</translation>
+    </message>
+    <message>
+        <source>%1 every year in %2</source>
+        <translation>%1 chaque année en %2</translation>
+    </message>
+    <message>
+        <source>Extra payments: none</source>
+        <translation>Remboursements anticipés&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>Extra payments: </source>
+        <translation>Remboursements anticipés&#xa0;: </translation>
+    </message>
+    <message>
+        <source>The extras save %1 and %2 of interest against the plain schedule.</source>
+        <translation>Les remboursements anticipés font gagner %1 et %2 d&apos;intérêts par rapport au tableau sans eux.</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source>Amortization Schedule: </source>
+        <translation>Tableau d&apos;amortissement&#xa0;: </translation>
+    </message>
+    <message>
+        <source>%1 at %2 over %3, %4 %5</source>
+        <translation>%1 à %2 sur %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -337,6 +753,104 @@
     </message>
 </context>
 <context>
+    <name>TScheduleChart</name>
+    <message>
+        <source>Plain</source>
+        <translation>Sans remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <translation>Avec remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Balance by month</source>
+        <translation>Capital restant dû par mois</translation>
+    </message>
+    <message>
+        <source>Balance by payment</source>
+        <translation>Capital restant dû par échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Anticipé</translation>
+    </message>
+    <message>
+        <source>Each payment by month</source>
+        <translation>Chaque échéance par mois</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Chaque échéance</translation>
+    </message>
+</context>
+<context>
+    <name>TScheduleModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Anticipé</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restant dû</translation>
+    </message>
+    <message>
+        <source>Interest to date</source>
+        <translation>Intérêts cumulés</translation>
+    </message>
+    <message>
+        <source>Principal to date</source>
+        <translation>Capital cumulé</translation>
+    </message>
+    <message>
+        <source>Int. to date</source>
+        <translation>Int. cumulés</translation>
+    </message>
+    <message>
+        <source>Prin. to date</source>
+        <translation>Cap. cumulé</translation>
+    </message>
+    <message>
+        <source>Interest
+to date</source>
+        <translation>Intérêts
+cumulés</translation>
+    </message>
+    <message>
+        <source>Principal
+to date</source>
+        <translation>Capital
+cumulé</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateDownload</name>
     <message>
         <source>Can not start program.</source>
@@ -360,11 +874,11 @@
     </message>
     <message>
         <source>Error: &quot;%1.&quot;</source>
-        <translation>Erreur : « %1. »</translation>
+        <translation>Erreur&#xa0;: «&#xa0;%1.&#xa0;»</translation>
     </message>
     <message>
         <source>Can not create the file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The download address names no file</source>
@@ -400,7 +914,7 @@
     </message>
     <message>
         <source>Download the update?</source>
-        <translation>Télécharger la mise à jour ?</translation>
+        <translation>Télécharger la mise à jour&#xa0;?</translation>
     </message>
     <message>
         <source>Save Update As</source>
@@ -420,11 +934,11 @@
     </message>
     <message>
         <source>Do you want to install the update now?<byte value="xd"/>This will close %1.</source>
-        <translation>Voulez-vous installer la mise à jour maintenant ?<byte value="xd"/>%1 sera fermé.</translation>
+        <translation>Voulez-vous installer la mise à jour maintenant&#xa0;?<byte value="xd"/>%1 sera fermé.</translation>
     </message>
     <message>
         <source>Do you want to install the update now?</source>
-        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+        <translation>Voulez-vous installer la mise à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Install Update</source>
@@ -432,7 +946,7 @@
     </message>
     <message>
         <source>Would you like to view the ReadMe file?</source>
-        <translation>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+        <translation>Voulez-vous afficher le fichier Lisez-moi&#xa0;?</translation>
     </message>
     <message>
         <source>Retrieving ReadMe...</source>
@@ -477,7 +991,7 @@
     </message>
     <message>
         <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
-        <translation>Erreur lors de l&apos;obtention des informations de mise à jour.<byte value="xd"/>Exception : %1.</translation>
+        <translation>Erreur lors de l&apos;obtention des informations de mise à jour.<byte value="xd"/>Exception&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Checking For Update...</source>
@@ -513,6 +1027,49 @@
     </message>
 </context>
 <context>
+    <name>TYearTotalsModel</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Loan year</source>
+        <translation>Année du prêt</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Échéances</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Anticipé</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restant dû</translation>
+    </message>
+</context>
+<context>
     <name>TfrmClose</name>
     <message>
         <source>We appreciate and value the information we receive from people who use our products and then take time to share their thoughts about them.  We invite you to offer your opinions ... both positive and negative ... about this product.</source>
@@ -520,7 +1077,7 @@
     </message>
     <message>
         <source>Thanks from Brannoway Software!</source>
-        <translation>Merci de la part de Brannoway Software !</translation>
+        <translation>Merci de la part de Brannoway Software&#xa0;!</translation>
     </message>
     <message>
         <source>Visit Online Suggestion Box</source>
@@ -551,7 +1108,7 @@
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation>REMARQUE :  Malgré le soin apporté à ces calculs,</translation>
+        <translation>REMARQUE&#xa0;:  Malgré le soin apporté à ces calculs,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
@@ -570,7 +1127,7 @@
     <name>TfrmMain</name>
     <message>
         <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
-        <translation> Bienvenue dans Mirelton Pro de Brannoway Software !</translation>
+        <translation> Bienvenue dans Mirelton Pro de Brannoway Software&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -658,19 +1215,19 @@
     </message>
     <message>
         <source>Loan Variables:</source>
-        <translation>Données du prêt :</translation>
+        <translation>Données du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Calculate:</source>
-        <translation>Calculer :</translation>
+        <translation>Calculer&#xa0;:</translation>
     </message>
     <message>
         <source>Increment Loan Amounts By:</source>
-        <translation>Pas du montant du prêt :</translation>
+        <translation>Pas du montant du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Pas du taux d&apos;intérêt :</translation>
+        <translation>Pas du taux d&apos;intérêt&#xa0;:</translation>
     </message>
     <message>
         <source>Loan</source>
@@ -817,19 +1374,7 @@
     </message>
     <message>
         <source>Your last values could not be saved in &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;enregistrer vos dernières valeurs dans « %1 » : %2.</translation>
-    </message>
-    <message>
-        <source> Loan / Rate</source>
-        <translation> Prêt / Taux</translation>
-    </message>
-    <message>
-        <source> Pmt / Rate</source>
-        <translation> Mens. / Taux</translation>
-    </message>
-    <message>
-        <source> Loan / Pmt</source>
-        <translation> Prêt / Mens.</translation>
+        <translation>Impossible d&apos;enregistrer vos dernières valeurs dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source> Grid is displaying Payment Amounts</source>
@@ -973,8 +1518,215 @@
     <message>
         <source>The document could not be saved as &quot;%1&quot;:
 %2</source>
-        <translation>Impossible d&apos;enregistrer le document sous « %1 » :
+        <translation>Impossible d&apos;enregistrer le document sous «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSchedule</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>A&amp;fficher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Longer than the term: the payment of this period, the rest owing paid with the term&apos;s last payment (0: the term)</source>
+        <translation>Plus longue que la durée&#xa0;: l&apos;échéance de cette période, le restant dû payé avec la dernière échéance de la durée (0&#xa0;: la durée)</translation>
+    </message>
+    <message>
+        <source>Paid with the last payment on top of the level payment</source>
+        <translation>Payé avec la dernière échéance en plus de l&apos;échéance constante</translation>
+    </message>
+    <message>
+        <source>The first months pay only their interest</source>
+        <translation>Les premiers mois ne paient que leurs intérêts</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yments:</source>
+        <translation>Éc&amp;héances&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Compoundin&amp;g:</source>
+        <translation>Capita&amp;lisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>T&amp;iming:</source>
+        <translation>Pa&amp;iement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loa&amp;n date:</source>
+        <translation>Date d&amp;u prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Amorti&amp;zation months:</source>
+        <translation>Amor&amp;tissement (mois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;lloon:</source>
+        <translation>&amp;Ballon final&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest-only mont&amp;hs:</source>
+        <translation>&amp;Différé (mois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>or on &amp;date:</source>
+        <translation>ou à date fi&amp;xe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date of the one-off extra</source>
+        <translation>Date du remboursement anticipé ponctuel</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>One-off extras</source>
+        <translation>Remboursements anticipés ponctuels</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>Pre&amp;mière échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Extra &amp;each year:</source>
+        <translation>Anticipé cha&amp;que année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>in:</source>
+        <translation>en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>amo&amp;unt:</source>
+        <translation>m&amp;ontant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;One-off extras:</source>
+        <translation>&amp;Anticipés ponctuels&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Enre&amp;gistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>Aperçu a&amp;vant impression...</translation>
+    </message>
+    <message>
+        <source>Copy Ta&amp;ble</source>
+        <translation>&amp;Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)</source>
+        <translation>Copie le tableau tel qu&apos;affiché dans le presse-papiers pour un tableur (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>F&amp;ermer</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Chaque échéance</translation>
+    </message>
+    <message>
+        <source>Totals by calendar year</source>
+        <translation>Totaux par année civile</translation>
+    </message>
+    <message>
+        <source>Totals by loan year</source>
+        <translation>Totaux par année du prêt</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each month:</source>
+        <translation>A&amp;nticipé mensuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra each payment:</source>
+        <translation>A&amp;nticipé à chaque échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>from &amp;month:</source>
+        <translation>à pa&amp;rtir du mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>from pay&amp;ment:</source>
+        <translation>à pa&amp;rtir de l&apos;échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>One-off extra in mon&amp;th:</source>
+        <translation>Anticipé &amp;ponctuel au mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>One-off extra with paymen&amp;t:</source>
+        <translation>Anticipé &amp;ponctuel à l&apos;échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Month %1: %2</source>
+        <translation>Mois %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Payment %1: %2</source>
+        <translation>Échéance %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> (after the payoff in month %1)</source>
+        <translation> (après le remboursement au mois %1)</translation>
+    </message>
+    <message>
+        <source> (after the payoff with payment %1)</source>
+        <translation> (après le remboursement à l&apos;échéance %1)</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the one-off extra payment.</source>
+        <translation>Saisissez le montant du remboursement anticipé ponctuel.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is in month %1, so there is no month %2 for an extra payment.</source>
+        <translation>La dernière échéance du prêt tombe au mois %1&#xa0;: il n&apos;y a donc pas de mois %2 pour un remboursement anticipé.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for an extra payment.</source>
+        <translation>La dernière échéance du prêt est l&apos;échéance %1&#xa0;: il n&apos;y a donc pas d&apos;échéance %2 pour un remboursement anticipé.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is on %1, so no payment falls on or after %2 for an extra payment.</source>
+        <translation>La dernière échéance du prêt tombe le %1&#xa0;: aucune échéance ne tombe donc le %2 ou après pour un remboursement anticipé.</translation>
+    </message>
+    <message>
+        <source>Save Schedule as CSV</source>
+        <translation>Enregistrer le tableau d&apos;amortissement en CSV</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule.csv</source>
+        <translation>Tableau d&apos;amortissement.csv</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Préparation de la page</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule.pdf</source>
+        <translation>Tableau d&apos;amortissement.pdf</translation>
+    </message>
+    <message>
+        <source>The payment number must be between 1 and %1.</source>
+        <translation>Le numéro de l&apos;échéance doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>The month must be between 1 and 999.</source>
+        <translation>Le mois doit être compris entre 1 et 999.</translation>
+    </message>
+    <message>
+        <source>The months must be between 0 and 999.</source>
+        <translation>Les mois doivent être compris entre 0 et 999.</translation>
     </message>
 </context>
 <context>
@@ -993,15 +1745,15 @@
     </message>
     <message>
         <source>Application Name:</source>
-        <translation>Nom de l&apos;application :</translation>
+        <translation>Nom de l&apos;application&#xa0;:</translation>
     </message>
     <message>
         <source>Developer:</source>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Your Current Version:</source>
-        <translation>Votre version :</translation>
+        <translation>Votre version&#xa0;:</translation>
     </message>
     <message>
         <source> Current Version</source>
@@ -1009,7 +1761,7 @@
     </message>
     <message>
         <source>Current Compile Date:</source>
-        <translation>Date de compilation :</translation>
+        <translation>Date de compilation&#xa0;:</translation>
     </message>
     <message>
         <source> Current Compile Date</source>
@@ -1017,11 +1769,11 @@
     </message>
     <message>
         <source>Update Status:  Unknown</source>
-        <translation>État de la mise à jour :  inconnu</translation>
+        <translation>État de la mise à jour&#xa0;:  inconnu</translation>
     </message>
     <message>
         <source>Newest Version on Server:</source>
-        <translation>Dernière version :</translation>
+        <translation>Dernière version&#xa0;:</translation>
     </message>
     <message>
         <source>Status Unknown</source>
@@ -1050,7 +1802,7 @@
     <message>
         <source>Get Info failed due to:<byte value="xd"/>
 %1</source>
-        <translation>Échec de l&apos;obtention des informations :<byte value="xd"/>
+        <translation>Échec de l&apos;obtention des informations&#xa0;:<byte value="xd"/>
 %1</translation>
     </message>
     <message>

@@ -8,12 +8,14 @@
 #include "platform/print/report.h"
 #include "platform/widgets/application.h"
 #include "print/preview_window.h"
+#include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
 #include "web/update_center.h"
 #include "web/url.h"
 #include "web/web_file_info.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -109,6 +111,7 @@ private slots:
     void menusHaveDistinctAccessKeys();
     void mainWindowTextsFit();
     void smallWindows();
+    void scheduleWindow();
     void helpFileInTheLanguage();
 
 private:
@@ -197,6 +200,30 @@ void tst_Languages::smallWindows()
         window->ensurePolished();
         CheckTextsFit(*window);
         CheckButtonKeys(*window);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// The schedule window with each way of paying, as its captions change from months to payments,
+// and each table it can show.
+void tst_Languages::scheduleWindow()
+{
+    AmortizationTerms loan;
+    loan.principal = 100000;
+    loan.annualPercent = 8.75;
+    loan.months = 360;
+    TfrmSchedule window(loan, QLocale(), QDate(2026, 12, 22));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), TfrmSchedule::tr("Amortization Schedule"));
+    auto *frequency = Child<QComboBox>(&window, "cmbFrequency");
+    auto *shown = Child<QComboBox>(&window, "cmbShow");
+    for (int item = 0; item < frequency->count(); ++item) {
+        frequency->setCurrentIndex(item);
+        shown->setCurrentIndex(item % shown->count());
+        CheckTextsFit(window);
+        CheckButtonKeys(window);
         if (QTest::currentTestFailed())
             return;
     }

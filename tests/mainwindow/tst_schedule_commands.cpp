@@ -245,8 +245,11 @@ void tst_ScheduleCommands::saveTableAs()
     dialogs.answers << file;
     Child<QAction>(w.get(), "mnuFileSaveTable")->trigger();
     QCOMPARE(dialogs.requests.size(), 1);
-    QCOMPARE(dialogs.requests.at(0).caption, QStringLiteral("Save Table As"));
-    QVERIFY(dialogs.requests.at(0).suggestedName.endsWith(QLatin1String("/Spread Table.csv")));
+    QCOMPARE(dialogs.requests.at(0).caption, TfrmMain::tr("Save Table As"));
+    QVERIFY(dialogs.requests.at(0).suggestedName.endsWith(u'/' + TfrmMain::tr("Spread Table.csv")));
+    // The grid's corner in the language, the file's in English.
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(0, 0),
+             QCoreApplication::translate("SpreadTable", " Loan / Rate"));
 
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -257,8 +257,9 @@ void tst_ScheduleWindow::saveCsv()
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveCsv"), Qt::LeftButton);
     QCOMPARE(dialogs.requests.size(), 1);
     QCOMPARE(dialogs.requests.at(0).defaultSuffix, QStringLiteral("csv"));
-    QVERIFY(dialogs.requests.at(0).suggestedName.endsWith(QLatin1String("/Amortization Schedule.csv")));
+    QVERIFY(dialogs.requests.at(0).suggestedName.endsWith(u'/' + TfrmSchedule::tr("Amortization Schedule.csv")));
 
+    // The file speaks English in every language: it is read by programs.
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     bool ok = false;
