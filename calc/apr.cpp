@@ -1,0 +1,223 @@
+#include "calc/apr.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Reason = EAprError::Reason;
+
+// Months measured back from `later` while they stay on or after `earlier`, and the days from
+// `earlier` to the last of them.
+struct MonthsBack
+{
+    int months = 0;
+    int days = 0;
+};
+
+MonthsBack MeasureMonthsBack(QDate earlier, QDate later)
+{
+    int months = (later.year() - earlier.year()) * 12 + later.month() - earlier.month();
+    while (months > 0 && later.addMonths(-months) < earlier)
+        --months;
+    return {months, int(earlier.daysTo(later.addMonths(-months)))};
+}
+
+// Payments of one amount at one fraction, one unit period apart: their present value has a
+// closed form, so a 30-year loan costs a few powers rather than 360.
+struct Run
+{
+    double amount = 0;
+    double fraction = 0;
+    int first = 0; // whole periods of the first payment
+    int count = 0;
+};
+
+std::vector<Run> RunsOf(const std::vector<AprPayment> &payments)
+{
+    std::vector<Run> runs;
+    for (const AprPayment &payment : payments) {
+        if (payment.amount == 0)
+            continue;
+        const double amount = double(payment.amount);
+        if (!runs.empty()) {
+            Run &last = runs.back();
+            if (last.amount == amount && last.fraction == payment.time.fraction
+                && last.first + last.count == payment.time.periods) {
+                ++last.count;
+                continue;
+            }
+        }
+        runs.push_back({amount, payment.time.fraction, payment.time.periods, 1});
+    }
+    return runs;
+}
+
+struct Value
+{
+    double value = 0; // present value of the payments less the amount financed
+    double slope = 0; // its derivative by the periodic rate
+};
+
+// Σ P / ((1 + f i)(1 + i)^t) - A and its derivative, for i >= 0.
+Value Evaluate(const std::vector<Run> &runs, double amountFinanced, double i)
+{
+    const double logGrowth = std::log1p(i);
+    const double v = 1 / (1 + i);
+    Value result{-amountFinanced, 0};
+    for (const Run &run : runs) {
+        const double n = run.count;
+        // S = Σ_{j<n} v^(t0+j) = v^t0 G, H = Σ_{j<n} j v^j; near i = 0 their limits.
+        double g, h;
+        if (n * i < 1e-9) {
+            g = n;
+            h = n * (n - 1) / 2;
+        } else {
+            g = -std::expm1(-n * logGrowth) * (1 + i) / i;
+            h = (v * g - n * std::exp(-n * logGrowth)) * (1 + i) / i;
+        }
+        const double start = std::exp(-run.first * logGrowth);
+        const double s = start * g;
+        const double ds = -v * (run.first * s + start * h);
+        const double scale = 1 / (1 + run.fraction * i);
+        result.value += run.amount * scale * s;
+        result.slope += run.amount * scale * (ds - run.fraction * scale * s);
+    }
+    return result;
+}
+
+// Beyond a rate of 100 000 % a period no lender's loan lies.
+constexpr double MaxPeriodicRate = 1000;
+
+// Steps of the periodic rate below this settle the APR far within 1e-9 percentage points, even
+// at 52 periods a year.
+constexpr double RateTolerance = 1e-14;
+
+} // namespace
+
+int UnitPeriodsPerYear(UnitPeriod unit)
+{
+    switch (unit) {
+    case UnitPeriod::Month:
+        return 12;
+    case UnitPeriod::Week:
+        return 52;
+    case UnitPeriod::TwoWeeks:
+        return 26;
+    case UnitPeriod::HalfMonth:
+        return 24;
+    case UnitPeriod::Quarter:
+        return 4;
+    case UnitPeriod::Year:
+        return 1;
+    }
+    return 12;
+}
+
+PeriodTime PeriodsBetween(QDate start, QDate payment, UnitPeriod unit)
+{
+    if (!start.isValid() || !payment.isValid() || payment <= start)
+        return {};
+    switch (unit) {
+    case UnitPeriod::Week:
+    case UnitPeriod::TwoWeeks: {
+        const qint64 length = unit == UnitPeriod::Week ? 7 : 14;
+        const qint64 days = start.daysTo(payment);
+        return {int(days / length), double(days % length) / double(length)};
+    }
+    case UnitPeriod::HalfMonth: {
+        const MonthsBack back = MeasureMonthsBack(start, payment);
+        const int extraHalf = back.days >= 15 ? 1 : 0;
+        return {2 * back.months + extraHalf, double(back.days - 15 * extraHalf) / 15};
+    }
+    case UnitPeriod::Month: {
+        const MonthsBack back = MeasureMonthsBack(start, payment);
+        return {back.months, double(back.days) / 30};
+    }
+    case UnitPeriod::Quarter:
+    case UnitPeriod::Year: {
+        const int length = unit == UnitPeriod::Quarter ? 3 : 12;
+        const MonthsBack back = MeasureMonthsBack(start, payment);
+        return {back.months / length, double(back.months % length * 30 + back.days) / (30.0 * length)};
+    }
+    }
+    return {};
+}
+
+std::vector<AprPayment> SchedulePayments(const AmortizationSchedule &schedule, QDate start, UnitPeriod unit)
+{
+    std::vector<AprPayment> payments;
+    payments.reserve(schedule.rows.size());
+    for (const AmortizationRow &row : schedule.rows)
+        payments.push_back({row.payment + row.extra, PeriodsBetween(start, row.date, unit)});
+    return payments;
+}
+
+namespace {
+
+QString AprErrorText(Reason reason)
+{
+    switch (reason) {
+    case Reason::NothingFinanced:
+        return QStringLiteral("No APR: the points and fees take the whole loan, so nothing is financed.");
+    case Reason::NeverRepaid:
+        return QStringLiteral("No APR: the payments come to less than the amount financed.");
+    case Reason::TooHigh:
+        return QStringLiteral("No APR: the rate would be beyond any a loan can have.");
+    }
+    return QString();
+}
+
+} // namespace
+
+EAprError::EAprError(Reason reason)
+    : Exception(AprErrorText(reason))
+    , reason(reason)
+{
+}
+
+double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> &payments, UnitPeriod unit)
+{
+    if (amountFinanced <= 0)
+        throw EAprError(Reason::NothingFinanced);
+    Cents total = 0;
+    for (const AprPayment &payment : payments)
+        total += payment.amount;
+    if (total < amountFinanced)
+        throw EAprError(Reason::NeverRepaid);
+    const double perYear = 100.0 * UnitPeriodsPerYear(unit);
+    if (total == amountFinanced)
+        return 0;
+
+    const std::vector<Run> runs = RunsOf(payments);
+    const double target = double(amountFinanced);
+    // The present value falls as the rate rises: above the root the difference is negative.
+    double low = 0;
+    double high = 0.01;
+    Value atHigh = Evaluate(runs, target, high);
+    while (atHigh.value > 0) {
+        low = high;
+        high *= 4;
+        if (high > MaxPeriodicRate)
+            throw EAprError(Reason::TooHigh);
+        atHigh = Evaluate(runs, target, high);
+    }
+    double rate = atHigh.value == 0 ? high : (low + high) / 2;
+    for (int pass = 0; pass < 400 && high - low > RateTolerance; ++pass) {
+        const Value at = Evaluate(runs, target, rate);
+        if (at.value == 0)
+            return rate * perYear;
+        if (at.value > 0)
+            low = rate;
+        else
+            high = rate;
+        // The difference is convex, so Newton steps close in from below; one that leaves the
+        // bracket (from above the root, or through rounding) gives way to bisection.
+        const double newton = at.slope < 0 ? rate - at.value / at.slope : low;
+        const double next = newton > low && newton < high ? newton : (low + high) / 2;
+        if (std::fabs(next - rate) < RateTolerance)
+            return next * perYear;
+        rate = next;
+    }
+    return rate * perYear;
+}
