@@ -88,6 +88,8 @@ public:
     void grdLSDblClick(int column, int row);
     void mnuEditCopyClick();
     void mnuFileSaveTableClick();
+    // A fresh comparison of offers, the first of them the loan in the centre of the table.
+    void mnuFileOffersClick();
 
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
@@ -150,6 +152,8 @@ public:
     QAction *mnuFileSaveTable = nullptr;
     QAction *mnuFileSchedule = nullptr;
     QAction *mnuPopSchedule = nullptr; // a caption of its own, the same command
+    QAction *mnuFileOffers = nullptr;
+    QAction *mnuPopOffers = nullptr;
     QAction *mnuFilePrinterSetup = nullptr; // also btnPrinterSetup
     QAction *actDisclaim = nullptr;         // btnDisclaim alone
     QMenu *mnuInternet = nullptr;
@@ -209,6 +213,7 @@ private:
     void createMenus();
     void createPrinting();
     void createScheduleCommands();
+    void createOffersCommands();
     void attachPopup(QWidget *widget);
     // The maker's links and the version component, which share the maker's site.
     void createLinks();
