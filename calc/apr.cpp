@@ -221,3 +221,19 @@ double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> 
     }
     return rate * perYear;
 }
+
+std::optional<double> ScheduleApr(const AmortizationTerms &terms, const AmortizationSchedule &plain)
+{
+    const UnitPeriod unit = UnitPeriod::Month;
+    try {
+        return AnnualPercentageRate(ToCents(terms.principal), SchedulePayments(plain, terms.firstDate.addMonths(-1), unit),
+                                    unit);
+    } catch (const EAprError &) {
+        return std::nullopt;
+    }
+}
+
+QString AprText(double percent, const QLocale &locale)
+{
+    return locale.toString(percent, 'f', 3) + u'%';
+}

@@ -4,8 +4,10 @@
 #include "platform/exceptions.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The annual percentage rate of a loan: the rate at which its actual payments, each discounted
@@ -67,3 +69,10 @@ public:
 // for one advance of `amountFinanced` at the start, found by Newton steps kept inside a
 // bracket that always holds it. Throws EAprError where the loan has no APR.
 double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> &payments, UnitPeriod unit);
+
+// The APR of a schedule's loan without points or fees: its principal is all it finances, and it
+// starts one payment period before the first payment. None where it has no APR.
+std::optional<double> ScheduleApr(const AmortizationTerms &terms, const AmortizationSchedule &plain);
+
+// An APR with its three decimals in the locale's form: "8.750%".
+QString AprText(double percent, const QLocale &locale);

@@ -144,7 +144,7 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QCOMPARE(cell(359, 2), QStringLiteral("$787.67"));
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
     QCOMPARE(w->lblLoan->text(),
-             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
+             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    Term: 360 months    Payment: $786.70"));
     QCOMPARE(w->lblTotals->text(), QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
     QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 12/1/2056, after 360 months"));
     QCOMPARE(w->lblSaved->text(), QStringLiteral("Extra payments: none"));
