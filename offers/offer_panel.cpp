@@ -167,7 +167,7 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
 void TOfferPanel::setNumber(int number)
 {
     m_number = number;
-    setTitle(QStringLiteral("Offer &%1").arg(number));
+    setTitle(QStringLiteral("Offer %1").arg(number));
     setObjectName(QStringLiteral("pnlOffer%1").arg(number));
     const QString offer = QStringLiteral("Offer %1 ").arg(number);
     auto name = [&](QWidget *widget, const char *objectName, const char *accessible) {

@@ -128,6 +128,13 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     layout->addWidget(splitter, 2);
     layout->addLayout(bottom);
 
+    // Alt and an offer's number go to its first box.
+    for (int number = 1; number <= MaxOffers; ++number)
+        connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + number)), this), &QShortcut::activated, this,
+                [this, number] {
+                    if (number <= int(m_panels.size()))
+                        m_panels[std::size_t(number - 1)]->firstBox()->setFocus(Qt::ShortcutFocusReason);
+                });
     connect(spnHorizon, &QSpinBox::valueChanged, this, [this] { RunGuarded(spnHorizon, [this] { Recalculate(); }); });
     addPanel(start);
     // Wide enough for two offers side by side.

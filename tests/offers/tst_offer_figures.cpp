@@ -35,6 +35,7 @@ private slots:
     void costOverTime();
     void cheapestAndBreakEven();
     void breakEvenNever();
+    void helpExample();
     void unsoundOffers_data();
     void unsoundOffers();
 };
@@ -118,6 +119,29 @@ void TestOfferFigures::breakEvenNever()
     const BreakEven breakEven = BreakEvenOf(figures, 0, 1);
     QCOMPARE(breakEven.dearer, std::size_t(1));
     QVERIFY(!breakEven.month);
+}
+
+// The example the help works through.
+void TestOfferFigures::helpExample()
+{
+    auto offer = [](double percent, double points) {
+        Offer offer = MakeOffer(percent, points,
+                                {{QStringLiteral("Origination"), 1500, false, true},
+                                 {QStringLiteral("Appraisal"), 500, false, false}});
+        offer.loanDate = QDate(2027, 4, 1);
+        offer.firstDate = QDate(2027, 5, 1);
+        return offer;
+    };
+    const std::vector<OfferFigures> figures{FiguresOf(offer(6.5, 0), QLocale::c()), FiguresOf(offer(6, 2), QLocale::c())};
+    QCOMPARE(figures[0].payment, Cents(126414));
+    QCOMPARE(figures[0].amountFinanced, Cents(19850000));
+    QCOMPARE(QString::number(*figures[0].apr, 'f', 3), QStringLiteral("6.573"));
+    QCOMPARE(figures[1].payment, Cents(119910));
+    QCOMPARE(figures[1].amountFinanced, Cents(19450000));
+    QCOMPARE(QString::number(*figures[1].apr, 'f', 3), QStringLiteral("6.262"));
+    QCOMPARE(figures[0].costAt(84), Cents(28901978));
+    QCOMPARE(figures[1].costAt(84), Cents(28600327));
+    QCOMPARE(BreakEvenOf(figures, 0, 1).month, std::optional<int>(48));
 }
 
 void TestOfferFigures::unsoundOffers_data()

@@ -195,11 +195,14 @@ void tst_OffersWindow::atMostFourOffers()
     QCOMPARE(w->document().offers.size(), std::size_t(4));
     QVERIFY(!add->isEnabled());
     QCOMPARE(w->comparison().breakEvens.size(), std::size_t(6));
+    // Alt and an offer's number go to its first box.
+    QTest::keyClick(w.get(), Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), box("edtName", 3));
     // Removing the second renumbers the rest.
     box("edtName", 2)->setFocus();
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnRemoveOffer"), Qt::LeftButton);
     QCOMPARE(w->document().offers.size(), std::size_t(3));
-    QCOMPARE(Child<QGroupBox>(w.get(), "pnlOffer3")->title(), QStringLiteral("Offer &3"));
+    QCOMPARE(Child<QGroupBox>(w.get(), "pnlOffer3")->title(), QStringLiteral("Offer 3"));
     QVERIFY(add->isEnabled());
 }
 
