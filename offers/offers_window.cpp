@@ -95,8 +95,10 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
     grdComparison->setAccessibleName(QStringLiteral("Comparison of the offers"));
     grdComparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdComparison->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdComparison->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdComparison->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 4);
     lblBreakEven = new QLabel(this);
     lblBreakEven->setObjectName(QStringLiteral("lblBreakEven"));
     lblBreakEven->setWordWrap(true);
@@ -124,8 +126,8 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(scroll, 3);
-    layout->addWidget(splitter, 2);
+    layout->addWidget(scroll);
+    layout->addWidget(splitter, 1);
     layout->addLayout(bottom);
 
     // Alt and an offer's number go to its first box.
@@ -137,8 +139,9 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
                 });
     connect(spnHorizon, &QSpinBox::valueChanged, this, [this] { RunGuarded(spnHorizon, [this] { Recalculate(); }); });
     addPanel(start);
-    // Wide enough for two offers side by side.
-    resize(std::max(1040, m_panels.front()->sizeHint().width() * 2 + 80), 820);
+    // The offers at their full height, without a scroll bar of their own.
+    scroll->setMinimumHeight(m_panels.front()->sizeHint().height() + 4);
+    resize(std::max(1040, m_panels.front()->sizeHint().width() * 4 + 60), 860);
     Recalculate();
 }
 
@@ -218,29 +221,67 @@ void TfrmOffers::Recalculate()
 void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
 {
     const OffersComparison &comparison = m_comparison;
+    const int columns = int(comparison.names.size());
     grdComparison->setRowCount(int(comparison.rows.size()));
-    grdComparison->setColumnCount(int(comparison.names.size()));
-    QStringList names;
-    for (const QString &name : comparison.names)
-        names << name;
-    grdComparison->setHorizontalHeaderLabels(names);
+    grdComparison->setColumnCount(columns);
+    // Items are made once and their texts changed only where they differ: a keystroke then
+    // lays out just the texts it changed.
+    auto setText = [](QTableWidgetItem *item, const QString &text) {
+        if (item->text() != text)
+            item->setText(text);
+    };
+    auto header = [this](int column) {
+        if (!grdComparison->horizontalHeaderItem(column))
+            grdComparison->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        return grdComparison->horizontalHeaderItem(column);
+    };
     QFont bold = grdComparison->font();
     bold.setBold(true);
+    const QFontMetrics plain(grdComparison->font());
+    const QFontMetrics strong(bold);
+    std::vector<int> widths(std::size_t(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        setText(header(c), comparison.names[std::size_t(c)]);
+        widths[std::size_t(c)] = strong.horizontalAdvance(comparison.names[std::size_t(c)]);
+    }
     for (std::size_t r = 0; r < comparison.rows.size(); ++r) {
         const ComparisonRow &row = comparison.rows[r];
-        grdComparison->setVerticalHeaderItem(int(r), new QTableWidgetItem(row.caption));
+        if (!grdComparison->verticalHeaderItem(int(r)))
+            grdComparison->setVerticalHeaderItem(int(r), new QTableWidgetItem);
+        setText(grdComparison->verticalHeaderItem(int(r)), row.caption);
         for (std::size_t c = 0; c < row.shown.size(); ++c) {
-            auto *item = new QTableWidgetItem(row.shown[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // The cheapest offer's cost and mark stand out.
-            if (comparison.cheapest == c && int(r) >= comparison.costRow) {
-                item->setFont(bold);
-                item->setBackground(QColor(255, 255, 160));
-                item->setForeground(Qt::black);
+            QTableWidgetItem *item = grdComparison->item(int(r), int(c));
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                grdComparison->setItem(int(r), int(c), item);
             }
-            grdComparison->setItem(int(r), int(c), item);
+            setText(item, row.shown[c]);
+            // The cheapest offer's cost and mark stand out.
+            const bool marked = comparison.cheapest == c && int(r) >= comparison.costRow;
+            if (item->font().bold() != marked) {
+                item->setFont(marked ? bold : grdComparison->font());
+                item->setData(Qt::BackgroundRole, marked ? QVariant(QColor(255, 255, 160)) : QVariant());
+                item->setData(Qt::ForegroundRole, marked ? QVariant(QColor(Qt::black)) : QVariant());
+            }
+            widths[c] = std::max(widths[c], (marked ? strong : plain).horizontalAdvance(row.shown[c]));
         }
     }
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int width = widths[std::size_t(c)] + 16;
+        total += width;
+        if (grdComparison->columnWidth(c) != width)
+            grdComparison->setColumnWidth(c, width);
+    }
+    // The whole comparison in view: no column or row is ever cut.
+    const int frame = 2 * grdComparison->frameWidth();
+    const QSize whole(grdComparison->verticalHeader()->sizeHint().width() + total + frame,
+                      grdComparison->horizontalHeader()->sizeHint().height()
+                          + grdComparison->rowCount() * grdComparison->verticalHeader()->defaultSectionSize() + frame);
+    if (grdComparison->minimumSize() != whole)
+        grdComparison->setMinimumSize(whole);
+
     QStringList lines;
     for (const QString &line : comparison.breakEvens)
         lines << line;
