@@ -135,11 +135,6 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 
-    const QList<QWidget *> order{m_name, m_loan, m_rate, m_term, m_points, m_loanDate, m_firstDate,
-                                 m_feeName, m_feeAmount, m_feeFinanced, m_feeCharge, m_addFee, m_removeFee, m_feeList};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-
     auto change = [this](QObject *) { changed(); };
     m_loan->OnExit = change;
     for (TFnpNumericEdit *box : {m_rate, m_term, m_points}) {
@@ -216,9 +211,10 @@ QWidget *TOfferPanel::firstBox() const
     return m_name;
 }
 
-QWidget *TOfferPanel::lastBox() const
+QList<QWidget *> TOfferPanel::boxes() const
 {
-    return m_feeList;
+    return {m_name, m_loan, m_rate, m_term, m_points, m_loanDate, m_firstDate,
+            m_feeName, m_feeAmount, m_feeFinanced, m_feeCharge, m_addFee, m_removeFee, m_feeList};
 }
 
 void TOfferPanel::changed()

@@ -37,7 +37,8 @@ public:
     std::function<void()> OnChange;
 
     QWidget *firstBox() const;
-    QWidget *lastBox() const;
+    // The boxes in the order Tab visits them.
+    QList<QWidget *> boxes() const;
 
 private:
     void addFee();

@@ -174,13 +174,22 @@ void TfrmOffers::addPanel(const Offer &offer)
     auto *panel = new TOfferPanel(int(m_panels.size()) + 1, offer, m_locale, m_panelRow->parentWidget());
     panel->OnChange = [this, panel] { RunGuarded(panel, [this] { Recalculate(); }); };
     m_panelRow->insertWidget(int(m_panels.size()), panel);
+    // At once, not when the layout gets round to it: the new offer takes the focus and Tab.
+    panel->show();
     m_panels.push_back(panel);
     btnAddOffer->setEnabled(int(m_panels.size()) < MaxOffers);
     btnRemoveOffer->setEnabled(m_panels.size() > 1);
-    // Tab runs from the buttons at the top through the offers in order, then the results.
-    QWidget *before = m_panels.size() == 1 ? static_cast<QWidget *>(btnSave) : m_panels[m_panels.size() - 2]->lastBox();
-    QWidget::setTabOrder(before, panel->firstBox());
-    QWidget::setTabOrder(panel->lastBox(), grdComparison);
+    orderTabs();
+}
+
+void TfrmOffers::orderTabs()
+{
+    QList<QWidget *> order{btnAddOffer, btnRemoveOffer, spnHorizon, btnOpen, btnSave};
+    for (const TOfferPanel *panel : m_panels)
+        order << panel->boxes();
+    order << grdComparison << btnSaveCsv << btnPrintPreview << btnClose;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 OffersDocument TfrmOffers::document() const
@@ -319,6 +328,7 @@ void TfrmOffers::btnRemoveOfferClick()
     m_panels.erase(m_panels.begin() + std::ptrdiff_t(index));
     for (std::size_t i = 0; i < m_panels.size(); ++i)
         m_panels[i]->setNumber(int(i) + 1);
+    orderTabs();
     btnAddOffer->setEnabled(true);
     btnRemoveOffer->setEnabled(m_panels.size() > 1);
     btnRemoveOffer->setFocus();

@@ -46,6 +46,8 @@ protected:
 private:
     void createButtons();
     void addPanel(const Offer &offer);
+    // Tab runs from the buttons at the top through the offers in order, then the results.
+    void orderTabs();
     void setDocument(const OffersDocument &document);
     void showComparison(const std::vector<OfferFigures> &figures);
 

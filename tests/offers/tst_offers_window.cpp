@@ -4,6 +4,9 @@
 #include "offers/offers_window.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/report_progress.h"
+#include "print/preview_window.h"
 #include "tests/calc/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/pdf_text.h"
@@ -23,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -59,6 +63,8 @@ private slots:
     void csvHoldsTheNumbersShown();
     void printedComparison();
     void everyBoxHasAnAccessibleName();
+    void tabWalksTheOffersInOrder();
+    void printPreviewThroughTheButton();
 
 private:
     void enter(QWidget *edit, const QString &text);
@@ -321,6 +327,53 @@ void tst_OffersWindow::everyBoxHasAnAccessibleName()
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
         QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
     }
+}
+
+// Tab goes from the buttons at the top through the first offer's boxes, then the second's,
+// then to the comparison; a date box takes a Tab for each of its parts on the way.
+void tst_OffersWindow::tabWalksTheOffersInOrder()
+{
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    Child<QPushButton>(w.get(), "btnSave")->setFocus(Qt::TabFocusReason);
+    QStringList walk;
+    for (int i = 0; i < 60 && QApplication::focusWidget(); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        // A spin box's line edit stands for its box.
+        if (qobject_cast<QAbstractSpinBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        if (walk.isEmpty() || walk.last() != focus->objectName())
+            walk << focus->objectName();
+        if (focus->objectName() == QLatin1String("grdComparison"))
+            break;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList expected{"btnSave"};
+    for (const char *offer : {"1", "2"})
+        for (const char *name : {"edtName", "edtLoan", "edtRate", "edtTerm", "edtPoints", "dteLoan", "dteFirstPayment",
+                                 "edtFeeName", "edtFeeAmount", "chkFeeFinanced", "chkFeeCharge", "btnAddFee", "lstFees"})
+            expected << QLatin1String(name) + QLatin1String(offer);
+    expected << "grdComparison";
+    QCOMPARE(walk.join(u' '), expected.join(u' '));
+}
+
+void tst_OffersWindow::printPreviewThroughTheButton()
+{
+    ModalDriver preview;
+    QString label;
+    QString pdfName;
+    preview.steps << [&](QDialog &dialog) {
+        auto &window = *qobject_cast<TfrmPreview *>(&dialog);
+        label = window.Label1->text();
+        FileDialog::Recorder dialogs;
+        QTest::mouseClick(window.bbSavePdf, Qt::LeftButton);
+        pdfName = dialogs.requests.value(0).suggestedName;
+        dialog.reject();
+    };
+    ReportProgress::Recorder progress;
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnPrintPreview"), Qt::LeftButton);
+    QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
+    QCOMPARE(label, QStringLiteral("Page 1 of 1"));
+    QVERIFY2(pdfName.endsWith(QStringLiteral("/Loan Offers.pdf")), qPrintable(pdfName));
 }
 
 MRT_TEST_MAIN(tst_OffersWindow)
