@@ -91,33 +91,38 @@ void TOffersChart::paintEvent(QPaintEvent *)
     }
     const double step = NiceStep(std::max(1.0, double(high - low) / 100));
     const double bottom = std::floor(double(low) / 100 / step) * step;
-    const double top = std::max(bottom + step, std::ceil(double(high) / 100 / step) * step);
+    const double highest = std::max(bottom + step, std::ceil(double(high) / 100 / step) * step);
 
-    // The legend above, the amounts to the left, the years below.
     double widest = 0;
-    for (double amount = bottom; amount <= top + step / 2; amount += step)
+    for (double amount = bottom; amount <= highest + step / 2; amount += step)
         widest = std::max(widest, metrics.horizontalAdvance(FormatCurrency(m_locale, amount, GeneralDigits, 0)));
-    const QRectF plot(widest + 12, line * 2, width() - widest - 24, height() - line * 4);
+    // The legend above, as many lines as the names take; the amounts to the left, the years below.
+    double x = 0;
+    double legendTop = 0;
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if (m_costs[i].empty())
+            continue;
+        const double nameWidth = metrics.horizontalAdvance(m_names[i]) + 1;
+        if (x > 0 && x + line + nameWidth > width()) {
+            x = 0;
+            legendTop += line;
+        }
+        painter.fillRect(QRectF(x, legendTop + line * 0.3, line * 0.8, line * 0.5), colorOf(i));
+        x += line;
+        painter.drawText(QRectF(x, legendTop, nameWidth, line), Qt::AlignLeft | Qt::AlignVCenter, m_names[i]);
+        x += nameWidth + line;
+    }
+    const double top = legendTop + line * 2;
+    const QRectF plot(widest + 12, top, width() - widest - 24, height() - top - line * 2);
     if (plot.width() < 20 || plot.height() < 20)
         return;
     auto at = [&](double month, double dollars) {
         return QPointF(plot.left() + plot.width() * month / months,
-                       plot.bottom() - plot.height() * (dollars - bottom) / (top - bottom));
+                       plot.bottom() - plot.height() * (dollars - bottom) / (highest - bottom));
     };
 
-    double x = 0;
-    for (std::size_t i = 0; i < m_names.size(); ++i) {
-        if (m_costs[i].empty())
-            continue;
-        painter.fillRect(QRectF(x, line * 0.3, line * 0.8, line * 0.5), colorOf(i));
-        x += line;
-        const double width = metrics.horizontalAdvance(m_names[i]);
-        painter.drawText(QRectF(x, 0, width + 1, line), Qt::AlignLeft | Qt::AlignVCenter, m_names[i]);
-        x += width + line;
-    }
-
     const QColor grid = palette().color(QPalette::Mid);
-    for (double amount = bottom; amount <= top + step / 2; amount += step) {
+    for (double amount = bottom; amount <= highest + step / 2; amount += step) {
         const QPointF left = at(0, amount);
         painter.setPen(grid);
         painter.drawLine(left, QPointF(plot.right(), left.y()));
@@ -138,7 +143,7 @@ void TOffersChart::paintEvent(QPaintEvent *)
     if (m_horizon > 0 && m_horizon <= months) {
         QPen dashed(palette().color(QPalette::Text), 1, Qt::DashLine);
         painter.setPen(dashed);
-        painter.drawLine(at(m_horizon, bottom), at(m_horizon, top));
+        painter.drawLine(at(m_horizon, bottom), at(m_horizon, highest));
     }
 
     for (std::size_t i = 0; i < m_costs.size(); ++i) {

@@ -36,13 +36,15 @@ TQROffers::TQROffers(Clock clock)
     };
     Rep.OnNeedData = [this] { return RepNeedData(); };
 
-    ReportBand &title = Rep.addBand(ReportBand::Type::Title, 108);
+    ReportBand &title = Rep.addBand(ReportBand::Type::Title, 172);
     title.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont))->text = QStringLiteral("Loan Offers Compared");
     lblSubtitle = title.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
+    for (std::size_t i = 0; i < lblOwnName.size(); ++i)
+        lblOwnName[i] = title.addLabel(MakeReportLabel(QRectF(Left, 82 + 16 * double(i), 0, 14), NormalFont));
     for (std::size_t i = 0; i < lblName.size(); ++i)
         lblName[i] = title.addLabel(
-            MakeReportLabel(QRectF(ColumnLeft(i), 84, ColumnWidth, 14), HeadingFont, ReportAlignment::Right, false));
-    title.addShape(Rule(100));
+            MakeReportLabel(QRectF(ColumnLeft(i), 148, ColumnWidth, 14), HeadingFont, ReportAlignment::Right, false));
+    title.addShape(Rule(164));
 
     ReportBand &detail = Rep.addBand(ReportBand::Type::Detail, 18);
     lblCaption = detail.addLabel(MakeReportLabel(QRectF(Left, 2, 0, 14), NormalFont));
@@ -66,8 +68,16 @@ void TQROffers::setData(const OffersComparison &comparison, int horizonYears, co
     lblSubtitle->text = QStringLiteral("Each offer's cost if the loan ends after %1: everything paid by then, points "
                                        "and fees included, and the balance owing then.")
                             .arg(YearsAndMonthsText(horizonYears * 12, locale));
-    for (std::size_t i = 0; i < lblName.size(); ++i)
-        lblName[i]->text = i < comparison.names.size() ? comparison.names[i] : QString();
+    std::size_t named = 0;
+    for (ReportLabel *label : lblOwnName)
+        label->text.clear();
+    for (std::size_t i = 0; i < lblName.size(); ++i) {
+        const bool offer = i < comparison.names.size();
+        const QString number = QStringLiteral("Offer %1").arg(i + 1);
+        lblName[i]->text = offer ? number : QString();
+        if (offer && comparison.names[i] != number)
+            lblOwnName[named++]->text = number + QStringLiteral(": ") + comparison.names[i];
+    }
 }
 
 bool TQROffers::RepNeedData()

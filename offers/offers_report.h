@@ -30,6 +30,8 @@ private:
 
     ReportLabel *lblSubtitle;
     std::array<ReportLabel *, 4> lblName{};
+    // The offers' own names, a line each, where they have one: a column heading is too narrow.
+    std::array<ReportLabel *, 4> lblOwnName{};
     ReportLabel *lblCaption;
     std::array<ReportLabel *, 4> lblValue{};
     ReportLabel *lblPage;

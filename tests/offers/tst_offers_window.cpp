@@ -1,4 +1,5 @@
 #include "calc/table_export.h"
+#include "offers/offers_chart.h"
 #include "offers/offers_document.h"
 #include "offers/offers_report.h"
 #include "offers/offers_window.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +66,7 @@ private slots:
     void printedComparison();
     void everyBoxHasAnAccessibleName();
     void tabWalksTheOffersInOrder();
+    void pictureDrawsEachOfferAndNamesTheBreakEven();
     void printPreviewThroughTheButton();
 
 private:
@@ -295,6 +298,7 @@ void tst_OffersWindow::csvHoldsTheNumbersShown()
 void tst_OffersWindow::printedComparison()
 {
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    QTest::keyClicks(box("edtName", 2), QStringLiteral("A bank whose name is longer than a column"));
     enter(box("edtRate", 2), QStringLiteral("6"));
     enter(box("edtPoints", 2), QStringLiteral("2"));
     TQROffers &report = w->report();
@@ -310,6 +314,9 @@ void tst_OffersWindow::printedComparison()
     QCOMPARE(pages.size(), 1);
     const QString &page = pages[0];
     QVERIFY(page.contains(QStringLiteral("Loan Offers Compared")));
+    // A name too long for a column heading gets a line of its own.
+    QVERIFY(page.contains(LineOf({"Offer 2: A bank whose name is longer than a column"})));
+    QVERIFY(page.contains(LineOf({"Offer 1", "Offer 2"})));
     QVERIFY(page.contains(LineOf({"Payment", "$1,264.14", "$1,199.10"})));
     QVERIFY(page.contains(LineOf({"APR", cell("APR", 1), cell("APR", 2)})));
     QVERIFY(page.contains(LineOf({"Cost after 7 years", cell("Cost after", 1), cell("Cost after", 2)})));
@@ -354,6 +361,27 @@ void tst_OffersWindow::tabWalksTheOffersInOrder()
             expected << QLatin1String(name) + QLatin1String(offer);
     expected << "grdComparison";
     QCOMPARE(walk.join(u' '), expected.join(u' '));
+}
+
+// Each offer's curve in its colour, and the break-even told to screen readers as the ring shows it.
+void tst_OffersWindow::pictureDrawsEachOfferAndNamesTheBreakEven()
+{
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    enter(box("edtRate", 2), QStringLiteral("6"));
+    enter(box("edtPoints", 2), QStringLiteral("2"));
+    auto *chart = Child<TOffersChart>(w.get(), "chtOffers");
+    const QImage picture = chart->grab().toImage();
+    auto count = [&](QColor color) {
+        int pixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pixels += picture.pixelColor(x, y) == color ? 1 : 0;
+        return pixels;
+    };
+    QVERIFY(count(TOffersChart::colorOf(0)) > 200);
+    QVERIFY(count(TOffersChart::colorOf(1)) > 200);
+    QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("Offer 2 catches up in month ")),
+             qPrintable(chart->accessibleDescription()));
 }
 
 void tst_OffersWindow::printPreviewThroughTheButton()
