@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -13,11 +14,8 @@ namespace {
 // The largest amount a schedule takes: its cents times any rate stay within 64 bits.
 constexpr double MaxAmount = 1e12;
 
-// A month's interest is balance x rate / Divisor: the rate in thousandths of a percent, twelve
-// months a year.
-constexpr std::int64_t Divisor = 1200 * 1000;
-
 using Reason = EScheduleError::Reason;
+__extension__ typedef __int128 Wide;
 
 void CheckAmount(double amount)
 {
@@ -37,11 +35,18 @@ Cents RoundedQuotient(Cents n, Cents d)
     return n / d + (2 * (n % d) >= d ? 1 : 0);
 }
 
-// balance x rate / Divisor to the cent, exactly: the balance splits into whole multiples of the
-// divisor and a remainder, so that no product leaves 64 bits (balance <= 1e14, rate <= 1e6).
-Cents MonthlyInterest(Cents balance, std::int64_t rate)
+// balance x rate to the cent, exactly: balance <= 1e14 and a numerator below 2^63 stay within
+// 128 bits.
+Cents PeriodInterest(Cents balance, const PeriodicRate &rate)
 {
-    return balance / Divisor * rate + RoundedQuotient(balance % Divisor * rate, Divisor);
+    // Where remainder x numerator fits in 64 bits, the balance splits into whole multiples of
+    // the denominator and a remainder, which is quicker than a division of 128 bits.
+    if (rate.denominator <= 0x7fffffff && rate.numerator <= 0x7fffffff)
+        return balance / rate.denominator * rate.numerator
+               + RoundedQuotient(balance % rate.denominator * rate.numerator, rate.denominator);
+    const Wide product = Wide(balance) * rate.numerator;
+    const Wide quotient = product / rate.denominator;
+    return Cents(quotient + (2 * (product % rate.denominator) >= rate.denominator ? 1 : 0));
 }
 
 // A natural number of any size, just enough to compare the exact fractions of a payment that a
@@ -105,34 +110,45 @@ Natural Power(std::uint64_t base, int exponent)
     return power;
 }
 
-// The level payment is the exact payment P i / (1 - (1 + i)^-n) of the principal in cents, with
-// i = rate / Divisor, rounded half away from zero to the cent (without interest: P / n so rounded).
-Cents LevelPayment(Cents principal, std::int64_t rate, int months)
+// The level payment of n payments at the rate r / d, less a balloon B paid with the last of
+// them: at the end of each period P i / (1 - v^n) less B's share, at the start that divided by
+// 1 + i; the exact payment rounded half away from zero to the cent (without interest (P - B) / n
+// so rounded).
+Cents LevelPayment(Cents principal, const PeriodicRate &rate, int n, Cents balloon, bool atStart)
 {
-    if (rate == 0)
-        return RoundedQuotient(principal, months);
-    const long double i = static_cast<long double>(rate) / Divisor;
-    const long double estimate = principal * i / -std::expm1(-months * std::log1p(i));
+    if (rate.numerator == 0)
+        return RoundedQuotient(principal - balloon, n);
+    const long double i = rate.value();
+    const long double growth = std::log1p(i);
+    const long double balloonNow = balloon * std::exp(-(atStart ? n - 1 : n) * growth);
+    long double estimate = (principal - balloonNow) * i / -std::expm1(-n * growth);
+    if (atStart)
+        estimate /= 1 + i;
     const Cents below = Cents(std::floor(estimate));
     const long double fraction = estimate - below;
     // The estimate is good to a few parts in 10^18; only a payment within a part in 10^15 of a
     // half cent needs the exact fraction.
     if (std::fabs(fraction - 0.5L) > 1e-15L * estimate + 1e-9L)
         return fraction > 0.5L ? below + 1 : below;
-    // With i = r / d in lowest terms the payment is P r (d + r)^n / (d ((d + r)^n - d^n)); it
-    // reaches below + 1/2 when 2 P r (d + r)^n >= (2 below + 1) d ((d + r)^n - d^n).
-    const std::int64_t common = std::gcd(rate, Divisor);
-    const auto r = std::uint64_t(rate / common);
-    const auto d = std::uint64_t(Divisor / common);
-    const Natural grown = Power(d + r, months);
-    Natural twicePayment = grown;
-    twicePayment *= 2 * std::uint64_t(principal);
-    twicePayment *= r;
-    Natural half = grown;
-    half -= Power(d, months);
-    half *= 2 * std::uint64_t(below) + 1;
-    half *= d;
-    return twicePayment < half ? below : below + 1;
+    // With i = r / d in lowest terms, G = (d + r)^n and D = d^n the payment at the end is
+    // (P G - B D) r / (d (G - D)), at the start (P (d + r)^(n-1) - B d^(n-1)) r / (G - D); it
+    // reaches below + 1/2 when twice its numerator reaches (2 below + 1) times its denominator.
+    const std::int64_t common = std::gcd(rate.numerator, rate.denominator);
+    const auto r = std::uint64_t(rate.numerator / common);
+    const auto d = std::uint64_t(rate.denominator / common);
+    const int k = atStart ? n - 1 : n;
+    Natural numerator = Power(d + r, k);
+    numerator *= std::uint64_t(principal);
+    Natural owed = Power(d, k);
+    owed *= std::uint64_t(balloon);
+    numerator -= owed;
+    numerator *= 2 * r;
+    Natural denominator = Power(d + r, n);
+    denominator -= Power(d, n);
+    denominator *= 2 * std::uint64_t(below) + 1;
+    if (!atStart)
+        denominator *= d;
+    return numerator < denominator ? below : below + 1;
 }
 
 QString Money(const QLocale &locale, Cents cents)
@@ -140,7 +156,24 @@ QString Money(const QLocale &locale, Cents cents)
     return FormatCurrency(locale, double(cents) / 100, 15, 2);
 }
 
-QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents interest, int months)
+// How often the payment falls, for a message: "every two weeks".
+QString Often(PaymentFrequency frequency)
+{
+    switch (frequency) {
+    case PaymentFrequency::Monthly: return QStringLiteral("every month");
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly: return QStringLiteral("every week");
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly: return QStringLiteral("every two weeks");
+    case PaymentFrequency::SemiMonthly: return QStringLiteral("twice a month");
+    case PaymentFrequency::Quarterly: return QStringLiteral("every quarter");
+    case PaymentFrequency::Yearly: return QStringLiteral("every year");
+    }
+    return QString();
+}
+
+QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents interest, int months,
+                  PaymentFrequency frequency)
 {
     switch (reason) {
     case Reason::NoPrincipal:
@@ -153,9 +186,13 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
     case Reason::TooLarge:
         return QStringLiteral("The amounts are too large for a schedule.");
     case Reason::PaymentBelowInterest:
-        return QStringLiteral("The monthly payment of %1 does not cover the first month's interest of %2: "
+        if (frequency == PaymentFrequency::Monthly)
+            return QStringLiteral("The monthly payment of %1 does not cover the first month's interest of %2: "
+                                  "the loan would never be paid off.")
+                .arg(Money(locale, payment), Money(locale, interest));
+        return QStringLiteral("A payment of %1 %2 does not cover the first period's interest of %3: "
                               "the loan would never be paid off.")
-            .arg(Money(locale, payment), Money(locale, interest));
+            .arg(Money(locale, payment), Often(frequency), Money(locale, interest));
     case Reason::BelowOneCent:
         return QStringLiteral("The loan is too small for a monthly payment of at least %1.").arg(Money(locale, 1));
     case Reason::TermOutOfRange:
@@ -163,25 +200,42 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
             .arg(locale.toString(1), locale.toString(MaxScheduleMonths),
                  months < 1 ? QStringLiteral("no months at all")
                                   : locale.toString(months) + QStringLiteral(" months"));
+    case Reason::InterestOnlyTooLong:
+        return QStringLiteral("The interest-only months must end before the term does: the term has %1 months.")
+            .arg(locale.toString(months));
+    case Reason::BalloonOutOfRange:
+        return QStringLiteral("A balloon payment runs from %1 to the loan amount of %2.")
+            .arg(Money(locale, 0), Money(locale, payment));
+    case Reason::AmortizationShorterThanTerm:
+        return QStringLiteral("The amortization period runs from the term of %1 months to %2 months.")
+            .arg(locale.toString(months), locale.toString(MaxScheduleMonths));
+    case Reason::BalloonAndAmortization:
+        return QStringLiteral("Give either a balloon amount or an amortization period longer than the term, not both.");
+    case Reason::FirstBeforeLoanDate:
+        return QStringLiteral("The first payment cannot fall before the loan's date.");
+    case Reason::InterestOnlyAtStart:
+        return QStringLiteral("Interest-only months need payments at the end of each period, when the interest is due.");
     }
     return QString();
 }
 
 } // namespace
 
-EScheduleError::EScheduleError(Reason reason, Cents payment, Cents interest, int months)
-    : Exception(ErrorText(QLocale::c(), reason, payment, interest, months))
+EScheduleError::EScheduleError(Reason reason, Cents payment, Cents interest, int months, PaymentFrequency frequency)
+    : Exception(ErrorText(QLocale::c(), reason, payment, interest, months, frequency))
     , reason(reason)
     , payment(payment)
     , interest(interest)
     , months(months)
+    , frequency(frequency)
 {
 }
 
 QString ScheduleErrorText(const EScheduleError &error, const QLocale &locale)
 {
-    return ErrorText(locale, error.reason, error.payment, error.interest, error.months);
+    return ErrorText(locale, error.reason, error.payment, error.interest, error.months, error.frequency);
 }
+
 Cents ToCents(double amount)
 {
     return Cents(std::llround(amount * 100));
@@ -197,13 +251,49 @@ AmortizationTerms WithoutExtras(AmortizationTerms terms)
 {
     terms.monthlyExtra = 0;
     terms.oneOffExtras.clear();
+    terms.yearlyExtra = 0;
     return terms;
 }
+
+AmortizationTerms PlainMonthly(AmortizationTerms terms)
+{
+    terms = WithoutExtras(std::move(terms));
+    terms.frequency = PaymentFrequency::Monthly;
+    terms.compounding = Compounding::WithEachPayment;
+    terms.timing = PaymentTiming::EndOfPeriod;
+    return terms;
+}
+
+namespace {
+
+// The level payment of the loan before any extra, and the payments of its term.
+struct Plan
+{
+    Cents payment = 0;
+    int termPayments = 0;
+    int interestOnlyPayments = 0;
+    Cents monthlyPayment = 0;
+};
+
+// The payment of the frequency's own periods: over the amortization period less the
+// interest-only months, less a balloon.
+Cents TermPayment(const AmortizationTerms &terms, PaymentFrequency frequency, Cents principal, Cents balloon)
+{
+    const PeriodicRate rate = PeriodicRateOf(RateThousandths(terms.annualPercent), terms.compounding, frequency);
+    const int amortization = std::max(terms.months, terms.amortizationMonths);
+    const int interestOnly = terms.interestOnlyMonths > 0 ? PaymentsIn(terms.interestOnlyMonths, frequency) : 0;
+    const int n = PaymentsIn(amortization, frequency) - interestOnly;
+    return LevelPayment(principal, rate, n, balloon, terms.timing == PaymentTiming::StartOfPeriod);
+}
+
+} // namespace
 
 AmortizationSchedule Amortize(const AmortizationTerms &terms)
 {
     CheckAmount(terms.principal);
     CheckAmount(terms.monthlyExtra);
+    CheckAmount(terms.yearlyExtra);
+    CheckAmount(terms.balloon);
     if (terms.payment)
         CheckAmount(*terms.payment);
     for (const OneOffExtra &extra : terms.oneOffExtras)
@@ -212,59 +302,122 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
         throw EScheduleError(Reason::NoPrincipal);
     if (!std::isfinite(terms.annualPercent) || terms.annualPercent < 0 || terms.annualPercent > 1000)
         throw EScheduleError(Reason::RateOutOfRange);
-    if (terms.monthlyExtra < 0
+    if (terms.monthlyExtra < 0 || terms.yearlyExtra < 0
         || std::any_of(terms.oneOffExtras.begin(), terms.oneOffExtras.end(),
                        [](const OneOffExtra &extra) { return extra.amount < 0; }))
         throw EScheduleError(Reason::NegativeExtra);
 
-    const std::int64_t rate = RateThousandths(terms.annualPercent);
+    const PaymentFrequency frequency = terms.frequency;
+    const std::int64_t rateThousandths = RateThousandths(terms.annualPercent);
+    const PeriodicRate rate = PeriodicRateOf(rateThousandths, terms.compounding, frequency);
     const Cents principal = ToCents(terms.principal);
-    const Cents firstInterest = MonthlyInterest(principal, rate);
+    const Cents balloon = ToCents(terms.balloon);
+    const bool atStart = terms.timing == PaymentTiming::StartOfPeriod;
+    if (balloon < 0 || balloon > principal)
+        throw EScheduleError(Reason::BalloonOutOfRange, principal);
+    if (terms.loanDate.isValid() && terms.firstDate < terms.loanDate)
+        throw EScheduleError(Reason::FirstBeforeLoanDate);
+
+    // The interest of the first period that has any: with payments at the start, the first
+    // payment falls before interest runs, and the second pays the first period's.
+    auto firstInterest = [&](Cents payment) {
+        return PeriodInterest(atStart ? principal - std::min(payment, principal) : principal, rate);
+    };
 
     // A given payment is checked before the term: in the term mode a payment below the interest
     // gives no term at all, and the payment is what the user must hear about.
     AmortizationSchedule schedule;
-    if (terms.payment) {
-        schedule.levelPayment = ToCents(*terms.payment);
-        if (schedule.levelPayment <= firstInterest)
-            throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment, firstInterest);
+    schedule.frequency = frequency;
+    schedule.rate = rate;
+    // A balloon, a longer amortization period or interest-only months ask for a payment of their
+    // own rather than the monthly payment given.
+    const bool givenPayment = terms.payment && (frequency == PaymentFrequency::Monthly || IsAccelerated(frequency))
+                              && balloon == 0 && terms.amortizationMonths <= terms.months && terms.interestOnlyMonths == 0;
+    if (givenPayment) {
+        const Cents monthly = ToCents(*terms.payment);
+        schedule.levelPayment = IsAccelerated(frequency) ? RoundedQuotient(monthly, AcceleratedDivisor(frequency)) : monthly;
+        if (IsAccelerated(frequency))
+            schedule.monthlyPayment = monthly;
+        if (schedule.levelPayment <= firstInterest(schedule.levelPayment))
+            throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment,
+                                 firstInterest(schedule.levelPayment), 0, frequency);
     }
     if (terms.months < 1 || terms.months > MaxScheduleMonths)
         throw EScheduleError(Reason::TermOutOfRange, 0, 0, terms.months);
-    if (!terms.payment) {
-        schedule.levelPayment = LevelPayment(principal, rate, terms.months);
+    if (terms.amortizationMonths != 0
+        && (terms.amortizationMonths < terms.months || terms.amortizationMonths > MaxScheduleMonths))
+        throw EScheduleError(Reason::AmortizationShorterThanTerm, 0, 0, terms.months);
+    if (balloon > 0 && terms.amortizationMonths > terms.months)
+        throw EScheduleError(Reason::BalloonAndAmortization);
+    const int termPayments = PaymentsIn(terms.months, frequency);
+    const int interestOnly = terms.interestOnlyMonths > 0 ? PaymentsIn(terms.interestOnlyMonths, frequency) : 0;
+    if (terms.interestOnlyMonths < 0 || interestOnly >= termPayments)
+        throw EScheduleError(Reason::InterestOnlyTooLong, 0, 0, terms.months);
+    if (interestOnly > 0 && atStart)
+        throw EScheduleError(Reason::InterestOnlyAtStart);
+    if (!givenPayment) {
+        if (IsAccelerated(frequency)) {
+            schedule.monthlyPayment = TermPayment(terms, PaymentFrequency::Monthly, principal, balloon);
+            schedule.levelPayment = RoundedQuotient(schedule.monthlyPayment, AcceleratedDivisor(frequency));
+        } else {
+            schedule.levelPayment = TermPayment(terms, frequency, principal, balloon);
+        }
         if (schedule.levelPayment == 0)
             throw EScheduleError(Reason::BelowOneCent);
         // Over a very long term the level payment can round to no more than the interest, and
         // the last payment would then be nearly the whole loan.
-        if (schedule.levelPayment <= firstInterest && terms.months > 1)
-            throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment, firstInterest);
+        if (schedule.levelPayment <= firstInterest(schedule.levelPayment) && termPayments - interestOnly > 1
+            && balloon == 0)
+            throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment,
+                                 firstInterest(schedule.levelPayment), 0, frequency);
     }
+    schedule.termPayments = termPayments;
+    schedule.termEndDate = PaymentDate(terms.firstDate, frequency, termPayments - 1);
 
-    const Cents monthlyExtra = ToCents(terms.monthlyExtra);
-    schedule.rows.reserve(std::size_t(terms.months));
+    const Cents eachExtra = ToCents(terms.monthlyExtra);
+    const Cents yearlyExtra = ToCents(terms.yearlyExtra);
+    std::vector<bool> oneOffPaid(terms.oneOffExtras.size(), false);
+    int yearlyPaidIn = std::numeric_limits<int>::min(); // the calendar year whose yearly extra is paid
+    schedule.rows.reserve(std::size_t(termPayments));
     Cents balance = principal;
-    for (int month = 1; month <= terms.months && balance > 0; ++month) {
+    Cents interestToDate = 0;
+    for (int number = 1; number <= termPayments && balance > 0; ++number) {
         AmortizationRow row;
-        row.number = month;
-        row.date = terms.firstDate.addMonths(month - 1);
-        row.interest = MonthlyInterest(balance, rate);
-        if (month == terms.months || schedule.levelPayment >= balance + row.interest) {
+        row.number = number;
+        row.date = PaymentDate(terms.firstDate, frequency, number - 1);
+        row.interest = atStart && number == 1 ? 0 : PeriodInterest(balance, rate);
+        if (number == termPayments || (number > interestOnly && schedule.levelPayment >= balance + row.interest)) {
             row.principal = balance;
         } else {
-            row.principal = schedule.levelPayment - row.interest;
-            Cents extra = month >= terms.monthlyExtraFrom ? monthlyExtra : 0;
-            for (const OneOffExtra &oneOff : terms.oneOffExtras)
-                if (oneOff.month == month)
+            row.principal = number > interestOnly ? schedule.levelPayment - row.interest : 0;
+            Cents extra = number >= terms.monthlyExtraFrom ? eachExtra : 0;
+            if (yearlyExtra > 0 && row.date.month() == terms.yearlyExtraMonth && row.date.year() != yearlyPaidIn) {
+                extra += yearlyExtra;
+                yearlyPaidIn = row.date.year();
+            }
+            for (std::size_t i = 0; i < terms.oneOffExtras.size(); ++i) {
+                const OneOffExtra &oneOff = terms.oneOffExtras[i];
+                const bool due = oneOff.date.isValid() ? !oneOffPaid[i] && row.date >= oneOff.date : oneOff.month == number;
+                if (due) {
                     extra += ToCents(oneOff.amount);
+                    oneOffPaid[i] = true;
+                }
+            }
             row.extra = std::min(extra, balance - row.principal);
         }
         row.payment = row.principal + row.interest;
         balance -= row.principal + row.extra;
         row.balance = balance;
+        interestToDate += row.interest;
+        row.interestToDate = interestToDate;
+        row.principalToDate = principal - balance;
         schedule.totalPaid += row.payment + row.extra;
         schedule.totalInterest += row.interest;
+        schedule.totalExtra += row.extra;
         schedule.rows.push_back(row);
     }
+    const bool endsWithBalloon = balloon > 0 || terms.amortizationMonths > terms.months;
+    if (endsWithBalloon && !schedule.rows.empty() && schedule.rows.back().number == termPayments)
+        schedule.balloon = std::max<Cents>(0, schedule.rows.back().payment - schedule.levelPayment);
     return schedule;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/payment_frequency.h"
 #include "platform/exceptions.h"
 
 #include <QDate>
@@ -10,11 +11,14 @@
 #include <optional>
 #include <vector>
 
-// The month-by-month schedule of a level-payment loan with optional extra payments, in whole
-// cents: each payment is rounded to the cent, the interest is rounded to the cent each month,
+// The payment-by-payment schedule of a level-payment loan with optional extra payments, in whole
+// cents: each payment is rounded to the cent, the interest is rounded to the cent each period,
 // and the last payment is whatever brings the balance to exactly 0.00, as lenders print it.
-// The rate counts as the rate box holds it, in thousandths of a percent; every rounding is of
-// the exact decimal, half away from zero, in integers, so a half cent always rounds up.
+// The rate counts as the rate box holds it, in thousandths of a percent. A period's interest is
+// balance x periodic rate (an exact fraction, see PeriodicRateOf) rounded once, half away from
+// zero, in integers, so a half cent always rounds up; the level payment is the exact payment
+// of that rate so rounded. Monthly payments at the end of each month, interest compounded with
+// each, are the plain loan that the main window shows.
 
 using Cents = std::int64_t;
 
@@ -23,8 +27,11 @@ inline constexpr int MaxScheduleMonths = 999;
 
 struct OneOffExtra
 {
-    int month = 1; // the payment number it goes with
-    double amount = 0;
+    OneOffExtra(int month = 1, double amount = 0, QDate date = QDate()) : month(month), amount(amount), date(date) {}
+
+    int month; // the payment number it goes with, unless it has a date
+    double amount;
+    QDate date; // where valid: with the first payment on or after it
 };
 
 struct AmortizationTerms
@@ -33,13 +40,31 @@ struct AmortizationTerms
     double annualPercent = 0;
     // At most this many payments; the last of them pays what is left.
     int months = 0;
-    // The monthly payment; none: the level payment of the principal over the months.
+    // The monthly payment; none: the level payment of the principal over the months. It counts
+    // for monthly payments and for the accelerated ones derived from it, without a balloon, a
+    // longer amortization period or interest-only months; otherwise the level payment counts.
     std::optional<double> payment;
     QDate firstDate;
-    // Paid on top of the payment from month `monthlyExtraFrom` on.
+    // Paid on top of each payment from payment number `monthlyExtraFrom` on.
     double monthlyExtra = 0;
     int monthlyExtraFrom = 1;
     std::vector<OneOffExtra> oneOffExtras;
+    // Paid on top of the first payment in calendar month `yearlyExtraMonth` of every year.
+    double yearlyExtra = 0;
+    int yearlyExtraMonth = 1;
+
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    Compounding compounding = Compounding::WithEachPayment;
+    PaymentTiming timing = PaymentTiming::EndOfPeriod;
+    // Where valid, no payment may fall before it.
+    QDate loanDate;
+    // Longer than the term: the payment is that of these months, and the term's last payment
+    // pays the balance owing. 0: the term.
+    int amortizationMonths = 0;
+    // Paid with the last payment on top of the level payment, which is worked out for it.
+    double balloon = 0;
+    // The first months pay only their interest; the level payment is that of the rest.
+    int interestOnlyMonths = 0;
 };
 
 struct AmortizationRow
@@ -51,6 +76,8 @@ struct AmortizationRow
     Cents principal = 0;
     Cents extra = 0;
     Cents balance = 0; // after this payment
+    Cents interestToDate = 0;
+    Cents principalToDate = 0; // principal and extras so far
 };
 
 struct AmortizationSchedule
@@ -59,8 +86,20 @@ struct AmortizationSchedule
     Cents levelPayment = 0;
     Cents totalPaid = 0; // payments and extras
     Cents totalInterest = 0;
+    Cents totalExtra = 0;
+    // The monthly payment an accelerated payment is taken from; 0 for the other frequencies.
+    Cents monthlyPayment = 0;
+    // What the last payment pays beyond the level payment where the term ends before the loan
+    // would, or a balloon was asked for; 0 otherwise.
+    Cents balloon = 0;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    PeriodicRate rate;
+    // The payments the term has, and the date of the last of them.
+    int termPayments = 0;
+    QDate termEndDate;
 
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }
+    // The number of payments (months for monthly payments).
     int months() const { return int(rows.size()); }
 };
 
@@ -72,27 +111,44 @@ public:
     {
         NoPrincipal, RateOutOfRange, NegativeExtra, TooLarge, PaymentBelowInterest, TermOutOfRange,
         BelowOneCent, // the level payment rounds to no cent at all
+        InterestOnlyTooLong, // no payment of the term is left to pay the loan off
+        BalloonOutOfRange, // below zero or above the loan
+        AmortizationShorterThanTerm,
+        BalloonAndAmortization, // both ways of a balloon at once
+        FirstBeforeLoanDate,
+        InterestOnlyAtStart, // a payment in advance has no interest of its own to pay
     };
 
-    EScheduleError(Reason reason, Cents payment = 0, Cents interest = 0, int months = 0);
+    EScheduleError(Reason reason, Cents payment = 0, Cents interest = 0, int months = 0,
+                   PaymentFrequency frequency = PaymentFrequency::Monthly);
 
     Reason reason;
     Cents payment;
     Cents interest;
     int months;
+    PaymentFrequency frequency;
 };
 
 // The message for the user, its numbers in the locale's forms.
 QString ScheduleErrorText(const EScheduleError &error, const QLocale &locale);
 
 // Throws EScheduleError when the loan has no sound schedule: no principal, a rate below 0 or
-// beyond 1000 %, a negative extra, amounts too large for whole cents, a term outside 1 to
-// MaxScheduleMonths months, a level payment that rounds to no cent, or a payment (also one
-// rounded to the cent) that does not cover the first month's interest.
+// beyond 1000 %, a negative extra, amounts too large for whole cents, a term or amortization
+// period outside 1 to MaxScheduleMonths months or the amortization period shorter than the term,
+// a level payment that rounds to no cent, a payment (also one rounded to the cent) that does
+// not cover the first period's interest, interest-only months that leave no payment or with
+// payments at the start of each period, a balloon
+// below zero or above the loan or together with an amortization period, or a first payment
+// before the loan's date.
 AmortizationSchedule Amortize(const AmortizationTerms &terms);
 
 // The same loan without any extra payment.
 AmortizationTerms WithoutExtras(AmortizationTerms terms);
+
+// The same loan as the main window has it: monthly payments at the end of each month, interest
+// compounded with each, without extras; the balloon, amortization period and interest-only
+// months stay.
+AmortizationTerms PlainMonthly(AmortizationTerms terms);
 
 // Whole cents of an amount, rounded half away from zero.
 Cents ToCents(double amount);

@@ -114,6 +114,46 @@ int UnitPeriodsPerYear(UnitPeriod unit)
     return 12;
 }
 
+UnitPeriod UnitPeriodOf(PaymentFrequency frequency)
+{
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return UnitPeriod::Month;
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return UnitPeriod::Week;
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+        return UnitPeriod::TwoWeeks;
+    case PaymentFrequency::SemiMonthly:
+        return UnitPeriod::HalfMonth;
+    case PaymentFrequency::Quarterly:
+        return UnitPeriod::Quarter;
+    case PaymentFrequency::Yearly:
+        return UnitPeriod::Year;
+    }
+    return UnitPeriod::Month;
+}
+
+QDate PeriodBefore(QDate date, UnitPeriod unit)
+{
+    switch (unit) {
+    case UnitPeriod::Month:
+        return date.addMonths(-1);
+    case UnitPeriod::Week:
+        return date.addDays(-7);
+    case UnitPeriod::TwoWeeks:
+        return date.addDays(-14);
+    case UnitPeriod::HalfMonth:
+        return date.addDays(-15);
+    case UnitPeriod::Quarter:
+        return date.addMonths(-3);
+    case UnitPeriod::Year:
+        return date.addYears(-1);
+    }
+    return date;
+}
+
 PeriodTime PeriodsBetween(QDate start, QDate payment, UnitPeriod unit)
 {
     if (!start.isValid() || !payment.isValid() || payment <= start)
@@ -224,10 +264,10 @@ double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> 
 
 std::optional<double> ScheduleApr(const AmortizationTerms &terms, const AmortizationSchedule &plain)
 {
-    const UnitPeriod unit = UnitPeriod::Month;
+    const UnitPeriod unit = UnitPeriodOf(terms.frequency);
+    const QDate start = terms.loanDate.isValid() ? terms.loanDate : PeriodBefore(terms.firstDate, unit);
     try {
-        return AnnualPercentageRate(ToCents(terms.principal), SchedulePayments(plain, terms.firstDate.addMonths(-1), unit),
-                                    unit);
+        return AnnualPercentageRate(ToCents(terms.principal), SchedulePayments(plain, start, unit), unit);
     } catch (const EAprError &) {
         return std::nullopt;
     }

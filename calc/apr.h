@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/amortization.h"
+#include "calc/payment_frequency.h"
 #include "platform/exceptions.h"
 
 #include <QDate>
@@ -27,6 +28,12 @@ enum class UnitPeriod
 };
 
 int UnitPeriodsPerYear(UnitPeriod unit);
+
+// The unit period of payments so often: the accelerated forms fall weekly or every two weeks.
+UnitPeriod UnitPeriodOf(PaymentFrequency frequency);
+
+// One unit period before `date`: where a loan starts whose first payment falls a full period on.
+QDate PeriodBefore(QDate date, UnitPeriod unit);
 
 // When a payment falls, counted from the loan's start.
 struct PeriodTime
@@ -71,7 +78,8 @@ public:
 double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> &payments, UnitPeriod unit);
 
 // The APR of a schedule's loan without points or fees: its principal is all it finances, and it
-// starts one payment period before the first payment. None where it has no APR.
+// starts on its loan date, or where it has none one payment period before the first payment;
+// the unit period is its payment period. None where it has no APR.
 std::optional<double> ScheduleApr(const AmortizationTerms &terms, const AmortizationSchedule &plain);
 
 // An APR with its three decimals in the locale's form: "8.750%".

@@ -77,8 +77,8 @@ char *WriteIsoDate(char *out, QDate date)
     return std::copy(text.begin(), text.end(), out);
 }
 
-// The longest record: an int, a date and five amounts of 64-bit cents, with their commas.
-constexpr qsizetype MaxScheduleRecord = 11 + 10 + 5 * 23 + 6 + 2;
+// The longest record: an int, a date and seven amounts of 64-bit cents, with their commas.
+constexpr qsizetype MaxScheduleRecord = 11 + 10 + 7 * 23 + 8 + 2;
 
 } // namespace
 
@@ -166,7 +166,8 @@ QByteArray SpreadTableCsv(const SpreadTable &table)
 QStringList ScheduleCsvHeader()
 {
     return {QStringLiteral("Number"),    QStringLiteral("Date"),  QStringLiteral("Payment"), QStringLiteral("Interest"),
-            QStringLiteral("Principal"), QStringLiteral("Extra"), QStringLiteral("Balance")};
+            QStringLiteral("Principal"), QStringLiteral("Extra"), QStringLiteral("Balance"),
+            QStringLiteral("Interest to date"), QStringLiteral("Principal to date")};
 }
 
 QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
@@ -180,7 +181,8 @@ QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
         out = std::to_chars(out, out + 11, row.number).ptr;
         *out++ = ',';
         out = WriteIsoDate(out, row.date);
-        for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance}) {
+        for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance, row.interestToDate,
+                            row.principalToDate}) {
             *out++ = ',';
             out = WriteCents(out, cents);
         }

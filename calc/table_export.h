@@ -34,5 +34,6 @@ QByteArray SpreadTableCsv(const SpreadTable &table);
 
 // The schedule's columns, as its CSV header names them.
 QStringList ScheduleCsvHeader();
-// One row a payment: number, ISO date, payment, interest, principal, extra, balance.
+// One row a payment: number, ISO date, payment, interest, principal, extra, balance, and the
+// interest and the principal (extras included) paid so far.
 QByteArray ScheduleCsv(const AmortizationSchedule &schedule);

@@ -91,11 +91,11 @@ double LayOutHeader(ChartPanelLayout &panel, const QFontMetricsF &metrics, const
     return std::max(panel.title.rect.bottom(), top);
 }
 
-// One picture: the header, the frame, the amounts at its foot, middle and top, and the month
+// One picture: the header, the frame, the amounts at its foot, middle and top, and the payment
 // numbers every year or every few years, at a spacing the width has room for.
 ChartPanelLayout LayOutPanel(const QFontMetricsF &metrics, const QRectF &area, const QString &title,
                              const QList<std::pair<QString, QColor>> &legend, double xMax, double yMax,
-                             const QLocale &locale)
+                             const QLocale &locale, int perYear)
 {
     ChartPanelLayout panel;
     panel.xMax = std::max(1.0, xMax);
@@ -106,7 +106,7 @@ ChartPanelLayout LayOutPanel(const QFontMetricsF &metrics, const QRectF &area, c
     double amountsWidth = 0;
     for (const double y : {0.0, yMax / 2, yMax})
         amountsWidth = std::max(amountsWidth, TextAt(metrics, AmountText(locale, y), 0, 0).rect.width());
-    const int lastLabel = int(panel.xMax) / 12 * 12;
+    const int lastLabel = int(panel.xMax) / perYear * perYear;
     const double monthWidth = TextAt(metrics, locale.toString(lastLabel), 0, 0).rect.width();
     // The first month number stands centred under the axis, clear of the amounts beside it.
     const double toFrame = std::max(4.0, TextAt(metrics, locale.toString(0), 0, 0).rect.width() / 2 + 2);
@@ -125,13 +125,13 @@ ChartPanelLayout LayOutPanel(const QFontMetricsF &metrics, const QRectF &area, c
         panel.amounts.append(text);
     }
 
-    const double yearWidth = panel.frame.width() * 12 / panel.xMax;
+    const double yearWidth = panel.frame.width() * perYear / panel.xMax;
     int every = 1;
     while (every * yearWidth < monthWidth + 6)
         every *= every == 1 ? 5 : 2;
-    for (int year = 0; year * 12 <= panel.xMax; year += every) {
-        ChartText text = TextAt(metrics, locale.toString(year * 12), 0, panel.frame.bottom() + 3);
-        text.rect.moveLeft(panel.at(year * 12, 0).x() - text.rect.width() / 2);
+    for (int year = 0; year * perYear <= panel.xMax; year += every) {
+        ChartText text = TextAt(metrics, locale.toString(year * perYear), 0, panel.frame.bottom() + 3);
+        text.rect.moveLeft(panel.at(year * perYear, 0).x() - text.rect.width() / 2);
         panel.months.append(text);
     }
     return panel;
@@ -197,9 +197,10 @@ bool AnyExtra(const AmortizationSchedule &schedule)
 
 ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRectF &area,
                                         const AmortizationSchedule &plain, const AmortizationSchedule &withExtras,
-                                        bool hasExtras, const QLocale &locale)
+                                        bool hasExtras, const QLocale &locale, int paymentsPerYear)
 {
     ScheduleChartLayout layout;
+    const bool monthly = paymentsPerYear == 12;
     if (plain.rows.empty())
         return layout;
     const double gap = metrics.height();
@@ -210,8 +211,9 @@ ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRec
     QList<std::pair<QString, QColor>> balanceLegend{{QStringLiteral("Plain"), hasExtras ? PlainColor : ExtrasColor}};
     if (hasExtras)
         balanceLegend.append({QStringLiteral("With extras"), ExtrasColor});
-    layout.balance = LayOutPanel(metrics, upper, QStringLiteral("Balance by month"), balanceLegend, plain.months(),
-                                 NiceTop(double(PrincipalOf(plain)) / 100), locale);
+    layout.balance = LayOutPanel(metrics, upper, monthly ? QStringLiteral("Balance by month") : QStringLiteral("Balance by payment"),
+                                 balanceLegend, plain.months(), NiceTop(double(PrincipalOf(plain)) / 100), locale,
+                                 paymentsPerYear);
 
     const AmortizationSchedule &shown = Shown(plain, withExtras, hasExtras);
     Cents largest = 0;
@@ -221,18 +223,18 @@ ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRec
                                                   {QStringLiteral("Principal"), PrincipalColor}};
     if (AnyExtra(shown))
         partsLegend.append({QStringLiteral("Extra"), ExtrasColor});
-    layout.payments = LayOutPanel(metrics, lower, QStringLiteral("Each payment by month"), partsLegend, plain.months(),
-                                  NiceTop(double(largest) / 100), locale);
+    layout.payments = LayOutPanel(metrics, lower, monthly ? QStringLiteral("Each payment by month") : QStringLiteral("Each payment"),
+                                  partsLegend, plain.months(), NiceTop(double(largest) / 100), locale, paymentsPerYear);
     return layout;
 }
 
 void DrawScheduleChart(QPainter &painter, const QRectF &area, const AmortizationSchedule &plain,
-                       const AmortizationSchedule &withExtras, bool hasExtras, const QLocale &locale)
+                       const AmortizationSchedule &withExtras, bool hasExtras, const QLocale &locale, int paymentsPerYear)
 {
     if (plain.rows.empty())
         return;
-    const ScheduleChartLayout layout =
-        LayOutScheduleChart(QFontMetricsF(painter.font(), painter.device()), area, plain, withExtras, hasExtras, locale);
+    const ScheduleChartLayout layout = LayOutScheduleChart(QFontMetricsF(painter.font(), painter.device()), area, plain,
+                                                           withExtras, hasExtras, locale, paymentsPerYear);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -272,11 +274,12 @@ TScheduleChart::TScheduleChart(const QLocale &locale, QWidget *parent)
 }
 
 void TScheduleChart::setSchedules(const AmortizationSchedule &plain, const AmortizationSchedule &withExtras,
-                                  bool hasExtras)
+                                  bool hasExtras, int paymentsPerYear)
 {
     m_plain = plain;
     m_withExtras = withExtras;
     m_hasExtras = hasExtras;
+    m_paymentsPerYear = paymentsPerYear;
     update();
 }
 
@@ -293,7 +296,8 @@ QSize TScheduleChart::minimumSizeHint() const
 
 ScheduleChartLayout TScheduleChart::chartLayout() const
 {
-    return LayOutScheduleChart(QFontMetricsF(font(), this), chartArea(), m_plain, m_withExtras, m_hasExtras, m_locale);
+    return LayOutScheduleChart(QFontMetricsF(font(), this), chartArea(), m_plain, m_withExtras, m_hasExtras, m_locale,
+                               m_paymentsPerYear);
 }
 
 QRectF TScheduleChart::chartArea() const
@@ -304,5 +308,5 @@ QRectF TScheduleChart::chartArea() const
 void TScheduleChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    DrawScheduleChart(painter, chartArea(), m_plain, m_withExtras, m_hasExtras, m_locale);
+    DrawScheduleChart(painter, chartArea(), m_plain, m_withExtras, m_hasExtras, m_locale, m_paymentsPerYear);
 }

@@ -28,7 +28,7 @@ struct ChartLegendEntry
 
 // Where one of the pictures puts everything: its title, its legend beside the title or, where
 // the width has no room for both, on lines of its own below it, the amounts up the left, the
-// months along the bottom, and the frame that the values are drawn in.
+// payments along the bottom, and the frame that the values are drawn in.
 struct ChartPanelLayout
 {
     ChartText title;
@@ -53,14 +53,16 @@ struct ScheduleChartLayout
     ChartPanelLayout payments;
 };
 
-// Lays the pictures out in `area` from the measures of the font they are drawn in.
+// Lays the pictures out in `area` from the measures of the font they are drawn in. Along the
+// bottom run the payments, numbered every year (`paymentsPerYear` payments) or every few years.
 ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRectF &area,
                                         const AmortizationSchedule &plain, const AmortizationSchedule &withExtras,
-                                        bool hasExtras, const QLocale &locale);
+                                        bool hasExtras, const QLocale &locale, int paymentsPerYear = 12);
 
 // One routine draws them, for the window and for any other painter, in the painter's font.
 void DrawScheduleChart(QPainter &painter, const QRectF &area, const AmortizationSchedule &plain,
-                       const AmortizationSchedule &withExtras, bool hasExtras, const QLocale &locale);
+                       const AmortizationSchedule &withExtras, bool hasExtras, const QLocale &locale,
+                       int paymentsPerYear = 12);
 
 class TScheduleChart : public QWidget
 {
@@ -69,7 +71,8 @@ class TScheduleChart : public QWidget
 public:
     explicit TScheduleChart(const QLocale &locale, QWidget *parent = nullptr);
 
-    void setSchedules(const AmortizationSchedule &plain, const AmortizationSchedule &withExtras, bool hasExtras);
+    void setSchedules(const AmortizationSchedule &plain, const AmortizationSchedule &withExtras, bool hasExtras,
+                      int paymentsPerYear = 12);
 
     // The pictures as this widget lays them out at its present size and font.
     ScheduleChartLayout chartLayout() const;
@@ -87,4 +90,5 @@ private:
     AmortizationSchedule m_plain;
     AmortizationSchedule m_withExtras;
     bool m_hasExtras = false;
+    int m_paymentsPerYear = 12;
 };

@@ -3,6 +3,8 @@
 #include "platform/date_text.h"
 #include "platform/number_text.h"
 
+#include <QStringList>
+
 QString MoneyText(const QLocale &locale, Cents cents)
 {
     return FormatCurrency(locale, double(cents) / 100, GeneralDigits, 2);
@@ -31,8 +33,19 @@ QString TScheduleModel::heading(int column)
     case Principal: return QStringLiteral("Principal");
     case Extra: return QStringLiteral("Extra");
     case Balance: return QStringLiteral("Balance");
+    case InterestToDate: return QStringLiteral("Interest to date");
+    case PrincipalToDate: return QStringLiteral("Principal to date");
     }
     return QString();
+}
+
+QString TScheduleModel::shortHeading(int column)
+{
+    switch (column) {
+    case InterestToDate: return QStringLiteral("Int. to date");
+    case PrincipalToDate: return QStringLiteral("Prin. to date");
+    default: return heading(column);
+    }
 }
 
 QString TScheduleModel::cellText(const AmortizationRow &row, int column, const QLocale &locale)
@@ -45,8 +58,25 @@ QString TScheduleModel::cellText(const AmortizationRow &row, int column, const Q
     case Principal: return MoneyText(locale, row.principal);
     case Extra: return row.extra ? MoneyText(locale, row.extra) : QString();
     case Balance: return MoneyText(locale, row.balance);
+    case InterestToDate: return MoneyText(locale, row.interestToDate);
+    case PrincipalToDate: return MoneyText(locale, row.principalToDate);
     }
     return QString();
+}
+
+QString TScheduleModel::tabText() const
+{
+    QStringList cells;
+    for (int column = 0; column < ColumnCount; ++column)
+        cells << heading(column);
+    QString text = cells.join(u'\t') + u'\n';
+    for (const AmortizationRow &row : m_schedule.rows) {
+        cells.clear();
+        for (int column = 0; column < ColumnCount; ++column)
+            cells << cellText(row, column, m_locale);
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
 }
 
 int TScheduleModel::rowCount(const QModelIndex &parent) const
@@ -72,7 +102,8 @@ QVariant TScheduleModel::data(const QModelIndex &index, int role) const
 
 QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The running totals' headings take two lines, so the columns stay as narrow as their amounts.
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return heading(section);
+        return heading(section).replace(QStringLiteral(" to date"), QStringLiteral("\nto date"));
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -6,13 +6,14 @@
 #include <QLocale>
 
 // The rows of a schedule for a table view: number, date, payment, interest, principal, extra,
-// balance, the amounts and dates in the locale's forms.
+// balance, and the interest and principal paid to date, the amounts and dates in the locale's
+// forms.
 class TScheduleModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { Number, Date, Payment, Interest, Principal, Extra, Balance, ColumnCount };
+    enum Column { Number, Date, Payment, Interest, Principal, Extra, Balance, InterestToDate, PrincipalToDate, ColumnCount };
 
     explicit TScheduleModel(const QLocale &locale, QObject *parent = nullptr);
 
@@ -20,6 +21,8 @@ public:
     const AmortizationSchedule &schedule() const { return m_schedule; }
 
     static QString heading(int column);
+    // The heading where a column has little room, as on paper.
+    static QString shortHeading(int column);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -28,6 +31,10 @@ public:
 
     // The text of one cell, as the table and the printed schedule show it.
     static QString cellText(const AmortizationRow &row, int column, const QLocale &locale);
+
+    // The table as shown, headings first, a tab between cells and a line a row, for the
+    // clipboard and a spreadsheet.
+    QString tabText() const;
 
 private:
     QLocale m_locale;

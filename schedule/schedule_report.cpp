@@ -4,6 +4,8 @@
 #include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "program_info.h"
+#include "calc/schedule_totals.h"
+#include "schedule/schedule_choices.h"
 #include "schedule/schedule_model.h"
 
 #include <QStringList>
@@ -25,14 +27,16 @@ struct ColumnPlace
     ReportAlignment alignment;
 };
 
-constexpr std::array<ColumnPlace, 7> Columns{{
-    {45, 40, ReportAlignment::Right},
-    {95, 90, ReportAlignment::Left},
-    {190, 105, ReportAlignment::Right},
-    {300, 105, ReportAlignment::Right},
-    {410, 105, ReportAlignment::Right},
-    {520, 105, ReportAlignment::Right},
-    {630, 110, ReportAlignment::Right},
+constexpr std::array<ColumnPlace, 9> Columns{{
+    {45, 30, ReportAlignment::Right},
+    {81, 70, ReportAlignment::Left},
+    {155, 81, ReportAlignment::Right},
+    {239, 81, ReportAlignment::Right},
+    {323, 81, ReportAlignment::Right},
+    {407, 81, ReportAlignment::Right},
+    {491, 81, ReportAlignment::Right},
+    {575, 81, ReportAlignment::Right},
+    {659, 81, ReportAlignment::Right},
 }};
 
 ReportShape Rule(double top)
@@ -51,38 +55,142 @@ QString Months(const QLocale &locale, int months)
     return locale.toString(months) + (months == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
 }
 
+QString Counted(const QLocale &locale, int count, const char *one, const char *many)
+{
+    return locale.toString(count) + u' ' + QLatin1String(count == 1 ? one : many);
+}
+
+// Months for monthly payments, payments for the others.
+QString Payments(const QLocale &locale, int payments, PaymentFrequency frequency)
+{
+    if (frequency == PaymentFrequency::Monthly)
+        return Months(locale, payments);
+    return Counted(locale, payments, "payment", "payments");
+}
+
+// "3 years, 2 months and 5 days".
+QString SpanText(const QLocale &locale, const DateSpan &span)
+{
+    QStringList parts;
+    if (span.years)
+        parts << Counted(locale, span.years, "year", "years");
+    if (span.months)
+        parts << Counted(locale, span.months, "month", "months");
+    if (span.days)
+        parts << Counted(locale, span.days, "day", "days");
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// A rate to eight significant digits: a periodic rate of many decimals shows what counts.
+QString FinePercent(const QLocale &locale, long double percent)
+{
+    return FormatGeneral(locale, double(percent), 8) + u'%';
+}
+
 } // namespace
 
 QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &plain, const QLocale &locale)
 {
     const std::optional<double> apr = ScheduleApr(terms, plain);
-    return QStringLiteral("Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5")
-        .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent),
-             apr ? AprText(*apr, locale) : QStringLiteral("none"), Months(locale, terms.months),
-             MoneyText(locale, plain.levelPayment));
+    QString text = QStringLiteral("Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5")
+                       .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent),
+                            apr ? AprText(*apr, locale) : QStringLiteral("none"), Months(locale, terms.months),
+                            MoneyText(locale, plain.levelPayment));
+    if (terms.frequency != PaymentFrequency::Monthly)
+        text += u' ' + FrequencyPhrase(terms.frequency);
+    if (terms.amortizationMonths > terms.months)
+        text += QStringLiteral("    Amortization: ") + Months(locale, terms.amortizationMonths);
+    if (terms.interestOnlyMonths > 0)
+        text += QStringLiteral("    Interest only: ") + Months(locale, terms.interestOnlyMonths);
+    return text;
 }
 
 QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale)
 {
-    return QStringLiteral("Total of payments: %1    Total interest: %2")
-        .arg(MoneyText(locale, schedule.totalPaid), MoneyText(locale, schedule.totalInterest));
+    QString text = QStringLiteral("Total of payments: %1    Total interest: %2")
+                       .arg(MoneyText(locale, schedule.totalPaid), MoneyText(locale, schedule.totalInterest));
+    if (schedule.balloon > 0)
+        text += QStringLiteral("    Balloon with the last payment: ") + MoneyText(locale, schedule.balloon);
+    return text;
 }
 
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
     return QStringLiteral("First payment: %1    Paid off: %2, after %3")
         .arg(ShortDateText(locale, terms.firstDate), ShortDateText(locale, schedule.payoffDate()),
-             Months(locale, schedule.months()));
+             Payments(locale, schedule.months(), schedule.frequency));
+}
+
+QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
+{
+    return QStringLiteral("Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4")
+        .arg(FinePercent(locale, schedule.rate.value() * 100), FrequencyPhrase(terms.frequency),
+             FinePercent(locale, EffectiveAnnualPercent(terms.annualPercent, terms.compounding, terms.frequency)),
+             CompoundingName(terms.compounding));
+}
+
+QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
+{
+    if (IsAccelerated(terms.frequency)) {
+        QString text = QStringLiteral("%1 the monthly payment of %2 %3")
+                           .arg(terms.frequency == PaymentFrequency::AcceleratedBiweekly ? QStringLiteral("Half")
+                                                                                           : QStringLiteral("A quarter of"),
+                                MoneyText(locale, schedule.monthlyPayment), FrequencyPhrase(terms.frequency));
+        const DateSpan early = SpanBetween(schedule.payoffDate(), schedule.termEndDate);
+        if (!early.isEmpty())
+            text += QStringLiteral(": paid off after %1 of the term's %2 payments, %3 early")
+                        .arg(locale.toString(schedule.months()), locale.toString(schedule.termPayments),
+                             SpanText(locale, early));
+        return text + u'.';
+    }
+    if (terms.frequency == PaymentFrequency::Monthly)
+        return QString();
+    return QStringLiteral("The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.")
+        .arg(Payments(locale, schedule.termPayments, terms.frequency), FrequencyPhrase(terms.frequency),
+             locale.toString(12), locale.toString(PaymentsPerYear(terms.frequency)));
+}
+
+QString ComparisonText(const AmortizationSchedule &schedule, const AmortizationSchedule &monthly, const QLocale &locale)
+{
+    if (monthly.rows.empty())
+        return QString();
+    const ScheduleComparison comparison = CompareSchedules(schedule, monthly);
+    const QString interest = comparison.interestSaved >= 0
+                                 ? MoneyText(locale, comparison.interestSaved) + QStringLiteral(" less interest")
+                                 : MoneyText(locale, -comparison.interestSaved) + QStringLiteral(" more interest");
+    QString when = QStringLiteral("paid off on the same day");
+    if (!comparison.sooner.isEmpty())
+        when = QStringLiteral("paid off %1 sooner").arg(SpanText(locale, comparison.sooner));
+    else if (!comparison.later.isEmpty())
+        when = QStringLiteral("paid off %1 later").arg(SpanText(locale, comparison.later));
+    return QStringLiteral("Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).")
+        .arg(interest, when, ShortDateText(locale, schedule.payoffDate()), ShortDateText(locale, monthly.payoffDate()));
+}
+
+QString OneOffText(const OneOffExtra &extra, bool monthly, const QLocale &locale)
+{
+    const QString amount = MoneyText(locale, ToCents(extra.amount));
+    if (extra.date.isValid())
+        return QStringLiteral("%1 on %2").arg(amount, ShortDateText(locale, extra.date));
+    return (monthly ? QStringLiteral("%1 in month %2") : QStringLiteral("%1 with payment %2"))
+        .arg(amount, locale.toString(extra.month));
 }
 
 QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale)
 {
     QStringList parts;
+    const bool monthly = terms.frequency == PaymentFrequency::Monthly;
     if (ToCents(terms.monthlyExtra) > 0)
-        parts << QStringLiteral("%1 a month from month %2")
+        parts << (monthly ? QStringLiteral("%1 a month from month %2") : QStringLiteral("%1 with each payment from payment %2"))
                      .arg(MoneyText(locale, ToCents(terms.monthlyExtra)), locale.toString(terms.monthlyExtraFrom));
+    if (ToCents(terms.yearlyExtra) > 0)
+        parts << QStringLiteral("%1 every year in %2")
+                     .arg(MoneyText(locale, ToCents(terms.yearlyExtra)), locale.standaloneMonthName(terms.yearlyExtraMonth));
     for (const OneOffExtra &extra : terms.oneOffExtras)
-        parts << QStringLiteral("%1 in month %2").arg(MoneyText(locale, ToCents(extra.amount)), locale.toString(extra.month));
+        parts << OneOffText(extra, monthly, locale);
     if (parts.isEmpty())
         return QStringLiteral("Extra payments: none");
     return QStringLiteral("Extra payments: ") + parts.join(QStringLiteral("; "));
@@ -93,7 +201,7 @@ QString SavingsText(const AmortizationSchedule &schedule, const AmortizationSche
     if (schedule.totalPaid == plain.totalPaid && schedule.months() == plain.months())
         return QString();
     return QStringLiteral("The extras save %1 and %2 of interest against the plain schedule.")
-        .arg(Months(locale, plain.months() - schedule.months()),
+        .arg(Payments(locale, plain.months() - schedule.months(), schedule.frequency),
              MoneyText(locale, plain.totalInterest - schedule.totalInterest));
 }
 
@@ -114,15 +222,18 @@ TQRSchedule::TQRSchedule(Clock clock)
 
 void TQRSchedule::createTitle()
 {
-    ReportBand &band = Rep.addBand(ReportBand::Type::Title, 166);
+    ReportBand &band = Rep.addBand(ReportBand::Type::Title, 226);
     lblTitle = band.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont));
     lblTitle->text = QStringLiteral("Amortization Schedule");
     lblLoan = band.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
-    lblDates = band.addLabel(MakeReportLabel(QRectF(Left, 78, 0, 16), LineFont));
-    lblTotals = band.addLabel(MakeReportLabel(QRectF(Left, 98, 0, 16), LineFont));
-    lblExtras = band.addLabel(MakeReportLabel(QRectF(Left, 118, 0, 16), LineFont));
-    lblSaved = band.addLabel(MakeReportLabel(QRectF(Left, 138, 0, 16), LineFont));
-    band.addShape(Rule(158));
+    lblRate = band.addLabel(MakeReportLabel(QRectF(Left, 78, 0, 16), LineFont));
+    lblNote = band.addLabel(MakeReportLabel(QRectF(Left, 98, 0, 16), LineFont));
+    lblDates = band.addLabel(MakeReportLabel(QRectF(Left, 118, 0, 16), LineFont));
+    lblTotals = band.addLabel(MakeReportLabel(QRectF(Left, 138, 0, 16), LineFont));
+    lblExtras = band.addLabel(MakeReportLabel(QRectF(Left, 158, 0, 16), LineFont));
+    lblSaved = band.addLabel(MakeReportLabel(QRectF(Left, 178, 0, 16), LineFont));
+    lblCompare = band.addLabel(MakeReportLabel(QRectF(Left, 198, 0, 16), LineFont));
+    band.addShape(Rule(218));
 }
 
 void TQRSchedule::createPageHeader()
@@ -132,7 +243,7 @@ void TQRSchedule::createPageHeader()
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const ColumnPlace &place = Columns[i];
         lblHeading[i] = band.addLabel(MakeReportLabel(QRectF(place.left, 22, place.width, 14), HeadingFont, place.alignment, false));
-        lblHeading[i]->text = TScheduleModel::heading(int(i));
+        lblHeading[i]->text = TScheduleModel::shortHeading(int(i));
     }
     band.addShape(Rule(37));
 }
@@ -167,15 +278,19 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
     lblTotals->text = TotalsText(data.schedule, locale);
     lblExtras->text = ExtrasText(data.terms, locale);
     lblSaved->text = SavingsText(data.schedule, data.plain, locale);
+    lblRate->text = RateText(data.terms, data.schedule, locale);
+    lblNote->text = PaymentNoteText(data.terms, data.plain, locale);
+    lblCompare->text = ComparisonText(data.schedule, data.monthly, locale);
     lblPageLoan->text = QStringLiteral("Amortization Schedule: ") + loanText();
 }
 
 QString TQRSchedule::loanText() const
 {
     const QLocale &locale = Rep.Locale;
-    return QStringLiteral("%1 at %2 over %3, %4 a month")
+    return QStringLiteral("%1 at %2 over %3, %4 %5")
         .arg(MoneyText(locale, ToCents(m_data.terms.principal)), Percent(locale, m_data.terms.annualPercent),
-             Months(locale, m_data.terms.months), MoneyText(locale, m_data.schedule.levelPayment));
+             Months(locale, m_data.terms.months), MoneyText(locale, m_data.schedule.levelPayment),
+             FrequencyPhrase(m_data.terms.frequency));
 }
 
 bool TQRSchedule::RepNeedData()

@@ -9,17 +9,18 @@
 #include <array>
 #include <functional>
 
-// What the printed schedule shows: the loan, the schedule with any extras, and the plain one
-// it is measured against.
+// What the printed schedule shows: the loan, the schedule with any extras, the plain one it is
+// measured against, and the loan paid monthly (empty where the choices are monthly already).
 struct ScheduleReportData
 {
     AmortizationTerms terms;
     AmortizationSchedule schedule;
     AmortizationSchedule plain;
+    AmortizationSchedule monthly = {};
 };
 
-// The schedule on paper, as many pages as it takes: a title with the loan, its totals and what
-// the extras save; on every page a header naming the loan and the columns; a line a payment;
+// The schedule on paper, as many pages as it takes: a title with the loan, its rate, totals,
+// what the extras save and how it compares with monthly payments; on every page a header naming the loan and the columns; a line a payment;
 // a footer with the program's name and version, the print date and the page number.
 class TQRSchedule
 {
@@ -40,9 +41,12 @@ public:
     ReportLabel *lblTotals;
     ReportLabel *lblExtras;
     ReportLabel *lblSaved;
+    ReportLabel *lblRate;
+    ReportLabel *lblNote;
+    ReportLabel *lblCompare;
     ReportLabel *lblPageLoan;
-    std::array<ReportLabel *, 7> lblHeading{};
-    std::array<ReportLabel *, 7> lblColumn{};
+    std::array<ReportLabel *, 9> lblHeading{};
+    std::array<ReportLabel *, 9> lblColumn{};
     ReportLabel *lblApplicationTitle;
     ReportLabel *QRSysData1;
     ReportLabel *lblPage;
@@ -62,6 +66,8 @@ private:
     int PageNumber = 0;
 };
 
+// A one-off extra: "$5,000.00 in month 12", "$5,000.00 with payment 30", "$5,000.00 on 3/2/2027".
+QString OneOffText(const OneOffExtra &extra, bool monthly, const QLocale &locale);
 // One line of what the extras of a loan are: "$100.00 a month from month 1; $5,000.00 in month 12".
 QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale);
 // What the extras save against the plain schedule, or an empty text without extras.
@@ -70,5 +76,13 @@ QString SavingsText(const AmortizationSchedule &schedule, const AmortizationSche
 QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &plain, const QLocale &locale);
 // Total of payments and total interest.
 QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale);
-// The first payment's date, the payoff date and the months it takes.
+// The first payment's date, the payoff date and the months (or payments) it takes.
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
+// The periodic and the effective annual rate and the compounding.
+QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
+// For other than monthly payments, how the payment is found and, for accelerated ones, how
+// early they end (given the schedule without extras); empty for monthly payments.
+QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
+// The interest saved and the payoff gained against monthly payments of the same loan; empty
+// without that schedule.
+QString ComparisonText(const AmortizationSchedule &schedule, const AmortizationSchedule &monthly, const QLocale &locale);

@@ -1,5 +1,6 @@
 #include "schedule/schedule_window.h"
 
+#include "calc/schedule_totals.h"
 #include "calc/table_export.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
@@ -11,11 +12,16 @@
 #include "platform/printer.h"
 #include "print/preview_window.h"
 #include "schedule/csv_file.h"
+#include "schedule/schedule_choices.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
+#include "schedule/year_totals_model.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -63,9 +70,51 @@ TFnpNumericEdit *MonthBox(const char *name, QWidget *parent)
     edit->setValue(1);
     edit->setFixedWidth(60);
     edit->OnInvalidEntry = [edit](QObject *) {
-        MessageBox::information(QStringLiteral("The month must be between 1 and 999."));
+        // For other than monthly payments the box takes payment numbers, up to the longest term's.
+        if (edit->MaxValue() > MaxScheduleMonths)
+            MessageBox::information(QStringLiteral("The payment number must be between 1 and %1.")
+                                        .arg(edit->locale().toString(int(edit->MaxValue()))));
+        else
+            MessageBox::information(QStringLiteral("The month must be between 1 and 999."));
         edit->setFocus();
     };
+    return edit;
+}
+
+// A box of months where 0 means none: the amortization period and the interest-only months.
+TFnpNumericEdit *MonthsOrNoneBox(const char *name, QWidget *parent)
+{
+    auto *edit = new TFnpNumericEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(taCenter);
+    edit->setDecimals(0);
+    edit->setMinValue(0);
+    edit->setMaxValue(MaxScheduleMonths);
+    edit->setMaxIntegerDigits(3);
+    edit->setValue(0);
+    edit->setFixedWidth(60);
+    edit->OnInvalidEntry = [edit](QObject *) {
+        MessageBox::information(QStringLiteral("The months must be between 0 and 999."));
+        edit->setFocus();
+    };
+    return edit;
+}
+
+QComboBox *ChoiceBox(const char *name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+QDateEdit *DateBox(const char *name, QDate date, const QLocale &locale, QWidget *parent)
+{
+    auto *edit = new QDateEdit(date, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setCalendarPopup(true);
+    edit->setLocale(locale);
+    edit->setDisplayFormat(FullYearDateFormat(locale));
     return edit;
 }
 
@@ -85,13 +134,23 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
     return button;
 }
 
-// A whole month from a month box; a text that is no number counts as month 1.
+// A whole month (or payment number) from its box; a text that is no number counts as 1.
 int MonthOf(const TFnpNumericEdit *edit)
 {
     try {
-        return std::clamp(int(edit->Value()), 1, MaxScheduleMonths);
+        return std::clamp(int(edit->Value()), 1, int(edit->MaxValue()));
     } catch (const EConvertError &) {
         return 1;
+    }
+}
+
+// Whole months from a box where 0 is none; a text that is no number counts as none.
+int MonthsOrNone(const TFnpNumericEdit *edit)
+{
+    try {
+        return std::clamp(int(edit->Value()), 0, MaxScheduleMonths);
+    } catch (const EConvertError &) {
+        return 0;
     }
 }
 
@@ -110,6 +169,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     setSizeGripEnabled(true);
     m_loan.firstDate = FirstOfNextMonth(today);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
+    m_loan.loanDate = today;
 
     lblLoan = new QLabel(this);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
@@ -117,6 +177,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     bold.setBold(true);
     lblLoan->setFont(bold);
 
+    QWidget *choices = createChoices();
     QWidget *inputs = createInputs();
 
     lblMessage = new QLabel(this);
@@ -132,10 +193,17 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     lblTotals->setObjectName(QStringLiteral("lblTotals"));
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
-    for (QLabel *label : {lblLoan, lblDates, lblTotals, lblSaved})
+    lblRate = new QLabel(this);
+    lblRate->setObjectName(QStringLiteral("lblRate"));
+    lblNote = new QLabel(this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblCompare = new QLabel(this);
+    lblCompare->setObjectName(QStringLiteral("lblCompare"));
+    for (QLabel *label : {lblLoan, lblDates, lblTotals, lblSaved, lblRate, lblNote, lblCompare})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_model = new TScheduleModel(locale, this);
+    m_yearModel = new TYearTotalsModel(locale, this);
     grdSchedule = new QTableView(this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setModel(m_model);
@@ -148,7 +216,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     const int date = metrics.horizontalAdvance(ShortDateText(locale, QDate(2000, 12, 28))) + 12;
     const int number = metrics.horizontalAdvance(locale.toString(MaxScheduleMonths)) + 12;
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdSchedule->setMinimumWidth(number + date + 5 * money + 2 * grdSchedule->frameWidth()
+    grdSchedule->setMinimumWidth(number + date + 7 * money + 2 * grdSchedule->frameWidth()
                                  + grdSchedule->verticalScrollBar()->sizeHint().width());
     grdSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 4);
@@ -167,24 +235,92 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnSaveCsv);
     buttons->addWidget(btnPrintPreview);
+    buttons->addWidget(btnCopy);
     buttons->addStretch(1);
+    auto *showCaption = Caption(QStringLiteral("Sho&w:"), cmbShow, this);
+    buttons->addWidget(showCaption);
+    buttons->addWidget(cmbShow);
+    buttons->addSpacing(12);
     buttons->addWidget(btnClose);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblLoan);
+    layout->addWidget(choices);
     layout->addWidget(inputs);
     layout->addWidget(lblMessage);
+    layout->addWidget(lblRate);
+    layout->addWidget(lblNote);
     layout->addWidget(lblDates);
     layout->addWidget(lblTotals);
     layout->addWidget(lblSaved);
+    layout->addWidget(lblCompare);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(980, 680);
+    resize(1180, 800);
 
     Recalculate();
 }
 
 TfrmSchedule::~TfrmSchedule() = default;
+
+QWidget *TfrmSchedule::createChoices()
+{
+    auto *panel = new QWidget(this);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    cmbFrequency = ChoiceBox("cmbFrequency", panel);
+    for (const PaymentFrequency frequency : FrequencyChoices)
+        cmbFrequency->addItem(FrequencyName(frequency), int(frequency));
+    cmbCompounding = ChoiceBox("cmbCompounding", panel);
+    for (const Compounding compounding : CompoundingChoices)
+        cmbCompounding->addItem(CompoundingName(compounding), int(compounding));
+    cmbTiming = ChoiceBox("cmbTiming", panel);
+    for (const PaymentTiming timing : TimingChoices)
+        cmbTiming->addItem(TimingName(timing), int(timing));
+    dteLoanDate = DateBox("dteLoanDate", m_loan.loanDate, m_locale, panel);
+    edtAmortization = MonthsOrNoneBox("edtAmortization", panel);
+    edtAmortization->setToolTip(QStringLiteral("Longer than the term: the payment of this period, the rest owing paid "
+                                               "with the term's last payment (0: the term)"));
+    edtBalloon = MoneyBox("edtBalloon", panel);
+    edtBalloon->setToolTip(QStringLiteral("Paid with the last payment on top of the level payment"));
+    edtInterestOnly = MonthsOrNoneBox("edtInterestOnly", panel);
+    edtInterestOnly->setToolTip(QStringLiteral("The first months pay only their interest"));
+
+    grid->addWidget(Caption(QStringLiteral("Pa&yments:"), cmbFrequency, panel), 0, 0);
+    grid->addWidget(cmbFrequency, 0, 1, 1, 3);
+    grid->addWidget(Caption(QStringLiteral("Compoundin&g:"), cmbCompounding, panel), 0, 4);
+    grid->addWidget(cmbCompounding, 0, 5, 1, 3);
+    grid->addWidget(Caption(QStringLiteral("T&iming:"), cmbTiming, panel), 0, 8);
+    grid->addWidget(cmbTiming, 0, 9);
+    grid->addWidget(Caption(QStringLiteral("Loa&n date:"), dteLoanDate, panel), 1, 0);
+    grid->addWidget(dteLoanDate, 1, 1);
+    grid->addWidget(Caption(QStringLiteral("Amorti&zation months:"), edtAmortization, panel), 1, 2);
+    grid->addWidget(edtAmortization, 1, 3);
+    grid->addWidget(Caption(QStringLiteral("Ba&lloon:"), edtBalloon, panel), 1, 4);
+    grid->addWidget(edtBalloon, 1, 5);
+    grid->addWidget(Caption(QStringLiteral("Interest-only mont&hs:"), edtInterestOnly, panel), 1, 6);
+    grid->addWidget(edtInterestOnly, 1, 7);
+    grid->setColumnStretch(10, 1);
+
+    QWidget::setTabOrder(cmbFrequency, cmbCompounding);
+    QWidget::setTabOrder(cmbCompounding, cmbTiming);
+    QWidget::setTabOrder(cmbTiming, dteLoanDate);
+    QWidget::setTabOrder(dteLoanDate, edtAmortization);
+    QWidget::setTabOrder(edtAmortization, edtBalloon);
+    QWidget::setTabOrder(edtBalloon, edtInterestOnly);
+
+    auto recalculate = [this](QObject *sender) { RunGuarded(sender, [this] { Recalculate(); }); };
+    edtAmortization->OnExit = recalculate;
+    edtBalloon->OnExit = recalculate;
+    edtInterestOnly->OnExit = recalculate;
+    for (QComboBox *box : {cmbFrequency, cmbCompounding})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { RunGuarded(box, [this] { Recalculate(); }); });
+    connect(cmbTiming, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(cmbTiming, [this] { cmbTimingChange(); }); });
+    connect(dteLoanDate, &QDateEdit::dateChanged, this, [this] { RunGuarded(dteLoanDate, [this] { cmbTimingChange(); }); });
+    return panel;
+}
 
 QWidget *TfrmSchedule::createInputs()
 {
@@ -192,15 +328,20 @@ QWidget *TfrmSchedule::createInputs()
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    dteFirstPayment = new QDateEdit(m_loan.firstDate, panel);
-    dteFirstPayment->setObjectName(QStringLiteral("dteFirstPayment"));
-    dteFirstPayment->setCalendarPopup(true);
-    dteFirstPayment->setLocale(m_locale);
-    dteFirstPayment->setDisplayFormat(FullYearDateFormat(m_locale));
+    dteFirstPayment = DateBox("dteFirstPayment", m_loan.firstDate, m_locale, panel);
     edtMonthlyExtra = MoneyBox("edtMonthlyExtra", panel);
     edtExtraFrom = MonthBox("edtExtraFrom", panel);
     edtOneOffMonth = MonthBox("edtOneOffMonth", panel);
     edtOneOffAmount = MoneyBox("edtOneOffAmount", panel);
+    chkOneOffDate = new QCheckBox(QStringLiteral("or on &date:"), panel);
+    chkOneOffDate->setObjectName(QStringLiteral("chkOneOffDate"));
+    dteOneOff = DateBox("dteOneOff", m_loan.firstDate, m_locale, panel);
+    dteOneOff->setAccessibleName(QStringLiteral("Date of the one-off extra"));
+    dteOneOff->setEnabled(false);
+    edtYearlyExtra = MoneyBox("edtYearlyExtra", panel);
+    cmbYearlyMonth = ChoiceBox("cmbYearlyMonth", panel);
+    for (int month = 1; month <= 12; ++month)
+        cmbYearlyMonth->addItem(m_locale.standaloneMonthName(month), month);
     btnAddOneOff = Button("btnAddOneOff", QStringLiteral("&Add"), panel);
     btnRemoveOneOff = Button("btnRemoveOneOff", QStringLiteral("&Remove"), panel);
     btnRemoveOneOff->setEnabled(false); // until an extra is chosen
@@ -211,19 +352,29 @@ QWidget *TfrmSchedule::createInputs()
 
     grid->addWidget(Caption(QStringLiteral("&First payment:"), dteFirstPayment, panel), 0, 0);
     grid->addWidget(dteFirstPayment, 0, 1);
-    grid->addWidget(Caption(QStringLiteral("E&xtra each month:"), edtMonthlyExtra, panel), 1, 0);
+    lblExtraEach = Caption(QString(), edtMonthlyExtra, panel);
+    lblExtraFrom = Caption(QString(), edtExtraFrom, panel);
+    lblOneOffNumber = Caption(QString(), edtOneOffMonth, panel);
+    grid->addWidget(lblExtraEach, 1, 0);
     grid->addWidget(edtMonthlyExtra, 1, 1);
-    grid->addWidget(Caption(QStringLiteral("from &month:"), edtExtraFrom, panel), 1, 2);
+    grid->addWidget(lblExtraFrom, 1, 2);
     grid->addWidget(edtExtraFrom, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("One-off extra in mon&th:"), edtOneOffMonth, panel), 2, 0);
+    grid->addWidget(Caption(QStringLiteral("Extra &each year:"), edtYearlyExtra, panel), 1, 4);
+    grid->addWidget(edtYearlyExtra, 1, 5);
+    grid->addWidget(Caption(QStringLiteral("in:"), cmbYearlyMonth, panel), 1, 6);
+    grid->addWidget(cmbYearlyMonth, 1, 7);
+    grid->addWidget(lblOneOffNumber, 2, 0);
     grid->addWidget(edtOneOffAmount, 2, 3);
     grid->addWidget(edtOneOffMonth, 2, 1);
     grid->addWidget(Caption(QStringLiteral("amo&unt:"), edtOneOffAmount, panel), 2, 2);
-    grid->addWidget(btnAddOneOff, 2, 4);
-    grid->addWidget(Caption(QStringLiteral("&One-off extras:"), lstOneOffs, panel), 0, 5, Qt::AlignTop);
-    grid->addWidget(lstOneOffs, 0, 6, 3, 1);
-    grid->addWidget(btnRemoveOneOff, 0, 7, Qt::AlignTop);
-    grid->setColumnStretch(6, 1);
+    grid->addWidget(chkOneOffDate, 2, 4);
+    grid->addWidget(dteOneOff, 2, 5);
+    grid->addWidget(btnAddOneOff, 2, 6);
+    grid->addWidget(Caption(QStringLiteral("&One-off extras:"), lstOneOffs, panel), 0, 8, Qt::AlignTop);
+    grid->addWidget(lstOneOffs, 0, 9, 3, 1);
+    grid->addWidget(btnRemoveOneOff, 0, 10, Qt::AlignTop);
+    grid->setColumnStretch(9, 1);
+    showExtraCaptions();
 
     QWidget::setTabOrder(dteFirstPayment, edtMonthlyExtra);
     QWidget::setTabOrder(edtMonthlyExtra, edtExtraFrom);
@@ -232,10 +383,21 @@ QWidget *TfrmSchedule::createInputs()
     QWidget::setTabOrder(edtOneOffAmount, btnAddOneOff);
     QWidget::setTabOrder(btnAddOneOff, lstOneOffs);
     QWidget::setTabOrder(lstOneOffs, btnRemoveOneOff);
+    QWidget::setTabOrder(btnRemoveOneOff, chkOneOffDate);
+    QWidget::setTabOrder(chkOneOffDate, dteOneOff);
+    QWidget::setTabOrder(dteOneOff, edtYearlyExtra);
+    QWidget::setTabOrder(edtYearlyExtra, cmbYearlyMonth);
 
     auto recalculate = [this](QObject *sender) { RunGuarded(sender, [this] { Recalculate(); }); };
     edtMonthlyExtra->OnExit = recalculate;
     edtExtraFrom->OnExit = recalculate;
+    edtYearlyExtra->OnExit = recalculate;
+    connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(cmbYearlyMonth, [this] { Recalculate(); }); });
+    connect(chkOneOffDate, &QCheckBox::toggled, this, [this](bool byDate) {
+        dteOneOff->setEnabled(byDate);
+        edtOneOffMonth->setEnabled(!byDate);
+    });
     connect(dteFirstPayment, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { Recalculate(); }); });
     connect(btnAddOneOff, &QPushButton::clicked, this, [this] { RunGuarded(btnAddOneOff, [this] { btnAddOneOffClick(); }); });
     connect(btnRemoveOneOff, &QPushButton::clicked, this,
@@ -254,7 +416,22 @@ void TfrmSchedule::createButtons()
 {
     btnSaveCsv = Button("btnSaveCsv", QStringLiteral("Save as CS&V..."), this);
     btnPrintPreview = Button("btnPrintPreview", QStringLiteral("&Print Preview..."), this);
+    btnCopy = Button("btnCopy", QStringLiteral("Copy Ta&ble"), this);
+    btnCopy->setToolTip(QStringLiteral("Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)"));
     btnClose = Button("btnClose", QStringLiteral("&Close"), this);
+    cmbShow = ChoiceBox("cmbShow", this);
+    cmbShow->addItem(QStringLiteral("Each payment"));
+    cmbShow->addItem(QStringLiteral("Totals by calendar year"));
+    cmbShow->addItem(QStringLiteral("Totals by loan year"));
+    connect(cmbShow, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(cmbShow, [this] { cmbShowChange(); }); });
+    connect(btnCopy, &QPushButton::clicked, this, [this] { RunGuarded(btnCopy, [this] { btnCopyClick(); }); });
+    // Ctrl+C copies the whole table, also from the table, where it would copy one cell; a box
+    // being typed in keeps it for its own text.
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, btnCopy, [this] {
+        if (btnCopy->isEnabled())
+            btnCopy->click();
+    });
     connect(btnSaveCsv, &QPushButton::clicked, this, [this] { RunGuarded(btnSaveCsv, [this] { btnSaveCsvClick(); }); });
     connect(btnPrintPreview, &QPushButton::clicked, this,
             [this] { RunGuarded(btnPrintPreview, [this] { btnPrintPreviewClick(); }); });
@@ -268,7 +445,50 @@ AmortizationTerms TfrmSchedule::terms() const
     terms.monthlyExtra = double(edtMonthlyExtra->Value());
     terms.monthlyExtraFrom = MonthOf(edtExtraFrom);
     terms.oneOffExtras = m_oneOffs;
+    terms.yearlyExtra = double(edtYearlyExtra->Value());
+    terms.yearlyExtraMonth = cmbYearlyMonth->currentData().toInt();
+    terms.frequency = PaymentFrequency(cmbFrequency->currentData().toInt());
+    terms.compounding = Compounding(cmbCompounding->currentData().toInt());
+    terms.timing = PaymentTiming(cmbTiming->currentData().toInt());
+    terms.loanDate = dteLoanDate->date();
+    terms.amortizationMonths = MonthsOrNone(edtAmortization);
+    terms.balloon = double(edtBalloon->Value());
+    terms.interestOnlyMonths = MonthsOrNone(edtInterestOnly);
     return terms;
+}
+
+void TfrmSchedule::cmbTimingChange()
+{
+    // Paid at the start, the first payment falls on the loan's date.
+    if (PaymentTiming(cmbTiming->currentData().toInt()) == PaymentTiming::StartOfPeriod) {
+        const QSignalBlocker quiet(dteFirstPayment);
+        dteFirstPayment->setDate(dteLoanDate->date());
+    }
+    Recalculate();
+}
+
+void TfrmSchedule::cmbShowChange()
+{
+    grdSchedule->setModel(cmbShow->currentIndex() == 0 ? static_cast<QAbstractItemModel *>(m_model) : m_yearModel);
+    Recalculate();
+}
+
+void TfrmSchedule::btnCopyClick()
+{
+    QGuiApplication::clipboard()->setText(cmbShow->currentIndex() == 0 ? m_model->tabText() : m_yearModel->tabText());
+}
+
+void TfrmSchedule::showExtraCaptions()
+{
+    const bool monthly = PaymentFrequency(cmbFrequency->currentData().toInt()) == PaymentFrequency::Monthly;
+    lblExtraEach->setText(monthly ? QStringLiteral("E&xtra each month:") : QStringLiteral("E&xtra each payment:"));
+    lblExtraFrom->setText(monthly ? QStringLiteral("from &month:") : QStringLiteral("from pay&ment:"));
+    lblOneOffNumber->setText(monthly ? QStringLiteral("One-off extra in mon&th:") : QStringLiteral("One-off extra with paymen&t:"));
+    const int most = monthly ? MaxScheduleMonths : PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly);
+    for (TFnpNumericEdit *edit : {edtExtraFrom, edtOneOffMonth}) {
+        edit->setMaxValue(most);
+        edit->setMaxIntegerDigits(monthly ? 3 : 4);
+    }
 }
 
 void TfrmSchedule::Recalculate()
@@ -285,6 +505,19 @@ void TfrmSchedule::Recalculate()
         lblMessage->show();
         sound = false;
     }
+    // Against monthly payments only where the choices differ from them.
+    const AmortizationTerms monthly = PlainMonthly(loan);
+    const bool otherThanMonthly = loan.frequency != monthly.frequency || loan.compounding != monthly.compounding
+                                  || loan.timing != monthly.timing;
+    m_monthly = AmortizationSchedule();
+    if (sound && otherThanMonthly) {
+        try {
+            m_monthly = Amortize(monthly);
+        } catch (const EScheduleError &) {
+            // Paid monthly the loan has no sound schedule: there is nothing to compare with.
+        }
+    }
+    showExtraCaptions();
     const bool hasExtras = sound && m_schedule.totalPaid != 0
                            && (m_schedule.months() != m_plain.months() || m_schedule.totalInterest != m_plain.totalInterest
                                || std::any_of(m_schedule.rows.begin(), m_schedule.rows.end(),
@@ -293,10 +526,19 @@ void TfrmSchedule::Recalculate()
     lblDates->setText(sound ? DatesText(loan, m_schedule, m_locale) : QString());
     lblTotals->setText(sound ? TotalsText(m_schedule, m_locale) : QString());
     lblSaved->setText(!sound ? QString() : hasExtras ? SavingsText(m_schedule, m_plain, m_locale) : ExtrasText(loan, m_locale));
+    lblRate->setText(sound ? RateText(loan, m_schedule, m_locale) : QString());
+    // How early acceleration alone ends the loan: without the extras.
+    lblNote->setText(sound ? PaymentNoteText(loan, m_plain, m_locale) : QString());
+    lblNote->setVisible(!lblNote->text().isEmpty());
+    lblCompare->setText(sound ? ComparisonText(m_schedule, m_monthly, m_locale) : QString());
+    lblCompare->setVisible(!lblCompare->text().isEmpty());
     m_model->setSchedule(m_schedule);
-    chtSchedule->setSchedules(m_plain, m_schedule, hasExtras);
+    const YearKind kind = cmbShow->currentIndex() == 2 ? YearKind::Loan : YearKind::Calendar;
+    m_yearModel->setTotals(YearlyTotals(m_schedule, kind), kind);
+    chtSchedule->setSchedules(m_plain, m_schedule, hasExtras, PaymentsPerYear(loan.frequency));
     btnSaveCsv->setEnabled(sound);
     btnPrintPreview->setEnabled(sound);
+    btnCopy->setEnabled(sound);
     showOneOffs();
 }
 
@@ -304,12 +546,18 @@ void TfrmSchedule::showOneOffs()
 {
     // Other extras can pay the loan off before a one-off's month; the list says so.
     const int payoff = m_schedule.months();
+    const bool monthly = m_schedule.frequency == PaymentFrequency::Monthly;
     for (std::size_t i = 0; i < m_oneOffs.size(); ++i) {
         const OneOffExtra &extra = m_oneOffs[i];
-        QString text = QStringLiteral("Month %1: %2")
-                           .arg(m_locale.toString(extra.month), MoneyText(m_locale, ToCents(extra.amount)));
-        if (payoff > 0 && extra.month > payoff)
-            text += QStringLiteral(" (after the payoff in month %1)").arg(m_locale.toString(payoff));
+        const QString amount = MoneyText(m_locale, ToCents(extra.amount));
+        QString text = extra.date.isValid() ? ShortDateText(m_locale, extra.date) + QStringLiteral(": ") + amount
+                       : monthly ? QStringLiteral("Month %1: %2").arg(m_locale.toString(extra.month), amount)
+                                 : QStringLiteral("Payment %1: %2").arg(m_locale.toString(extra.month), amount);
+        const bool afterPayoff = payoff > 0
+                                 && (extra.date.isValid() ? extra.date > m_schedule.payoffDate() : extra.month > payoff);
+        if (afterPayoff)
+            text += (monthly ? QStringLiteral(" (after the payoff in month %1)") : QStringLiteral(" (after the payoff with payment %1)"))
+                        .arg(m_locale.toString(payoff));
         lstOneOffs->item(int(i))->setText(text);
     }
 }
@@ -327,17 +575,38 @@ void TfrmSchedule::btnAddOneOffClick()
         edtOneOffAmount->setFocus();
         return;
     }
-    const OneOffExtra extra{MonthOf(edtOneOffMonth), amount};
+    const bool byDate = chkOneOffDate->isChecked();
+    const OneOffExtra extra(byDate ? 1 : MonthOf(edtOneOffMonth), amount, byDate ? dteOneOff->date() : QDate());
     // The loan has no payment after its term for an extra to go with.
-    if (const int last = m_plain.months(); last > 0 && extra.month > last) {
-        MessageBox::information(QStringLiteral("The loan's last payment is in month %1, so there is no month %2 "
-                                               "for an extra payment.")
+    const bool monthly = m_plain.frequency == PaymentFrequency::Monthly;
+    if (const int last = m_plain.months(); last > 0 && !byDate && extra.month > last) {
+        MessageBox::information((monthly ? QStringLiteral("The loan's last payment is in month %1, so there is no month %2 "
+                                                          "for an extra payment.")
+                                         : QStringLiteral("The loan's last payment is payment %1, so there is no payment %2 "
+                                                          "for an extra payment."))
                                     .arg(m_locale.toString(last), m_locale.toString(extra.month)));
         edtOneOffMonth->setFocus();
         return;
     }
-    const auto at = std::upper_bound(m_oneOffs.begin(), m_oneOffs.end(), extra,
-                                     [](const OneOffExtra &a, const OneOffExtra &b) { return a.month < b.month; });
+    if (m_plain.months() > 0 && byDate && extra.date > m_plain.payoffDate()) {
+        MessageBox::information(QStringLiteral("The loan's last payment is on %1, so no payment falls on or after %2 "
+                                               "for an extra payment.")
+                                    .arg(ShortDateText(m_locale, m_plain.payoffDate()), ShortDateText(m_locale, extra.date)));
+        dteOneOff->setFocus();
+        return;
+    }
+    // In the order they are paid: a dated extra goes with the first payment on or after its date.
+    auto paidWith = [this](const OneOffExtra &e) {
+        if (!e.date.isValid())
+            return e.month;
+        for (const AmortizationRow &row : m_plain.rows)
+            if (row.date >= e.date)
+                return row.number;
+        return m_plain.months();
+    };
+    const auto at = std::upper_bound(m_oneOffs.begin(), m_oneOffs.end(), extra, [&](const OneOffExtra &a, const OneOffExtra &b) {
+        return paidWith(a) < paidWith(b);
+    });
     lstOneOffs->insertItem(int(at - m_oneOffs.begin()), QString());
     m_oneOffs.insert(at, extra);
     Recalculate();
@@ -365,7 +634,7 @@ void TfrmSchedule::btnSaveCsvClick()
 
 void TfrmSchedule::btnPrintPreviewClick()
 {
-    m_report->setData({terms(), m_schedule, m_plain}, m_locale);
+    m_report->setData({terms(), m_schedule, m_plain, m_monthly}, m_locale);
     m_report->Rep.PageLayout = CurrentPrinter().pageLayout();
     m_report->Rep.ProgressCaption = QStringLiteral("Preparing Page");
     m_report->Rep.OnPreview = [this] {
@@ -392,7 +661,8 @@ void TfrmSchedule::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (enter && (box == edtMonthlyExtra || box == edtExtraFrom)) {
+    if (enter && (box == edtMonthlyExtra || box == edtExtraFrom || box == edtYearlyExtra || box == edtAmortization
+                  || box == edtBalloon || box == edtInterestOnly)) {
         box->clearFocus();
         if (!QApplication::focusWidget())
             box->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
@@ -18,11 +20,16 @@ class TNumEdit;
 class TQRSchedule;
 class TScheduleChart;
 class TScheduleModel;
+class TYearTotalsModel;
 
-// The amortization schedule of one loan: a first payment date, an extra payment every month
-// from a chosen month and any number of one-off extras, the table of payments, its totals and
-// what the extras save, and a picture of the balance and of each payment's parts. It saves the
-// table as CSV and prints it through the preview. Created for each showing; it keeps nothing.
+// The amortization schedule of one loan: how often payments fall, how interest compounds, at
+// which end of each period payments fall, a balloon or a longer amortization period,
+// interest-only months, the loan's and the first payment's date, an extra payment with each
+// payment from a chosen one, a yearly extra and any number of one-off extras; the table of
+// payments or of its yearly totals, its totals, what the extras save and how it compares with
+// monthly payments, and a picture of the balance and of each payment's parts. It saves the
+// table as CSV, copies it and prints it through the preview. It opens on monthly payments at
+// the end of each month, as the main window has them. Created for each showing; it keeps nothing.
 class TfrmSchedule : public QDialog
 {
     Q_OBJECT
@@ -37,15 +44,28 @@ public:
     AmortizationTerms terms() const;
     const AmortizationSchedule &schedule() const { return m_schedule; }
     const AmortizationSchedule &plainSchedule() const { return m_plain; }
+    // The same loan paid monthly at the end of each month without extras; empty where unsound.
+    const AmortizationSchedule &monthlySchedule() const { return m_monthly; }
     const std::vector<OneOffExtra> &oneOffExtras() const { return m_oneOffs; }
     TQRSchedule &report() { return *m_report; }
 
     QLabel *lblLoan;
+    QComboBox *cmbFrequency;
+    QComboBox *cmbCompounding;
+    QComboBox *cmbTiming;
+    QDateEdit *dteLoanDate;
+    TFnpNumericEdit *edtAmortization;
+    TNumEdit *edtBalloon;
+    TFnpNumericEdit *edtInterestOnly;
     QDateEdit *dteFirstPayment;
     TNumEdit *edtMonthlyExtra;
     TFnpNumericEdit *edtExtraFrom;
     TFnpNumericEdit *edtOneOffMonth;
     TNumEdit *edtOneOffAmount;
+    QCheckBox *chkOneOffDate;
+    QDateEdit *dteOneOff;
+    TNumEdit *edtYearlyExtra;
+    QComboBox *cmbYearlyMonth;
     QPushButton *btnAddOneOff;
     QListWidget *lstOneOffs;
     QPushButton *btnRemoveOneOff;
@@ -53,16 +73,22 @@ public:
     QLabel *lblDates;
     QLabel *lblTotals;
     QLabel *lblSaved;
+    QLabel *lblRate;
+    QLabel *lblNote;
+    QLabel *lblCompare;
+    QComboBox *cmbShow;
     QTableView *grdSchedule;
     TScheduleChart *chtSchedule;
     QPushButton *btnSaveCsv;
     QPushButton *btnPrintPreview;
+    QPushButton *btnCopy;
     QPushButton *btnClose;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QWidget *createChoices();
     QWidget *createInputs();
     void createButtons();
 
@@ -72,13 +98,23 @@ private:
     void btnRemoveOneOffClick();
     void btnSaveCsvClick();
     void btnPrintPreviewClick();
+    void btnCopyClick();
+    void cmbTimingChange();
+    void cmbShowChange();
     void showOneOffs();
+    // The captions of the extras name months for monthly payments, payments otherwise.
+    void showExtraCaptions();
 
     AmortizationTerms m_loan;
     QLocale m_locale;
     std::vector<OneOffExtra> m_oneOffs;
     AmortizationSchedule m_schedule;
     AmortizationSchedule m_plain;
+    AmortizationSchedule m_monthly;
     TScheduleModel *m_model;
+    TYearTotalsModel *m_yearModel;
+    QLabel *lblExtraEach = nullptr;
+    QLabel *lblExtraFrom = nullptr;
+    QLabel *lblOneOffNumber = nullptr;
     std::unique_ptr<TQRSchedule> m_report;
 };

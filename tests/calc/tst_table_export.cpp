@@ -38,12 +38,13 @@ AmortizationSchedule OddRows()
 {
     AmortizationSchedule schedule;
     schedule.rows = {
-        {1, QDate(2027, 1, 31), 0, 0, 0, 0, 5},
-        {12, QDate(999, 2, 28), 123456789012345, 99, 1, 100, -5},
-        {999, QDate(9999, 12, 31), 1, -1, -99, -100, -123456},
-        {1000, QDate(), 7, 8, 9, 10, 11},
-        {2147483647, QDate(10000, 1, 1), 9223372036854775807, -9223372036854775807, 100, 1000, 10},
-        {-3, QDate(1, 1, 1), 50, 5, 0, 0, 0},
+        {1, QDate(2027, 1, 31), 0, 0, 0, 0, 5, 0, 0},
+        {12, QDate(999, 2, 28), 123456789012345, 99, 1, 100, -5, 99, 101},
+        {999, QDate(9999, 12, 31), 1, -1, -99, -100, -123456, -1, -199},
+        {1000, QDate(), 7, 8, 9, 10, 11, 12, 13},
+        {2147483647, QDate(10000, 1, 1), 9223372036854775807, -9223372036854775807, 100, 1000, 10,
+         -9223372036854775807, 9223372036854775807},
+        {-3, QDate(1, 1, 1), 50, 5, 0, 0, 0, 5, 0},
     };
     return schedule;
 }
@@ -207,9 +208,10 @@ void TestTableExport::scheduleAsCsv()
     QCOMPARE(records.size(), schedule.months() + 1);
     QCOMPARE(records.at(0), ScheduleCsvHeader());
     QCOMPARE(records.at(0).at(0), QStringLiteral("Number"));
-    QCOMPARE(records.at(1), (QStringList{"1", "2027-01-01", "786.70", "729.17", "57.53", "0.00", "99942.47"}));
+    QCOMPARE(records.at(1), (QStringList{"1", "2027-01-01", "786.70", "729.17", "57.53", "0.00", "99942.47", "729.17", "57.53"}));
     QCOMPARE(records.at(2).at(5), QStringLiteral("1000.50"));
-    QCOMPARE(records.last().last(), QStringLiteral("0.00"));
+    QCOMPARE(records.last().at(6), QStringLiteral("0.00"));
+    QCOMPARE(records.last().last(), QStringLiteral("100000.00"));
     // The columns add up to the schedule's totals to the cent.
     double interest = 0;
     for (qsizetype i = 1; i < records.size(); ++i) {

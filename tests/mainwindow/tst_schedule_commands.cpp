@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -105,7 +106,8 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
         auto *schedule = qobject_cast<TfrmSchedule *>(&dialog);
         if (!schedule)
             return;
-        loan = schedule->lblLoan->text();
+        // The APR depends on today's date, which sets the days to the first payment.
+        loan = schedule->lblLoan->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
         // The first payment falls on the first of next month, and the table ends at 0.00.
         if (schedule->dteFirstPayment->date() != FirstOfNextMonth(QDate::currentDate()))
             loan = QStringLiteral("wrong first date");
@@ -152,7 +154,7 @@ void tst_ScheduleCommands::scheduleOfTheCentre()
 {
     QFETCH(bool, popup);
     const QString loan = scheduleOpenedBy([&] { (popup ? w->mnuPopSchedule : w->mnuFileSchedule)->trigger(); });
-    QCOMPARE(loan, QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    Term: 360 months    Payment: $786.70"));
+    QCOMPARE(loan, QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
     QVERIFY(boxes->requests.isEmpty());
 }
 
@@ -166,17 +168,17 @@ void tst_ScheduleCommands::doubleClickInEveryMode_data()
     // Start values: loan 100000, 8.75 %, 360 months, payment 786.70; increments 1000, 1/2 %, 75.
     QTest::newRow("payments, top left: 95000 at 7.25 %")
         << 0 << 1 << 1
-        << "Loan Amount: $95,000.00    Interest Rate: 7.25%    APR: 7.250%    Term: 360 months    Payment: $648.07";
+        << "Loan Amount: $95,000.00    Interest Rate: 7.25%    Term: 360 months    Payment: $648.07";
     QTest::newRow("loans, bottom right: 1161.70 at 10.25 %")
         << 1 << 7 << 11
-        << "Loan Amount: $129,639.36    Interest Rate: 10.25%    APR: 10.250%    Term: 360 months    Payment: $1,161.70";
+        << "Loan Amount: $129,639.36    Interest Rate: 10.25%    Term: 360 months    Payment: $1,161.70";
     // The solved rate as its cell shows it, 12.470 %, not its further digits.
     QTest::newRow("rates, top right: 95000 paying 1011.70")
         << 2 << 7 << 1
-        << "Loan Amount: $95,000.00    Interest Rate: 12.47%    APR: 12.470%    Term: 360 months    Payment: $1,011.70";
+        << "Loan Amount: $95,000.00    Interest Rate: 12.47%    Term: 360 months    Payment: $1,011.70";
     QTest::newRow("terms, centre: 100000 paying 786.70")
         << 3 << 4 << 6
-        << "Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    Term: 361 months    Payment: $786.70";
+        << "Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 361 months    Payment: $786.70";
 }
 
 void tst_ScheduleCommands::doubleClickInEveryMode()

@@ -72,11 +72,11 @@ void tst_ScheduleReport::pagesOfThePlainSchedule_data()
 
     QTest::newRow("en_US") << UnitedStates
                            << QStringLiteral("Amortization Schedule: $100,000.00 at 8.75% over 360 months, $786.70 a month")
-                           << QStringList{"360", "12/1/2056", "$787.67", "$5.70", "$781.97", "$0.00"}
+                           << QStringList{"360", "12/1/2056", "$787.67", "$5.70", "$781.97", "$0.00", "$183,212.97", "$100,000.00"}
                            << QStringLiteral("Page ");
     QTest::newRow("de_DE") << Germany
                            << QStringLiteral("Amortization Schedule: 100.000,00 € at 8,75% over 360 months, 786,70 € a month")
-                           << QStringList{"360", "01.12.2056", "787,67 €", "5,70 €", "781,97 €", "0,00 €"}
+                           << QStringList{"360", "01.12.2056", "787,67 €", "5,70 €", "781,97 €", "0,00 €", "183.212,97 €", "100.000,00 €"}
                            << QStringLiteral("Page ");
 }
 
@@ -91,13 +91,13 @@ void tst_ScheduleReport::pagesOfThePlainSchedule()
     report.Rep.PageLayout = Letter();
     ReportProgress::Recorder progress;
     QVERIFY(report.Rep.Prepare());
-    // 10 inches of printing area: 45 payments under the title, 55 on each later page.
+    // 10 inches of printing area: the payments under the title, 55 on each later page.
     QCOMPARE(report.Rep.PageCount(), 7);
 
     QTemporaryDir folder;
     const QStringList pages = PrintedPages(report, folder);
     QCOMPARE(pages.size(), 7);
-    const QRegularExpression headings = LineOf({"No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"});
+    const QRegularExpression headings = LineOf({"No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance", "Int. to date", "Prin. to date"});
     for (int i = 0; i < pages.size(); ++i) {
         const QString &page = pages.at(i);
         QVERIFY2(page.contains(LineOf({pageLoan})), qPrintable(page));
@@ -133,9 +133,9 @@ void tst_ScheduleReport::titleWithTheSavingsOfExtras()
     QVERIFY2(first.contains(
                  LineOf({"The extras save 122 months and $72,330.29 of interest against the plain schedule."})),
              qPrintable(first));
-    QVERIFY2(first.contains(LineOf({"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "$100.00", "$99,842.47"})),
+    QVERIFY2(first.contains(LineOf({"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "$100.00", "$99,842.47", "$729.17", "$157.53"})),
              qPrintable(first));
-    QVERIFY2(pages.last().contains(LineOf({"238", "10/1/2046", "$734.78", "$5.32", "$729.46", "$0.00"})),
+    QVERIFY2(pages.last().contains(LineOf({"238", "10/1/2046", "$734.78", "$5.32", "$729.46", "$0.00", "$110,882.68", "$100,000.00"})),
              qPrintable(pages.last()));
 }
 

@@ -138,13 +138,15 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QVERIFY(w->isSizeGripEnabled());
     QCOMPARE(w->dteFirstPayment->date(), QDate(2027, 1, 1));
     QCOMPARE(w->grdSchedule->model()->rowCount(), 360);
-    QCOMPARE(w->grdSchedule->model()->columnCount(), 7);
+    QCOMPARE(w->grdSchedule->model()->columnCount(), 9);
     const QStringList first{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5), cell(0, 6)};
     QCOMPARE(first, (QStringList{"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "", "$99,942.47"}));
     QCOMPARE(cell(359, 2), QStringLiteral("$787.67"));
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
+    // The loan starts today, ten days before the first payment, which pays a whole month's
+    // interest: the APR lies above the note rate.
     QCOMPARE(w->lblLoan->text(),
-             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    Term: 360 months    Payment: $786.70"));
+             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.804%    Term: 360 months    Payment: $786.70"));
     QCOMPARE(w->lblTotals->text(), QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
     QCOMPARE(w->lblDates->text(), QStringLiteral("First payment: 1/1/2027    Paid off: 12/1/2056, after 360 months"));
     QCOMPARE(w->lblSaved->text(), QStringLiteral("Extra payments: none"));
@@ -259,8 +261,8 @@ void tst_ScheduleWindow::saveCsv()
     QVERIFY(ok);
     QCOMPARE(records.size(), 239);
     QCOMPARE(records.at(0), ScheduleCsvHeader());
-    QCOMPARE(records.at(1), (QStringList{"1", "2027-01-01", "786.70", "729.17", "57.53", "100.00", "99842.47"}));
-    QCOMPARE(records.last(), (QStringList{"238", "2046-10-01", "734.78", "5.32", "729.46", "0.00", "0.00"}));
+    QCOMPARE(records.at(1), (QStringList{"1", "2027-01-01", "786.70", "729.17", "57.53", "100.00", "99842.47", "729.17", "157.53"}));
+    QCOMPARE(records.last(), (QStringList{"238", "2046-10-01", "734.78", "5.32", "729.46", "0.00", "0.00", "110882.68", "100000.00"}));
     QVERIFY(boxes->requests.isEmpty());
 }
 

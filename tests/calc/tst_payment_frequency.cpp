@@ -1,0 +1,497 @@
+#include "calc/amortization.h"
+#include "calc/payment_frequency.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+#include <map>
+
+Q_DECLARE_METATYPE(EScheduleError::Reason)
+Q_DECLARE_METATYPE(PaymentFrequency)
+
+namespace {
+
+const std::map<QByteArray, PaymentFrequency> Frequencies{
+    {"monthly", PaymentFrequency::Monthly},
+    {"weekly", PaymentFrequency::Weekly},
+    {"biweekly", PaymentFrequency::Biweekly},
+    {"semimonthly", PaymentFrequency::SemiMonthly},
+    {"quarterly", PaymentFrequency::Quarterly},
+    {"yearly", PaymentFrequency::Yearly},
+    {"accbiweekly", PaymentFrequency::AcceleratedBiweekly},
+    {"accweekly", PaymentFrequency::AcceleratedWeekly},
+};
+
+const std::map<QByteArray, Compounding> Compoundings{
+    {"each", Compounding::WithEachPayment},
+    {"monthly", Compounding::Monthly},
+    {"semiannual", Compounding::SemiAnnually},
+    {"annual", Compounding::Annually},
+};
+
+AmortizationTerms Loan(PaymentFrequency frequency, Compounding compounding = Compounding::WithEachPayment,
+                       int months = 300)
+{
+    AmortizationTerms terms;
+    terms.principal = 100000;
+    terms.annualPercent = 6;
+    terms.months = months;
+    terms.firstDate = QDate(2027, 1, 1);
+    terms.frequency = frequency;
+    terms.compounding = compounding;
+    return terms;
+}
+
+QDate Iso(const QByteArray &text)
+{
+    return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+// What every schedule holds whatever its frequency: each balance the one before less principal
+// and extra, the running totals the sums, the end at 0.00.
+void CheckSound(const AmortizationSchedule &schedule, Cents principal)
+{
+    Cents balance = principal;
+    Cents interest = 0;
+    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
+        const AmortizationRow &row = schedule.rows[i];
+        QCOMPARE(row.number, int(i) + 1);
+        QCOMPARE(row.payment, row.principal + row.interest);
+        QVERIFY(row.principal >= 0 && row.extra >= 0);
+        balance -= row.principal + row.extra;
+        interest += row.interest;
+        QCOMPARE(row.balance, balance);
+        QCOMPARE(row.interestToDate, interest);
+        QCOMPARE(row.principalToDate, principal - balance);
+        if (i > 0)
+            QVERIFY(row.date > schedule.rows[i - 1].date);
+    }
+    QCOMPARE(balance, Cents(0));
+    QCOMPARE(schedule.totalInterest, interest);
+    QCOMPARE(schedule.totalPaid, principal + interest);
+}
+
+} // namespace
+
+class TestPaymentFrequency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void referenceSchedules_data();
+    void referenceSchedules();
+    void canadianMortgageRate_data();
+    void canadianMortgageRate();
+    void effectiveAnnualRate_data();
+    void effectiveAnnualRate();
+    void paymentsOfATerm_data();
+    void paymentsOfATerm();
+    void dates_data();
+    void dates();
+    void halfCentsRoundUp_data();
+    void halfCentsRoundUp();
+    void trueTwoWeekPayment();
+    void acceleratedEndsEarly();
+    void startOfPeriod();
+    void balloonOfAShorterTerm();
+    void interestOnlyMonths();
+    void yearlyAndDatedExtras();
+    void unsoundChoices_data();
+    void unsoundChoices();
+    void plainMonthlyIsTheMainWindowsLoan();
+};
+
+// Loans of every frequency, compounding and timing with balloons, interest-only months and
+// extras, worked out apart from the program in exact fractions by data/frequency_schedules.py.
+void TestPaymentFrequency::referenceSchedules_data()
+{
+    QTest::addColumn<QByteArray>("loan");
+    QTest::addColumn<QByteArray>("expected");
+    QFile file(QFINDTESTDATA("data/frequency_schedules.txt"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    while (!file.atEnd()) {
+        const QList<QByteArray> halves = file.readLine().trimmed().split('|');
+        QCOMPARE(halves.size(), 2);
+        const QByteArray loan = halves[0].trimmed();
+        QTest::newRow(loan.left(loan.indexOf(' ')).constData()) << loan << halves[1].trimmed();
+    }
+}
+
+void TestPaymentFrequency::referenceSchedules()
+{
+    QFETCH(QByteArray, loan);
+    QFETCH(QByteArray, expected);
+    const QList<QByteArray> in = loan.split(' ');
+    const QList<QByteArray> out = expected.split(' ');
+    QCOMPARE(in.size(), 16);
+    QCOMPARE(out.size(), 11);
+
+    AmortizationTerms terms;
+    terms.frequency = Frequencies.at(in[1]);
+    terms.compounding = Compoundings.at(in[2]);
+    terms.timing = in[3] == "start" ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
+    const Cents principal = in[4].toLongLong();
+    terms.principal = double(principal) / 100;
+    terms.annualPercent = in[5].toDouble() / 1000;
+    terms.months = in[6].toInt();
+    terms.amortizationMonths = in[7].toInt();
+    terms.interestOnlyMonths = in[8].toInt();
+    terms.balloon = in[9].toDouble() / 100;
+    terms.firstDate = Iso(in[10]);
+    terms.monthlyExtra = in[11].toDouble() / 100;
+    terms.monthlyExtraFrom = in[12].toInt();
+    terms.yearlyExtra = in[13].toDouble() / 100;
+    terms.yearlyExtraMonth = in[14].toInt();
+    if (in[15] != "-") {
+        const QList<QByteArray> oneOff = in[15].split(':');
+        const double amount = oneOff[1].toDouble() / 100;
+        if (oneOff[0].contains('-'))
+            terms.oneOffExtras = {OneOffExtra(1, amount, Iso(oneOff[0]))};
+        else
+            terms.oneOffExtras = {OneOffExtra(oneOff[0].toInt(), amount)};
+    }
+
+    const AmortizationSchedule schedule = Amortize(terms);
+    // The same fraction, in whatever terms.
+    __extension__ typedef __int128 Wide;
+    const QList<QByteArray> rate = out[0].split('/');
+    QVERIFY(Wide(schedule.rate.numerator) * rate[1].toLongLong() == Wide(schedule.rate.denominator) * rate[0].toLongLong());
+    QCOMPARE(schedule.levelPayment, out[1].toLongLong());
+    QCOMPARE(schedule.months(), out[2].toInt());
+    QCOMPARE(schedule.totalInterest, out[3].toLongLong());
+    QCOMPARE(schedule.totalPaid, out[4].toLongLong());
+    QCOMPARE(schedule.totalExtra, out[5].toLongLong());
+    QCOMPARE(schedule.rows.back().payment, out[6].toLongLong());
+    QCOMPARE(schedule.payoffDate(), Iso(out[7]));
+    QCOMPARE(schedule.balloon, out[8].toLongLong());
+    Cents weightedInterest = 0;
+    Cents weightedExtra = 0;
+    for (const AmortizationRow &row : schedule.rows) {
+        weightedInterest += row.number * row.interest;
+        weightedExtra += row.number * row.extra;
+    }
+    QCOMPARE(weightedInterest, out[9].toLongLong());
+    QCOMPARE(weightedExtra, out[10].toLongLong());
+    CheckSound(schedule, principal);
+}
+
+void TestPaymentFrequency::canadianMortgageRate_data()
+{
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<qlonglong>("numerator");
+    QTest::addColumn<Cents>("payment");
+    // A Canadian mortgage's rate compounds semi-annually: the monthly rate is (1 + j/2)^(1/6) - 1;
+    // 100,000 over 25 years at 6 % is the published 639.81 a month (644.30 compounded monthly).
+    QTest::newRow("6 %: 0.4938622031197 %") << 6.0 << qlonglong(4938622031197) << Cents(63981);
+    QTest::newRow("5 %: 0.4123915465144 %") << 5.0 << qlonglong(4123915465144) << Cents(58160);
+}
+
+void TestPaymentFrequency::canadianMortgageRate()
+{
+    QFETCH(double, percent);
+    QFETCH(qlonglong, numerator);
+    QFETCH(Cents, payment);
+    const PeriodicRate rate = PeriodicRateOf(std::llround(percent * 1000), Compounding::SemiAnnually, PaymentFrequency::Monthly);
+    QCOMPARE(rate.numerator, std::int64_t(numerator));
+    QCOMPARE(rate.denominator, std::int64_t(1000000000000000));
+    AmortizationTerms terms = Loan(PaymentFrequency::Monthly, Compounding::SemiAnnually);
+    terms.annualPercent = percent;
+    QCOMPARE(Amortize(terms).levelPayment, payment);
+}
+
+void TestPaymentFrequency::effectiveAnnualRate_data()
+{
+    QTest::addColumn<int>("compounding");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<double>("effective");
+    QTest::newRow("monthly: 6.1678 %") << int(Compounding::WithEachPayment) << int(PaymentFrequency::Monthly) << 6.16778118645;
+    QTest::newRow("semi-annually: 6.09 %") << int(Compounding::SemiAnnually) << int(PaymentFrequency::Weekly) << 6.09;
+    QTest::newRow("annually: 6 %") << int(Compounding::Annually) << int(PaymentFrequency::Monthly) << 6.0;
+    QTest::newRow("weekly with each: 6.1800 %") << int(Compounding::WithEachPayment) << int(PaymentFrequency::Weekly) << 6.17998195494;
+}
+
+void TestPaymentFrequency::effectiveAnnualRate()
+{
+    QFETCH(int, compounding);
+    QFETCH(int, frequency);
+    QFETCH(double, effective);
+    QVERIFY(std::fabs(EffectiveAnnualPercent(6, Compounding(compounding), PaymentFrequency(frequency)) - effective) < 1e-9);
+}
+
+void TestPaymentFrequency::paymentsOfATerm_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<int>("payments");
+    QTest::newRow("30 years weekly") << 360 << PaymentFrequency::Weekly << 1560;
+    QTest::newRow("30 years every two weeks") << 360 << PaymentFrequency::Biweekly << 780;
+    QTest::newRow("a month weekly: 4 1/3 up to 5") << 1 << PaymentFrequency::Weekly << 5;
+    QTest::newRow("a month yearly: 1") << 1 << PaymentFrequency::Yearly << 1;
+    QTest::newRow("13 months quarterly: 5") << 13 << PaymentFrequency::Quarterly << 5;
+    QTest::newRow("7 months twice a month") << 7 << PaymentFrequency::SemiMonthly << 14;
+    QTest::newRow("longest weekly") << MaxScheduleMonths << PaymentFrequency::AcceleratedWeekly << 4329;
+}
+
+void TestPaymentFrequency::paymentsOfATerm()
+{
+    QFETCH(int, months);
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(int, payments);
+    QCOMPARE(PaymentsIn(months, frequency), payments);
+}
+
+void TestPaymentFrequency::dates_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("weekly over the year's end") << QDate(2027, 12, 29) << PaymentFrequency::Weekly << 1 << QDate(2028, 1, 5);
+    QTest::newRow("two weeks over a leap day") << QDate(2028, 2, 20) << PaymentFrequency::Biweekly << 1 << QDate(2028, 3, 5);
+    QTest::newRow("accelerated weekly by days") << QDate(2027, 1, 31) << PaymentFrequency::AcceleratedWeekly << 4 << QDate(2027, 2, 28);
+    QTest::newRow("twice a month: the 1st and 16th") << QDate(2027, 1, 1) << PaymentFrequency::SemiMonthly << 3 << QDate(2027, 2, 16);
+    QTest::newRow("twice a month: the 15th and 30th") << QDate(2027, 1, 15) << PaymentFrequency::SemiMonthly << 1 << QDate(2027, 1, 30);
+    QTest::newRow("twice a month: the 30th clamped in February") << QDate(2027, 1, 15) << PaymentFrequency::SemiMonthly << 3 << QDate(2027, 2, 28);
+    QTest::newRow("twice a month: the 29th of a leap February") << QDate(2028, 1, 14) << PaymentFrequency::SemiMonthly << 3 << QDate(2028, 2, 29);
+    QTest::newRow("twice a month from the 31st: the 16th after") << QDate(2027, 1, 31) << PaymentFrequency::SemiMonthly << 1 << QDate(2027, 2, 16);
+    QTest::newRow("twice a month from the 31st: February's last") << QDate(2027, 1, 31) << PaymentFrequency::SemiMonthly << 2 << QDate(2027, 2, 28);
+    QTest::newRow("twice a month from the 31st: April's last") << QDate(2027, 1, 31) << PaymentFrequency::SemiMonthly << 6 << QDate(2027, 4, 30);
+    QTest::newRow("monthly: a leap February's last") << QDate(2028, 1, 31) << PaymentFrequency::Monthly << 1 << QDate(2028, 2, 29);
+    QTest::newRow("monthly: back to the 31st") << QDate(2028, 1, 31) << PaymentFrequency::Monthly << 2 << QDate(2028, 3, 31);
+    QTest::newRow("quarterly: November's 30th to February") << QDate(2027, 11, 30) << PaymentFrequency::Quarterly << 1 << QDate(2028, 2, 29);
+    QTest::newRow("quarterly: then May's 30th") << QDate(2027, 11, 30) << PaymentFrequency::Quarterly << 2 << QDate(2028, 5, 30);
+    QTest::newRow("yearly from a leap day") << QDate(2028, 2, 29) << PaymentFrequency::Yearly << 1 << QDate(2029, 2, 28);
+    QTest::newRow("yearly to the next leap day") << QDate(2028, 2, 29) << PaymentFrequency::Yearly << 4 << QDate(2032, 2, 29);
+    QTest::newRow("four-digit years far out") << QDate(2027, 1, 1) << PaymentFrequency::Weekly << 4328 << QDate(2109, 12, 13);
+}
+
+void TestPaymentFrequency::dates()
+{
+    QFETCH(QDate, first);
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(int, index);
+    QFETCH(QDate, date);
+    QCOMPARE(PaymentDate(first, frequency, index), date);
+}
+
+void TestPaymentFrequency::halfCentsRoundUp_data()
+{
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<Cents>("payment");
+    // Each level payment is exactly half a cent: 222,222.06 x 1.25^2 / 2.25 = 154,320.875.
+    QTest::newRow("two quarters at 100 %") << PaymentFrequency::Quarterly << 222222.06 << 100.0 << 6 << Cents(15432088);
+    QTest::newRow("a year at 5 %: 0.105") << PaymentFrequency::Yearly << 0.1 << 5.0 << 1 << Cents(11);
+}
+
+void TestPaymentFrequency::halfCentsRoundUp()
+{
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(double, principal);
+    QFETCH(double, percent);
+    QFETCH(int, months);
+    QFETCH(Cents, payment);
+    AmortizationTerms terms = Loan(frequency, Compounding::WithEachPayment, months);
+    terms.principal = principal;
+    terms.annualPercent = percent;
+    QCOMPARE(Amortize(terms).levelPayment, payment);
+}
+
+// Every two weeks is the true two-week payment of 26 a year, not 12/26 of the monthly one.
+void TestPaymentFrequency::trueTwoWeekPayment()
+{
+    const AmortizationSchedule monthly = Amortize(Loan(PaymentFrequency::Monthly));
+    const AmortizationSchedule biweekly = Amortize(Loan(PaymentFrequency::Biweekly));
+    QCOMPARE(biweekly.months(), 650);
+    QCOMPARE(biweekly.termPayments, 650);
+    QVERIFY(biweekly.levelPayment != (monthly.levelPayment * 12 + 13) / 26);
+    QCOMPARE(biweekly.levelPayment, Cents(29720));
+    QCOMPARE(biweekly.rate.numerator * 2600000, biweekly.rate.denominator * 6000);
+    QCOMPARE(biweekly.rows.front().interest, Cents(23077)); // 100,000 x 0.06 / 26 = 230.769...
+    QVERIFY(biweekly.totalInterest < monthly.totalInterest);
+}
+
+void TestPaymentFrequency::acceleratedEndsEarly()
+{
+    const AmortizationSchedule monthly = Amortize(Loan(PaymentFrequency::Monthly));
+    const AmortizationSchedule half = Amortize(Loan(PaymentFrequency::AcceleratedBiweekly));
+    QCOMPARE(half.monthlyPayment, monthly.levelPayment);
+    QCOMPARE(half.levelPayment, Cents(32215)); // 644.30 / 2
+    QCOMPARE(half.termPayments, 650);
+    QVERIFY(half.months() < half.termPayments);
+    QVERIFY(half.payoffDate() < half.termEndDate);
+    QVERIFY(half.payoffDate().addYears(3) < monthly.payoffDate());
+    const AmortizationSchedule quarter = Amortize(Loan(PaymentFrequency::AcceleratedWeekly));
+    QCOMPARE(quarter.levelPayment, Cents(16108)); // 644.30 / 4 = 161.075, half a cent up
+    QVERIFY(quarter.months() < quarter.termPayments);
+
+    // From a given monthly payment, as the main window's payment mode hands it over.
+    AmortizationTerms given = Loan(PaymentFrequency::AcceleratedBiweekly);
+    given.payment = 700.01;
+    QCOMPARE(Amortize(given).levelPayment, Cents(35001));
+    // With a balloon the payment is worked out for it, not taken as given.
+    given.frequency = PaymentFrequency::Monthly;
+    given.balloon = 50000;
+    QVERIFY(Amortize(given).levelPayment < 64430);
+}
+
+void TestPaymentFrequency::startOfPeriod()
+{
+    AmortizationTerms terms = Loan(PaymentFrequency::Monthly, Compounding::WithEachPayment, 36);
+    terms.timing = PaymentTiming::StartOfPeriod;
+    terms.loanDate = terms.firstDate;
+    const AmortizationSchedule schedule = Amortize(terms);
+    // P i / ((1 - v^n)(1 + i)): 3,042.19 / 1.005 = 3,027.058...
+    QCOMPARE(schedule.levelPayment, Cents(302706));
+    QCOMPARE(schedule.rows.front().date, terms.firstDate);
+    QCOMPARE(schedule.rows.front().interest, Cents(0));
+    QCOMPARE(schedule.rows.front().principal, Cents(302706));
+    QCOMPARE(schedule.rows[1].interest, Cents(48486)); // (100,000 - 3,027.06) x 0.005
+    QCOMPARE(schedule.months(), 36);
+    CheckSound(schedule, 10000000);
+}
+
+void TestPaymentFrequency::balloonOfAShorterTerm()
+{
+    // Five years of a 25-year Canadian amortization: the payment of 25 years, the rest owing at five.
+    AmortizationTerms terms = Loan(PaymentFrequency::Monthly, Compounding::SemiAnnually, 60);
+    terms.amortizationMonths = 300;
+    const AmortizationSchedule schedule = Amortize(terms);
+    QCOMPARE(schedule.levelPayment, Cents(63981));
+    QCOMPARE(schedule.months(), 60);
+    QVERIFY(schedule.balloon > 8000000);
+    QCOMPARE(schedule.rows.back().payment, schedule.levelPayment + schedule.balloon);
+
+    AmortizationTerms given = Loan(PaymentFrequency::Monthly, Compounding::WithEachPayment, 60);
+    given.balloon = 50000;
+    const AmortizationSchedule withBalloon = Amortize(given);
+    QCOMPARE(withBalloon.months(), 60);
+    QVERIFY(std::abs(withBalloon.balloon - 5000000) < 100);
+    CheckSound(withBalloon, 10000000);
+}
+
+void TestPaymentFrequency::interestOnlyMonths()
+{
+    AmortizationTerms terms = Loan(PaymentFrequency::Monthly, Compounding::WithEachPayment, 312);
+    terms.interestOnlyMonths = 12;
+    const AmortizationSchedule schedule = Amortize(terms);
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(schedule.rows[std::size_t(i)].payment, Cents(50000));
+        QCOMPARE(schedule.rows[std::size_t(i)].principal, Cents(0));
+    }
+    // The level payment of the 300 months left.
+    QCOMPARE(schedule.levelPayment, Cents(64430));
+    QCOMPARE(schedule.rows[12].payment, Cents(64430));
+    QCOMPARE(schedule.months(), 312);
+}
+
+void TestPaymentFrequency::yearlyAndDatedExtras()
+{
+    AmortizationTerms terms = Loan(PaymentFrequency::Weekly);
+    terms.yearlyExtra = 2000;
+    terms.yearlyExtraMonth = 12;
+    terms.oneOffExtras = {OneOffExtra(1, 5000, QDate(2027, 3, 2)), OneOffExtra(3, 100)};
+    const AmortizationSchedule schedule = Amortize(terms);
+    QCOMPARE(schedule.rows[2].extra, Cents(10000));
+    // Weekly from 1 January 2027: 26 February, then 5 March is the first on or after 2 March.
+    QCOMPARE(schedule.rows[9].date, QDate(2027, 3, 5));
+    QCOMPARE(schedule.rows[9].extra, Cents(500000));
+    // The first payment of each December takes the yearly extra, the others of that month none.
+    int decembers = 0;
+    for (const AmortizationRow &row : schedule.rows) {
+        const bool firstOfDecember = row.date.month() == 12 && row.date.day() <= 7;
+        if (row.number == schedule.months())
+            continue;
+        if (firstOfDecember)
+            ++decembers;
+        QCOMPARE(row.extra, firstOfDecember ? Cents(200000) : row.number == 3 ? Cents(10000) : row.number == 10 ? Cents(500000) : Cents(0));
+    }
+    QVERIFY(decembers > 10);
+    QCOMPARE(schedule.rows[48].date, QDate(2027, 12, 3));
+}
+
+void TestPaymentFrequency::unsoundChoices_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("interestOnly");
+    QTest::addColumn<double>("balloon");
+    QTest::addColumn<int>("amortization");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<int>("loanDaysAfterFirst");
+    QTest::addColumn<EScheduleError::Reason>("reason");
+    QTest::addColumn<QString>("message");
+
+    using R = EScheduleError::Reason;
+    const int monthly = int(PaymentFrequency::Monthly);
+    QTest::newRow("interest-only as long as the term") << monthly << 300 << 0.0 << 0 << 0.0 << false << 0 << R::InterestOnlyTooLong
+        << "The interest-only months must end before the term does: the term has 300 months.";
+    QTest::newRow("interest-only rounded up to the whole term") << int(PaymentFrequency::Yearly) << 289 << 0.0 << 0 << 0.0 << false << 0
+        << R::InterestOnlyTooLong << "The interest-only months must end before the term does: the term has 300 months.";
+    QTest::newRow("balloon above the loan") << monthly << 0 << 100000.01 << 0 << 0.0 << false << 0 << R::BalloonOutOfRange
+        << "A balloon payment runs from $0.00 to the loan amount of $100,000.00.";
+    QTest::newRow("amortization shorter than the term") << monthly << 0 << 0.0 << 120 << 0.0 << false << 0
+        << R::AmortizationShorterThanTerm << "The amortization period runs from the term of 300 months to 999 months.";
+    QTest::newRow("balloon and amortization") << monthly << 0 << 1000.0 << 360 << 0.0 << false << 0 << R::BalloonAndAmortization
+        << "Give either a balloon amount or an amortization period longer than the term, not both.";
+    QTest::newRow("interest-only paid in advance") << monthly << 12 << 0.0 << 0 << 0.0 << true << 0 << R::InterestOnlyAtStart
+        << "Interest-only months need payments at the end of each period, when the interest is due.";
+    QTest::newRow("first payment before the loan") << monthly << 0 << 0.0 << 0 << 0.0 << true << 1 << R::FirstBeforeLoanDate
+        << "The first payment cannot fall before the loan's date.";
+    QTest::newRow("half a monthly payment below two weeks' interest") << int(PaymentFrequency::AcceleratedBiweekly) << 0 << 0.0 << 0
+        << 400.0 << false << 0 << R::PaymentBelowInterest
+        << "A payment of $200.00 every two weeks does not cover the first period's interest of $230.77: the loan would never be paid off.";
+}
+
+void TestPaymentFrequency::unsoundChoices()
+{
+    QFETCH(int, frequency);
+    QFETCH(int, interestOnly);
+    QFETCH(double, balloon);
+    QFETCH(int, amortization);
+    QFETCH(double, payment);
+    QFETCH(bool, atStart);
+    QFETCH(int, loanDaysAfterFirst);
+    QFETCH(EScheduleError::Reason, reason);
+    QFETCH(QString, message);
+    AmortizationTerms terms = Loan(PaymentFrequency(frequency));
+    terms.interestOnlyMonths = interestOnly;
+    terms.balloon = balloon;
+    terms.amortizationMonths = amortization;
+    if (payment > 0)
+        terms.payment = payment;
+    if (atStart)
+        terms.timing = PaymentTiming::StartOfPeriod;
+    terms.loanDate = terms.firstDate.addDays(loanDaysAfterFirst);
+    try {
+        Amortize(terms);
+        QFAIL("a schedule of an unsound loan");
+    } catch (const EScheduleError &error) {
+        QCOMPARE(error.reason, reason);
+        QCOMPARE(ScheduleErrorText(error, QLocale(QLocale::English, QLocale::UnitedStates)), message);
+    }
+}
+
+// Monthly at the end of each month, compounded with each payment, is the schedule as it was.
+void TestPaymentFrequency::plainMonthlyIsTheMainWindowsLoan()
+{
+    AmortizationTerms terms = Loan(PaymentFrequency::Weekly, Compounding::SemiAnnually);
+    terms.timing = PaymentTiming::StartOfPeriod;
+    terms.monthlyExtra = 10;
+    terms.yearlyExtra = 10;
+    const AmortizationTerms plain = PlainMonthly(terms);
+    QCOMPARE(plain.frequency, PaymentFrequency::Monthly);
+    QCOMPARE(plain.compounding, Compounding::WithEachPayment);
+    QCOMPARE(plain.timing, PaymentTiming::EndOfPeriod);
+    QCOMPARE(plain.monthlyExtra, 0.0);
+    QCOMPARE(plain.yearlyExtra, 0.0);
+    const AmortizationSchedule schedule = Amortize(plain);
+    QCOMPARE(schedule.levelPayment, Cents(64430));
+    QCOMPARE(schedule.rate.numerator * 1200000, schedule.rate.denominator * 6000);
+}
+
+QTEST_GUILESS_MAIN(TestPaymentFrequency)
+#include "tst_payment_frequency.moc"
