@@ -55,9 +55,9 @@ Cents OfferFigures::costAt(int months) const
     return costByMonth[std::size_t(std::clamp(months, 0, int(costByMonth.size()) - 1))];
 }
 
-UnitPeriod OfferUnitPeriod(const Offer &)
+UnitPeriod OfferUnitPeriod(const Offer &offer)
 {
-    return UnitPeriod::Month;
+    return UnitPeriodOf(offer.frequency);
 }
 
 OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
@@ -79,6 +79,9 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     terms.annualPercent = offer.annualPercent;
     terms.months = offer.months;
     terms.firstDate = offer.firstDate;
+    terms.loanDate = offer.loanDate;
+    terms.frequency = offer.frequency;
+    terms.compounding = offer.compounding;
     try {
         figures.schedule = Amortize(terms);
     } catch (const EScheduleError &error) {

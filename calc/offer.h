@@ -29,6 +29,8 @@ struct Offer
     double loanAmount = 0;
     double annualPercent = 0;
     int months = 360;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    Compounding compounding = Compounding::WithEachPayment;
     // A percentage of the loan amount, paid at closing.
     double pointsPercent = 0;
     std::vector<OfferFee> fees;

@@ -8,9 +8,11 @@
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
+#include "schedule/schedule_choices.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,6 +79,14 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     m_rate->setValue(offer.annualPercent);
     m_term = NumberBox(this, 0, 1, MaxScheduleMonths, 3);
     m_term->setValue(offer.months);
+    m_frequency = new QComboBox(this);
+    for (PaymentFrequency frequency : FrequencyChoices)
+        m_frequency->addItem(FrequencyName(frequency), int(frequency));
+    m_frequency->setCurrentIndex(m_frequency->findData(int(offer.frequency)));
+    m_compounding = new QComboBox(this);
+    for (Compounding compounding : CompoundingChoices)
+        m_compounding->addItem(CompoundingName(compounding), int(compounding));
+    m_compounding->setCurrentIndex(m_compounding->findData(int(offer.compounding)));
     m_points = NumberBox(this, 3, 0, MaxOfferPoints, 2);
     m_points->setValue(offer.pointsPercent);
     m_loanDate = DateBox(offer.loanDate, locale, this);
@@ -115,6 +125,8 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     addRow(QStringLiteral("Loan amount:"), m_loan);
     addRow(QStringLiteral("Note rate (%):"), m_rate);
     addRow(QStringLiteral("Term (months):"), m_term);
+    addRow(QStringLiteral("Payments:"), m_frequency);
+    addRow(QStringLiteral("Compounding:"), m_compounding);
     addRow(QStringLiteral("Points (%):"), m_points);
     addRow(QStringLiteral("Loan date:"), m_loanDate);
     addRow(QStringLiteral("First payment:"), m_firstDate);
@@ -142,6 +154,8 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
         box->OnExit = change;
     }
     connect(m_name, &QLineEdit::textEdited, this, [this] { changed(); });
+    for (QComboBox *choice : {m_frequency, m_compounding})
+        connect(choice, &QComboBox::currentIndexChanged, this, [this] { changed(); });
     for (QDateEdit *date : {m_loanDate, m_firstDate})
         connect(date, &QDateEdit::dateChanged, this, [this] { changed(); });
     connect(m_addFee, &QPushButton::clicked, this, [this] { RunGuarded(m_addFee, [this] { addFee(); }); });
@@ -173,6 +187,8 @@ void TOfferPanel::setNumber(int number)
     name(m_loan, "edtLoan", "loan amount");
     name(m_rate, "edtRate", "note rate in percent");
     name(m_term, "edtTerm", "term in months");
+    name(m_frequency, "cmbFrequency", "payments");
+    name(m_compounding, "cmbCompounding", "compounding");
     name(m_points, "edtPoints", "points in percent of the loan");
     name(m_loanDate, "dteLoan", "loan date");
     name(m_firstDate, "dteFirstPayment", "first payment date");
@@ -193,6 +209,8 @@ Offer TOfferPanel::offer() const
     offer.loanAmount = double(m_loan->Value());
     offer.annualPercent = ValueOf(m_rate);
     offer.months = int(ValueOf(m_term));
+    offer.frequency = PaymentFrequency(m_frequency->currentData().toInt());
+    offer.compounding = Compounding(m_compounding->currentData().toInt());
     offer.pointsPercent = ValueOf(m_points);
     offer.fees = m_fees;
     offer.loanDate = m_loanDate->date();
@@ -213,7 +231,7 @@ QWidget *TOfferPanel::firstBox() const
 
 QList<QWidget *> TOfferPanel::boxes() const
 {
-    return {m_name, m_loan, m_rate, m_term, m_points, m_loanDate, m_firstDate,
+    return {m_name, m_loan, m_rate, m_term, m_frequency, m_compounding, m_points, m_loanDate, m_firstDate,
             m_feeName, m_feeAmount, m_feeFinanced, m_feeCharge, m_addFee, m_removeFee, m_feeList};
 }
 

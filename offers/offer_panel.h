@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,8 @@ private:
     TNumEdit *m_loan;
     TFnpNumericEdit *m_rate;
     TFnpNumericEdit *m_term;
+    QComboBox *m_frequency;
+    QComboBox *m_compounding;
     TFnpNumericEdit *m_points;
     QDateEdit *m_loanDate;
     QDateEdit *m_firstDate;

@@ -1,6 +1,8 @@
 #include "offers/offers_comparison.h"
 
 #include "calc/table_export.h"
+#include "offers/offers_document.h"
+#include "schedule/schedule_choices.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -89,6 +91,12 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     }, false);
     rows.add(QStringLiteral("Term"), QStringLiteral("term months"), [&](std::size_t i) {
         return std::pair{YearsAndMonthsText(offers[i].months, locale), QString::number(offers[i].months)};
+    }, false);
+    rows.add(QStringLiteral("Frequency"), QStringLiteral("frequency"), [&](std::size_t i) {
+        return std::pair{FrequencyName(offers[i].frequency), FrequencyKey(offers[i].frequency)};
+    }, false);
+    rows.add(QStringLiteral("Compounding"), QStringLiteral("compounding"), [&](std::size_t i) {
+        return std::pair{CompoundingName(offers[i].compounding), CompoundingKey(offers[i].compounding)};
     }, false);
     rows.add(QStringLiteral("Points"), QStringLiteral("points"), [&](std::size_t i) { return money(figures[i].points); });
     rows.add(QStringLiteral("Paid at closing"), QStringLiteral("paid at closing"),

@@ -7,8 +7,10 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -86,6 +88,47 @@ QJsonArray Array(const QJsonObject &object, const QString &key, qsizetype low, q
     return value.toArray();
 }
 
+// The file's names of the choices, apart from the names the window shows.
+const std::pair<PaymentFrequency, const char *> FrequencyKeys[] = {
+    {PaymentFrequency::Monthly, "monthly"},
+    {PaymentFrequency::Weekly, "weekly"},
+    {PaymentFrequency::Biweekly, "biweekly"},
+    {PaymentFrequency::SemiMonthly, "semimonthly"},
+    {PaymentFrequency::Quarterly, "quarterly"},
+    {PaymentFrequency::Yearly, "yearly"},
+    {PaymentFrequency::AcceleratedBiweekly, "accelerated biweekly"},
+    {PaymentFrequency::AcceleratedWeekly, "accelerated weekly"},
+};
+const std::pair<Compounding, const char *> CompoundingKeys[] = {
+    {Compounding::WithEachPayment, "with each payment"},
+    {Compounding::Monthly, "monthly"},
+    {Compounding::SemiAnnually, "semiannually"},
+    {Compounding::Annually, "annually"},
+};
+
+template <typename Choice, std::size_t N>
+Choice ParseChoice(const QJsonObject &object, const QString &key, const std::pair<Choice, const char *> (&keys)[N],
+                   const QString &where)
+{
+    const QJsonValue value = Required(object, key, where);
+    for (const auto &[choice, name] : keys)
+        if (value.isString() && value.toString() == QLatin1String(name))
+            return choice;
+    QStringList names;
+    for (const auto &[choice, name] : keys)
+        names << QStringLiteral("\"") + QLatin1String(name) + QStringLiteral("\"");
+    Refuse(QStringLiteral("%1 has a \"%2\" that is none of %3.").arg(where, key, names.join(QStringLiteral(", "))));
+}
+
+template <typename Choice, std::size_t N>
+QString ChoiceKey(Choice choice, const std::pair<Choice, const char *> (&keys)[N])
+{
+    for (const auto &[each, name] : keys)
+        if (each == choice)
+            return QLatin1String(name);
+    return QString();
+}
+
 OfferFee ParseFee(const QJsonValue &value, const QString &where)
 {
     const QJsonObject object = Object(value, where);
@@ -105,6 +148,8 @@ Offer ParseOffer(const QJsonValue &value, const QString &where)
     offer.loanAmount = Number(object, QStringLiteral("loanAmount"), 0.01, MaxOfferLoan, where);
     offer.annualPercent = Number(object, QStringLiteral("annualPercent"), 0, MaxOfferPercent, where);
     offer.months = Whole(object, QStringLiteral("months"), 1, MaxScheduleMonths, where);
+    offer.frequency = ParseChoice(object, QStringLiteral("frequency"), FrequencyKeys, where);
+    offer.compounding = ParseChoice(object, QStringLiteral("compounding"), CompoundingKeys, where);
     offer.pointsPercent = Number(object, QStringLiteral("pointsPercent"), 0, MaxOfferPoints, where);
     offer.loanDate = Date(object, QStringLiteral("loanDate"), where);
     offer.firstDate = Date(object, QStringLiteral("firstPaymentDate"), where);
@@ -133,6 +178,8 @@ QJsonObject OfferJson(const Offer &offer)
             {QStringLiteral("loanAmount"), offer.loanAmount},
             {QStringLiteral("annualPercent"), offer.annualPercent},
             {QStringLiteral("months"), offer.months},
+            {QStringLiteral("frequency"), FrequencyKey(offer.frequency)},
+            {QStringLiteral("compounding"), CompoundingKey(offer.compounding)},
             {QStringLiteral("pointsPercent"), offer.pointsPercent},
             {QStringLiteral("loanDate"), offer.loanDate.toString(Qt::ISODate)},
             {QStringLiteral("firstPaymentDate"), offer.firstDate.toString(Qt::ISODate)},
@@ -145,6 +192,16 @@ QString Named(const QString &path)
 }
 
 } // namespace
+
+QString FrequencyKey(PaymentFrequency frequency)
+{
+    return ChoiceKey(frequency, FrequencyKeys);
+}
+
+QString CompoundingKey(Compounding compounding)
+{
+    return ChoiceKey(compounding, CompoundingKeys);
+}
 
 QByteArray OffersJson(const OffersDocument &document)
 {

@@ -37,6 +37,10 @@ public:
     using Exception::Exception;
 };
 
+// The names the file gives the choices: "accelerated biweekly", "semiannually".
+QString FrequencyKey(PaymentFrequency frequency);
+QString CompoundingKey(Compounding compounding);
+
 QByteArray OffersJson(const OffersDocument &document);
 // Throws EOffersFormat for anything but a whole document of this version or older whose
 // values all lie in the ranges the window takes.

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(Offer)
 
 namespace {
@@ -36,6 +38,7 @@ private slots:
     void cheapestAndBreakEven();
     void breakEvenNever();
     void helpExample();
+    void unitPeriodIsThePaymentPeriod();
     void unsoundOffers_data();
     void unsoundOffers();
 };
@@ -142,6 +145,24 @@ void TestOfferFigures::helpExample()
     QCOMPARE(figures[0].costAt(84), Cents(28901978));
     QCOMPARE(figures[1].costAt(84), Cents(28600327));
     QCOMPARE(BreakEvenOf(figures, 0, 1).month, std::optional<int>(48));
+}
+
+// The APR counts in the payment period: every two weeks its unit is two weeks; a rate compounded
+// twice a year, paid monthly, has the APR of its monthly rate, 12 ((1 + 0.06/2)^(1/6) - 1).
+void TestOfferFigures::unitPeriodIsThePaymentPeriod()
+{
+    Offer biweekly = MakeOffer(6, 0);
+    biweekly.frequency = PaymentFrequency::Biweekly;
+    biweekly.firstDate = biweekly.loanDate.addDays(14);
+    const OfferFigures every2Weeks = FiguresOf(biweekly, QLocale::c());
+    QVERIFY2(every2Weeks.sound(), qPrintable(every2Weeks.problem));
+    QVERIFY2(std::fabs(*every2Weeks.apr - 6) < 0.0005, qPrintable(QString::number(*every2Weeks.apr, 'f', 6)));
+
+    Offer canadian = MakeOffer(6, 0);
+    canadian.compounding = Compounding::SemiAnnually;
+    const OfferFigures semiAnnual = FiguresOf(canadian, QLocale::c());
+    const double expected = 1200 * (std::pow(1.03, 1.0 / 6) - 1);
+    QVERIFY2(std::fabs(*semiAnnual.apr - expected) < 0.0005, qPrintable(QString::number(*semiAnnual.apr, 'f', 6)));
 }
 
 void TestOfferFigures::unsoundOffers_data()

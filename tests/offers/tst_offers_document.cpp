@@ -28,6 +28,8 @@ OffersDocument TwoOffers()
     second.annualPercent = 6.25;
     second.pointsPercent = 1.5;
     second.months = 180;
+    second.frequency = PaymentFrequency::AcceleratedBiweekly;
+    second.compounding = Compounding::SemiAnnually;
     second.fees.clear();
     document.offers = {first, second};
     return document;
@@ -44,6 +46,8 @@ void CompareDocuments(const OffersDocument &a, const OffersDocument &b)
         QCOMPARE(x.loanAmount, y.loanAmount);
         QCOMPARE(x.annualPercent, y.annualPercent);
         QCOMPARE(x.months, y.months);
+        QCOMPARE(x.frequency, y.frequency);
+        QCOMPARE(x.compounding, y.compounding);
         QCOMPARE(x.pointsPercent, y.pointsPercent);
         QCOMPARE(x.loanDate, y.loanDate);
         QCOMPARE(x.firstDate, y.firstDate);
@@ -95,6 +99,8 @@ void TestOffersDocument::roundTripUnderAGermanDesktop()
     QVERIFY(bytes.contains("\"loanDate\": \"2027-01-15\""));
     QVERIFY(bytes.contains("\"format\": \"mirelton-offers\""));
     QVERIFY(bytes.contains("\"version\": 1"));
+    QVERIFY(bytes.contains("\"frequency\": \"accelerated biweekly\""));
+    QVERIFY(bytes.contains("\"compounding\": \"semiannually\""));
     CompareDocuments(ParseOffers(bytes), TwoOffers());
 }
 
@@ -131,6 +137,10 @@ void TestOffersDocument::refused_data()
                                      << QStringLiteral("Offer 2 has a \"months\" that is no whole number.");
     QTest::newRow("term too long") << Altered("\"months\": 180", "\"months\": 1000")
                                    << QStringLiteral("Offer 2 has a \"months\" outside 1 to 999.");
+    QTest::newRow("unknown frequency") << Altered("\"frequency\": \"monthly\"", "\"frequency\": \"fortnightly\"")
+                                       << QStringLiteral("Offer 1 has a \"frequency\" that is none of \"monthly\", ");
+    QTest::newRow("compounding missing") << Altered("\"compounding\": \"with each payment\"", "\"compound\": 1")
+                                         << QStringLiteral("Offer 1 has no \"compounding\".");
     QTest::newRow("points too many") << Altered("\"pointsPercent\": 1.5", "\"pointsPercent\": 25")
                                      << QStringLiteral("Offer 2 has a \"pointsPercent\" outside 0 to 20.");
     QTest::newRow("no date") << Altered("\"loanDate\": \"2027-01-15\"", "\"loanDate\": \"15.01.2027\"")

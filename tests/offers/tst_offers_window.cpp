@@ -167,6 +167,12 @@ void tst_OffersWindow::addOfferTypePointsAndCompare()
     QCOMPARE(cell("Cheapest", 1), QStringLiteral("Cheapest"));
     enter(horizon, QString::number((month - 1) / 12 + 1));
     QCOMPARE(cell("Cheapest", 2), QStringLiteral("Cheapest"));
+    // Every two weeks, chosen with the arrow key, pays about half as much.
+    auto *frequency = Child<QWidget>(w.get(), "cmbFrequency2");
+    frequency->setFocus();
+    QTest::keyClick(frequency, Qt::Key_Down);
+    QCOMPARE(cell("Frequency", 2), QStringLiteral("Every two weeks (26 a year)"));
+    QVERIFY2(cell("Payment", 2).startsWith(QStringLiteral("$5")), qPrintable(cell("Payment", 2)));
     QVERIFY(boxes->requests.isEmpty());
 }
 
@@ -356,7 +362,7 @@ void tst_OffersWindow::tabWalksTheOffersInOrder()
     }
     QStringList expected{"btnSave"};
     for (const char *offer : {"1", "2"})
-        for (const char *name : {"edtName", "edtLoan", "edtRate", "edtTerm", "edtPoints", "dteLoan", "dteFirstPayment",
+        for (const char *name : {"edtName", "edtLoan", "edtRate", "edtTerm", "cmbFrequency", "cmbCompounding", "edtPoints", "dteLoan", "dteFirstPayment",
                                  "edtFeeName", "edtFeeAmount", "chkFeeFinanced", "chkFeeCharge", "btnAddFee", "lstFees"})
             expected << QLatin1String(name) + QLatin1String(offer);
     expected << "grdComparison";
