@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
@@ -140,8 +142,12 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     connect(spnHorizon, &QSpinBox::valueChanged, this, [this] { RunGuarded(spnHorizon, [this] { Recalculate(); }); });
     addPanel(start);
     // The offers at their full height, without a scroll bar of their own.
-    scroll->setMinimumHeight(m_panels.front()->sizeHint().height() + 4);
-    resize(std::max(1040, m_panels.front()->sizeHint().width() * 4 + 60), 860);
+    scroll->setMinimumHeight(m_panels.front()->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height() + 4);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Four offers side by side where the screen has room; else the offers scroll sideways.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(screen.width() - 40, std::max(1040, m_panels.front()->sizeHint().width() * MaxOffers + 60)),
+           std::min(screen.height() - 40, 900));
     Recalculate();
 }
 
