@@ -1,5 +1,7 @@
 #include "calc/apr.h"
 
+#include <QCalendar>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,39 +19,47 @@ struct MonthsBack
 
 MonthsBack MeasureMonthsBack(QDate earlier, QDate later)
 {
-    int months = (later.year() - earlier.year()) * 12 + later.month() - earlier.month();
-    while (months > 0 && later.addMonths(-months) < earlier)
+    int y0, m0, d0, y1, m1, d1;
+    earlier.getDate(&y0, &m0, &d0);
+    later.getDate(&y1, &m1, &d1);
+    int months = (y1 - y0) * 12 + m1 - m0;
+    QDate back = MonthsLater(y1, m1, d1, -months);
+    while (months > 0 && back < earlier) {
         --months;
-    return {months, int(earlier.daysTo(later.addMonths(-months)))};
+        back = MonthsLater(y1, m1, d1, -months);
+    }
+    return {months, int(earlier.daysTo(back))};
 }
 
 // Payments of one amount at one fraction, one unit period apart: their present value has a
 // closed form, so a 30-year loan costs a few powers rather than 360.
 struct Run
 {
-    double amount = 0;
+    Cents amount = 0;
     double fraction = 0;
     int first = 0; // whole periods of the first payment
     int count = 0;
 };
 
-std::vector<Run> RunsOf(const std::vector<AprPayment> &payments)
+// The runs of the payments, in one pass that also adds them up.
+std::vector<Run> RunsOf(const std::vector<AprPayment> &payments, Cents &total)
 {
     std::vector<Run> runs;
+    total = 0;
+    Run run;
     for (const AprPayment &payment : payments) {
-        if (payment.amount == 0)
+        total += payment.amount;
+        if (payment.amount == run.amount && payment.time.fraction == run.fraction
+            && payment.time.periods == run.first + run.count) {
+            ++run.count;
             continue;
-        const double amount = double(payment.amount);
-        if (!runs.empty()) {
-            Run &last = runs.back();
-            if (last.amount == amount && last.fraction == payment.time.fraction
-                && last.first + last.count == payment.time.periods) {
-                ++last.count;
-                continue;
-            }
         }
-        runs.push_back({amount, payment.time.fraction, payment.time.periods, 1});
+        if (run.count > 0 && run.amount != 0)
+            runs.push_back(run);
+        run = {payment.amount, payment.time.fraction, payment.time.periods, 1};
     }
+    if (run.count > 0 && run.amount != 0)
+        runs.push_back(run);
     return runs;
 }
 
@@ -73,15 +83,17 @@ Value Evaluate(const std::vector<Run> &runs, double amountFinanced, double i)
             g = n;
             h = n * (n - 1) / 2;
         } else {
-            g = -std::expm1(-n * logGrowth) * (1 + i) / i;
-            h = (v * g - n * std::exp(-n * logGrowth)) * (1 + i) / i;
+            const double shrunkBy = std::expm1(-n * logGrowth); // v^n - 1
+            g = -shrunkBy * (1 + i) / i;
+            h = (v * g - n * (1 + shrunkBy)) * (1 + i) / i;
         }
         const double start = std::exp(-run.first * logGrowth);
         const double s = start * g;
         const double ds = -v * (run.first * s + start * h);
         const double scale = 1 / (1 + run.fraction * i);
-        result.value += run.amount * scale * s;
-        result.slope += run.amount * scale * (ds - run.fraction * scale * s);
+        const double amount = double(run.amount);
+        result.value += amount * scale * s;
+        result.slope += amount * scale * (ds - run.fraction * scale * s);
     }
     return result;
 }
@@ -154,6 +166,14 @@ QDate PeriodBefore(QDate date, UnitPeriod unit)
     return date;
 }
 
+QDate MonthsLater(int year, int month, int day, int months)
+{
+    const int index = year * 12 + month - 1 + months;
+    const int y = index / 12;
+    const int m = index % 12 + 1;
+    return QDate(y, m, std::min(day, QCalendar().daysInMonth(m, y)));
+}
+
 PeriodTime PeriodsBetween(QDate start, QDate payment, UnitPeriod unit)
 {
     if (!start.isValid() || !payment.isValid() || payment <= start)
@@ -221,15 +241,13 @@ double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> 
     if (amountFinanced <= 0)
         throw EAprError(Reason::NothingFinanced);
     Cents total = 0;
-    for (const AprPayment &payment : payments)
-        total += payment.amount;
+    const std::vector<Run> runs = RunsOf(payments, total);
     if (total < amountFinanced)
         throw EAprError(Reason::NeverRepaid);
     const double perYear = 100.0 * UnitPeriodsPerYear(unit);
     if (total == amountFinanced)
         return 0;
 
-    const std::vector<Run> runs = RunsOf(payments);
     const double target = double(amountFinanced);
     // The present value falls as the rate rises: above the root the difference is negative.
     double low = 0;
@@ -242,9 +260,14 @@ double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> 
             throw EAprError(Reason::TooHigh);
         atHigh = Evaluate(runs, target, high);
     }
-    double rate = atHigh.value == 0 ? high : (low + high) / 2;
+    if (atHigh.value == 0)
+        return high * perYear;
+    // The first step goes from the bracket's top, whose value is known already.
+    double rate = high;
+    Value at = atHigh;
     for (int pass = 0; pass < 400 && high - low > RateTolerance; ++pass) {
-        const Value at = Evaluate(runs, target, rate);
+        if (pass > 0)
+            at = Evaluate(runs, target, rate);
         if (at.value == 0)
             return rate * perYear;
         if (at.value > 0)

@@ -42,6 +42,10 @@ struct PeriodTime
     double fraction = 0; // of one unit period, from 0 up to 1
 };
 
+// The day `months` months after the given one, clamped to the month's end as QDate::addMonths
+// does, without its round trips through the day number (a schedule asks this for every payment).
+QDate MonthsLater(int year, int month, int day, int months);
+
 // The whole unit periods measured back from `payment` to `start`, and the days left between
 // `start` and the first of them as a fraction: a month counts 30 days, a half month 15, a
 // quarter 90 and a year 360; weeks count their days. A payment on or before the start is at 0.

@@ -101,16 +101,18 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     }
 
     // Month by month from the loan's date until the month of the payoff.
+    int year, month, day;
+    offer.loanDate.getDate(&year, &month, &day);
     const QDate payoff = schedule.payoffDate();
-    int lastMonth = (payoff.year() - offer.loanDate.year()) * 12 + payoff.month() - offer.loanDate.month();
-    while (offer.loanDate.addMonths(lastMonth) < payoff)
+    int lastMonth = (payoff.year() - year) * 12 + payoff.month() - month;
+    while (MonthsLater(year, month, day, lastMonth) < payoff)
         ++lastMonth;
     figures.costByMonth.reserve(std::size_t(lastMonth) + 1);
     std::size_t next = 0;
     Cents paid = figures.paidAtClosing;
     Cents balance = figures.noteAmount;
-    for (int month = 0; month <= lastMonth; ++month) {
-        const QDate until = offer.loanDate.addMonths(month);
+    for (int m = 0; m <= lastMonth; ++m) {
+        const QDate until = MonthsLater(year, month, day, m);
         for (; next < schedule.rows.size() && schedule.rows[next].date <= until; ++next) {
             paid += schedule.rows[next].payment + schedule.rows[next].extra;
             balance = schedule.rows[next].balance;

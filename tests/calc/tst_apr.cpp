@@ -60,6 +60,7 @@ class TestApr : public QObject
     Q_OBJECT
 
 private slots:
+    void monthsLaterAsAddMonths();
     void periodsBetween_data();
     void periodsBetween();
     void workedExampleByHand();
@@ -69,6 +70,15 @@ private slots:
     void noApr_data();
     void noApr();
 };
+
+// The quick month steps land where QDate::addMonths does, month ends and leap days included.
+void TestApr::monthsLaterAsAddMonths()
+{
+    for (QDate date(2027, 1, 1); date < QDate(2029, 1, 1); date = date.addDays(1))
+        for (int months = -40; months <= 40; ++months)
+            if (MonthsLater(date.year(), date.month(), date.day(), months) != date.addMonths(months))
+                QFAIL(qPrintable(date.toString(Qt::ISODate) + QStringLiteral(" and %1 months").arg(months)));
+}
 
 void TestApr::periodsBetween_data()
 {
