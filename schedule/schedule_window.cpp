@@ -168,8 +168,8 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     setLocale(locale);
     setSizeGripEnabled(true);
     m_loan.firstDate = FirstOfNextMonth(today);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
     m_loan.loanDate = today;
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
 
     lblLoan = new QLabel(this);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
@@ -459,10 +459,12 @@ AmortizationTerms TfrmSchedule::terms() const
 
 void TfrmSchedule::cmbTimingChange()
 {
-    // Paid at the start, the first payment falls on the loan's date.
-    if (PaymentTiming(cmbTiming->currentData().toInt()) == PaymentTiming::StartOfPeriod) {
+    // Paid at the start, the first payment falls on the loan's date; paid at the end again, on
+    // the first of the month after it.
+    const bool atStart = PaymentTiming(cmbTiming->currentData().toInt()) == PaymentTiming::StartOfPeriod;
+    if (atStart || dteFirstPayment->date() == dteLoanDate->date()) {
         const QSignalBlocker quiet(dteFirstPayment);
-        dteFirstPayment->setDate(dteLoanDate->date());
+        dteFirstPayment->setDate(atStart ? dteLoanDate->date() : FirstOfNextMonth(dteLoanDate->date()));
     }
     Recalculate();
 }

@@ -231,6 +231,16 @@ void tst_ScheduleChoices::startOfPeriodOnTheLoanDate()
     // 644.3014... / 1.005, the payment a period sooner.
     QCOMPARE(cell(0, 2), QStringLiteral("$641.10"));
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 300);
+    // A later loan date moves the first payment with it; back at the end of each period, the
+    // first payment falls on the first of the month after the loan.
+    auto *loanDate = Child<QDateEdit>(w.get(), "dteLoanDate");
+    loanDate->setFocus(Qt::TabFocusReason);
+    loanDate->setDate(QDate(2027, 2, 10));
+    QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 2, 10));
+    chooseWithKeys(Qt::Key_I, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 3, 1));
+    QCOMPARE(cell(0, 3), QStringLiteral("$500.00"));
 }
 
 void tst_ScheduleChoices::firstPaymentBeforeTheLoanDate()
