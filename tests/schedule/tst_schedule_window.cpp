@@ -59,6 +59,8 @@ private slots:
     void extraEveryMonth();
     void oneOffExtrasAddAndRemove();
     void firstPaymentDate();
+    void aprCountsFromTheLoanDate_data();
+    void aprCountsFromTheLoanDate();
     void paymentBelowInterestSaysWhy();
     void monthOutOfRange();
     void saveCsv();
@@ -218,6 +220,28 @@ void tst_ScheduleWindow::firstPaymentDate()
     w->dteFirstPayment->setDate(QDate(2027, 3, 15));
     QCOMPARE(cell(0, 1), QStringLiteral("3/15/2027"));
     QCOMPARE(cell(359, 1), QStringLiteral("2/15/2057"));
+}
+
+void tst_ScheduleWindow::aprCountsFromTheLoanDate_data()
+{
+    QTest::addColumn<QDate>("loanDate");
+    QTest::addColumn<QString>("apr");
+    // A full month before the first payment: the note rate, as its payments' cents allow.
+    QTest::newRow("a month before") << QDate(2026, 12, 1) << QStringLiteral("APR: 8.750%");
+    // Ten days: a month's interest for a third of a month.
+    QTest::newRow("ten days before") << QDate(2026, 12, 22) << QStringLiteral("APR: 8.804%");
+    // Two months, yet one month's interest: below the note rate.
+    QTest::newRow("two months before") << QDate(2026, 11, 1) << QStringLiteral("APR: 8.671%");
+}
+
+void tst_ScheduleWindow::aprCountsFromTheLoanDate()
+{
+    QFETCH(QDate, loanDate);
+    QFETCH(QString, apr);
+    auto *date = Child<QDateEdit>(w.get(), "dteLoanDate");
+    date->setFocus();
+    date->setDate(loanDate);
+    QVERIFY2(w->lblLoan->text().contains(QStringLiteral("Interest Rate: 8.75%    ") + apr), qPrintable(w->lblLoan->text()));
 }
 
 void tst_ScheduleWindow::paymentBelowInterestSaysWhy()
