@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
@@ -82,16 +81,14 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     top->addWidget(btnOpen);
     top->addWidget(btnSave);
 
-    auto *panels = new QWidget(this);
-    m_panelRow = new QHBoxLayout(panels);
-    m_panelRow->setContentsMargins(0, 0, 0, 0);
+    // The offers above their comparison, all in one area that scrolls where the screen is
+    // too small for them.
+    auto *content = new QWidget(this);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_panelRow = new QHBoxLayout;
     m_panelRow->addStretch(1);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrOffers"));
-    scroll->setWidget(panels);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
+    contentLayout->addLayout(m_panelRow);
 
     grdComparison = new QTableWidget(this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
@@ -113,12 +110,24 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
 
     chtOffers = new TOffersChart(locale, this);
     chtOffers->setObjectName(QStringLiteral("chtOffers"));
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *splitter = new QSplitter(Qt::Horizontal, content);
     splitter->addWidget(results);
     splitter->addWidget(chtOffers);
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    contentLayout->addWidget(splitter, 1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrOffers"));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // The box the keyboard goes to comes into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget *, QWidget *now) {
+        if (now && content->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(btnSaveCsv);
@@ -128,8 +137,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(scroll);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(scroll, 1);
     layout->addLayout(bottom);
 
     // Alt and an offer's number go to its first box.
@@ -141,13 +149,10 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
                 });
     connect(spnHorizon, &QSpinBox::valueChanged, this, [this] { RunGuarded(spnHorizon, [this] { Recalculate(); }); });
     addPanel(start);
-    // The offers at their full height, without a scroll bar of their own.
-    scroll->setMinimumHeight(m_panels.front()->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height() + 4);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Four offers side by side where the screen has room; else the offers scroll sideways.
+    // Four offers side by side and everything below them where the screen has room.
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(screen.width() - 40, std::max(1040, m_panels.front()->sizeHint().width() * MaxOffers + 60)),
-           std::min(screen.height() - 40, 900));
+           std::min(screen.height() - 40, 940));
     Recalculate();
 }
 
