@@ -77,9 +77,10 @@ Value Evaluate(const std::vector<Run> &runs, double amountFinanced, double i)
     Value result{-amountFinanced, 0};
     for (const Run &run : runs) {
         const double n = run.count;
-        // S = Σ_{j<n} v^(t0+j) = v^t0 G, H = Σ_{j<n} j v^j; near i = 0 their limits.
+        // S = Σ_{j<n} v^(t0+j) = v^t0 G, H = Σ_{j<n} j v^j; so near i = 0 that their limits
+        // are within a part in 10^12, the limits.
         double g, h;
-        if (n * i < 1e-9) {
+        if (n * i < 1e-12) {
             g = n;
             h = n * (n - 1) / 2;
         } else {

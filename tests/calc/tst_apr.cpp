@@ -208,7 +208,7 @@ void TestApr::scheduleSweepAgainstReference()
                 const AmortizationSchedule schedule = Amortize(terms);
                 const QDate start = QDate(2027, 3, 1).addDays(-oddDays);
                 const std::vector<AprPayment> payments = SchedulePayments(schedule, start, UnitPeriod::Month);
-                for (Cents charges : {Cents(0), Cents(375000), Cents(1234567)}) {
+                for (Cents charges : {Cents(0), Cents(1), Cents(375000), Cents(1234567)}) {
                     const Cents financed = ToCents(terms.principal) - charges;
                     if (schedule.totalPaid <= financed)
                         continue;
