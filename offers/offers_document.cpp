@@ -18,7 +18,7 @@ const QString FormatName = QStringLiteral("mirelton-offers");
 
 [[noreturn]] void Refuse(const QString &reason)
 {
-    throw EOffersFormat(reason);
+    throw EOffersFile(reason);
 }
 
 QJsonValue Required(const QJsonObject &object, const QString &key, const QString &where)
@@ -251,7 +251,7 @@ OffersDocument ReadOffersFile(const QString &path)
     const QByteArray bytes = file.read(MaxOffersFileBytes + 1);
     try {
         return ParseOffers(bytes);
-    } catch (const EOffersFormat &error) {
+    } catch (const EOffersFile &error) {
         Refuse(Named(path) + QStringLiteral(" cannot be opened as offers: ") + error.message());
     }
 }

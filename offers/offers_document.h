@@ -30,8 +30,8 @@ struct OffersDocument
     int horizonYears = 7;
 };
 
-// Why bytes are no offers document, in a sentence that follows the file's name.
-class EOffersFormat : public Exception
+// Why offers cannot be read or written: a sentence about the bytes, or one naming the file.
+class EOffersFile : public Exception
 {
 public:
     using Exception::Exception;
@@ -42,11 +42,11 @@ QString FrequencyKey(PaymentFrequency frequency);
 QString CompoundingKey(Compounding compounding);
 
 QByteArray OffersJson(const OffersDocument &document);
-// Throws EOffersFormat for anything but a whole document of this version or older whose
-// values all lie in the ranges the window takes.
+// Throws EOffersFile (a sentence to follow the file's name) for anything but a whole document
+// of this version or older whose values all lie in the ranges the window takes.
 OffersDocument ParseOffers(const QByteArray &bytes);
 
-// Reads and writes the file; failures throw EOffersFormat with a message that names the file.
+// Reads and writes the file; failures throw EOffersFile with a message that names the file.
 // Writing goes through a file beside it that takes its place only when complete.
 OffersDocument ReadOffersFile(const QString &path);
 void WriteOffersFile(const QString &path, const OffersDocument &document);

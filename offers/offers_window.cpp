@@ -355,7 +355,7 @@ void TfrmOffers::btnOpenClick()
     OffersDocument opened;
     try {
         opened = ReadOffersFile(name);
-    } catch (const EOffersFormat &error) {
+    } catch (const EOffersFile &error) {
         MessageBox::show({QStringLiteral("Open Offers"), error.message(), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
         return;
@@ -372,7 +372,7 @@ void TfrmOffers::btnSaveClick()
         return;
     try {
         WriteOffersFile(name, document());
-    } catch (const EOffersFormat &error) {
+    } catch (const EOffersFile &error) {
         MessageBox::show({QStringLiteral("Save Offers As"), error.message(), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
     }

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     OffersDocument document;
     try {
         document = ParseOffers(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    } catch (const EOffersFormat &) {
+    } catch (const EOffersFile &) {
         return 0;
     }
     const QByteArray written = OffersJson(document);

@@ -168,7 +168,7 @@ void TestOffersDocument::refused()
     try {
         ParseOffers(bytes);
         QFAIL("a document taken that should be refused");
-    } catch (const EOffersFormat &error) {
+    } catch (const EOffersFile &error) {
         QVERIFY2(error.message().startsWith(reason), qPrintable(error.message()));
     }
 }
@@ -184,7 +184,7 @@ void TestOffersDocument::fileRefusalNamesTheFile()
     try {
         ReadOffersFile(path);
         QFAIL("a cut file read");
-    } catch (const EOffersFormat &error) {
+    } catch (const EOffersFile &error) {
         QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(path)
                                             + QStringLiteral("\" cannot be opened as offers: It is damaged")),
                  qPrintable(error.message()));
@@ -192,7 +192,7 @@ void TestOffersDocument::fileRefusalNamesTheFile()
     try {
         ReadOffersFile(dir.filePath(QStringLiteral("missing.mrtoffers")));
         QFAIL("a missing file read");
-    } catch (const EOffersFormat &error) {
+    } catch (const EOffersFile &error) {
         QVERIFY(error.message().contains(QStringLiteral("missing.mrtoffers\" cannot be read: ")));
     }
 }
@@ -209,7 +209,7 @@ void TestOffersDocument::writtenFileReadsBack()
     try {
         WriteOffersFile(taken, TwoOffers());
         QFAIL("a folder overwritten");
-    } catch (const EOffersFormat &error) {
+    } catch (const EOffersFile &error) {
         QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(taken)
                                             + QStringLiteral("\" could not be written: ")),
                  qPrintable(error.message()));
