@@ -90,7 +90,9 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
         return std::pair{Percent(locale, offers[i].annualPercent), PlainGeneral(offers[i].annualPercent)};
     }, false);
     rows.add(QStringLiteral("Term"), QStringLiteral("term months"), [&](std::size_t i) {
-        return std::pair{YearsAndMonthsText(offers[i].months, locale), QString::number(offers[i].months)};
+        const int months = offers[i].months;
+        return std::pair{locale.toString(months) + (months == 1 ? QStringLiteral(" month") : QStringLiteral(" months")),
+                         QString::number(months)};
     }, false);
     rows.add(QStringLiteral("Frequency"), QStringLiteral("frequency"), [&](std::size_t i) {
         return std::pair{FrequencyName(offers[i].frequency), FrequencyKey(offers[i].frequency)};

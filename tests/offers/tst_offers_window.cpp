@@ -295,6 +295,9 @@ void tst_OffersWindow::csvHoldsTheNumbersShown()
     };
     QCOMPARE(record("payment"), (QStringList{"payment", "1264.14", "1264.14"}));
     QCOMPARE(record("points"), (QStringList{"points", "0.00", "2000.00"}));
+    QCOMPARE(cell("Term", 1), QStringLiteral("360 months"));
+    QCOMPARE(record("term months"), (QStringList{"term months", "360", "360"}));
+    QCOMPARE(record("frequency"), (QStringList{"frequency", "monthly", "monthly"}));
     QCOMPARE(record("apr %").value(1), cell("APR", 1).chopped(1));
     QCOMPARE(record("apr %").value(2), cell("APR", 2).chopped(1));
     QCOMPARE(record("cost after 84 months").value(2), cell("Cost after", 2).remove(u'$').remove(u','));
