@@ -1,6 +1,7 @@
 #include "calc/apr.h"
 
 #include <QCalendar>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -220,11 +221,11 @@ QString AprErrorText(Reason reason)
 {
     switch (reason) {
     case Reason::NothingFinanced:
-        return QStringLiteral("No APR: the points and fees take the whole loan, so nothing is financed.");
+        return QCoreApplication::translate("EAprError", "No APR: the points and fees take the whole loan, so nothing is financed.");
     case Reason::NeverRepaid:
-        return QStringLiteral("No APR: the payments come to less than the amount financed.");
+        return QCoreApplication::translate("EAprError", "No APR: the payments come to less than the amount financed.");
     case Reason::TooHigh:
-        return QStringLiteral("No APR: the rate would be beyond any a loan can have.");
+        return QCoreApplication::translate("EAprError", "No APR: the rate would be beyond any a loan can have.");
     }
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "calc/offer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -32,17 +33,17 @@ constexpr double MaxFee = 1e9;
 QString Problem(const Offer &offer)
 {
     if (!std::isfinite(offer.pointsPercent) || offer.pointsPercent < 0 || offer.pointsPercent > MaxPointsPercent)
-        return QStringLiteral("The points must be from 0 to 100 % of the loan.");
+        return QCoreApplication::translate("Offer", "The points must be from 0 to 100 % of the loan.");
     for (const OfferFee &fee : offer.fees) {
         if (fee.amount < 0)
-            return QStringLiteral("A fee cannot be negative.");
+            return QCoreApplication::translate("Offer", "A fee cannot be negative.");
         if (!std::isfinite(fee.amount) || fee.amount > MaxFee)
-            return QStringLiteral("A fee is too large for a loan.");
+            return QCoreApplication::translate("Offer", "A fee is too large for a loan.");
     }
     if (!offer.loanDate.isValid() || !offer.firstDate.isValid())
-        return QStringLiteral("The offer needs the loan's date and the first payment's date.");
+        return QCoreApplication::translate("Offer", "The offer needs the loan's date and the first payment's date.");
     if (offer.firstDate < offer.loanDate)
-        return QStringLiteral("The first payment cannot come before the loan's date.");
+        return QCoreApplication::translate("Offer", "The first payment cannot come before the loan's date.");
     return QString();
 }
 

@@ -12,9 +12,9 @@
 void TfrmMain::createOffersCommands()
 {
     auto command = [this](const char *name) {
-        auto *action = new QAction(QStringLiteral("&Compare Offers..."), this);
+        auto *action = new QAction(tr("&Compare Offers..."), this);
         action->setObjectName(QLatin1String(name));
-        action->setStatusTip(QStringLiteral(" Compare loan offers by their APR, points, fees and cost over time"));
+        action->setStatusTip(tr(" Compare loan offers by their APR, points, fees and cost over time"));
         connect(action, &QAction::triggered, this, [this, action] { RunGuarded(action, [this] { mnuFileOffersClick(); }); });
         return action;
     };

@@ -93,16 +93,16 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     m_firstDate = DateBox(offer.firstDate, locale, this);
     m_feeName = new QLineEdit(this);
     m_feeName->setMaxLength(MaxOfferNameLength);
-    m_feeName->setPlaceholderText(QStringLiteral("Fee"));
+    m_feeName->setPlaceholderText(tr("Fee"));
     m_feeAmount = MoneyBox(this);
-    m_feeFinanced = new QCheckBox(QStringLiteral("Financed"), this);
-    m_feeCharge = new QCheckBox(QStringLiteral("Finance charge"), this);
+    m_feeFinanced = new QCheckBox(tr("Financed"), this);
+    m_feeCharge = new QCheckBox(tr("Finance charge"), this);
     m_feeCharge->setChecked(true);
-    m_addFee = new QPushButton(QStringLiteral("Add Fee"), this);
+    m_addFee = new QPushButton(tr("Add Fee"), this);
     m_addFee->setAutoDefault(false);
     m_feeList = new QListWidget(this);
     m_feeList->setFixedHeight(m_feeList->fontMetrics().height() * 3 + 8);
-    m_removeFee = new QPushButton(QStringLiteral("Remove Fee"), this);
+    m_removeFee = new QPushButton(tr("Remove Fee"), this);
     m_removeFee->setAutoDefault(false);
     m_removeFee->setEnabled(false);
     m_problem = new QLabel(this);
@@ -121,17 +121,17 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
         grid->addWidget(box, row, 1);
         ++row;
     };
-    addRow(QStringLiteral("Name:"), m_name);
-    addRow(QStringLiteral("Loan amount:"), m_loan);
-    addRow(QStringLiteral("Note rate (%):"), m_rate);
-    addRow(QStringLiteral("Term (months):"), m_term);
-    addRow(QStringLiteral("Payments:"), m_frequency);
-    addRow(QStringLiteral("Compounding:"), m_compounding);
-    addRow(QStringLiteral("Points (%):"), m_points);
-    addRow(QStringLiteral("Loan date:"), m_loanDate);
-    addRow(QStringLiteral("First payment:"), m_firstDate);
-    addRow(QStringLiteral("Fee:"), m_feeName);
-    addRow(QStringLiteral("Amount:"), m_feeAmount);
+    addRow(tr("Name:"), m_name);
+    addRow(tr("Loan amount:"), m_loan);
+    addRow(tr("Note rate (%):"), m_rate);
+    addRow(tr("Term (months):"), m_term);
+    addRow(tr("Payments:"), m_frequency);
+    addRow(tr("Compounding:"), m_compounding);
+    addRow(tr("Points (%):"), m_points);
+    addRow(tr("Loan date:"), m_loanDate);
+    addRow(tr("First payment:"), m_firstDate);
+    addRow(tr("Fee:"), m_feeName);
+    addRow(tr("Amount:"), m_feeAmount);
     auto *flags = new QHBoxLayout;
     flags->addWidget(m_feeFinanced);
     flags->addWidget(m_feeCharge);
@@ -176,30 +176,30 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
 void TOfferPanel::setNumber(int number)
 {
     m_number = number;
-    setTitle(QStringLiteral("Offer %1").arg(number));
+    setTitle(tr("Offer %1").arg(number));
     setObjectName(QStringLiteral("pnlOffer%1").arg(number));
-    const QString offer = QStringLiteral("Offer %1 ").arg(number);
+    const QString offer = tr("Offer %1 ").arg(number);
     auto name = [&](QWidget *widget, const char *objectName, const char *accessible) {
         widget->setObjectName(QLatin1String(objectName) + QString::number(number));
-        widget->setAccessibleName(offer + QLatin1String(accessible));
+        widget->setAccessibleName(offer + tr(accessible));
     };
-    name(m_name, "edtName", "name");
-    name(m_loan, "edtLoan", "loan amount");
-    name(m_rate, "edtRate", "note rate in percent");
-    name(m_term, "edtTerm", "term in months");
-    name(m_frequency, "cmbFrequency", "payments");
-    name(m_compounding, "cmbCompounding", "compounding");
-    name(m_points, "edtPoints", "points in percent of the loan");
-    name(m_loanDate, "dteLoan", "loan date");
-    name(m_firstDate, "dteFirstPayment", "first payment date");
-    name(m_feeName, "edtFeeName", "fee name");
-    name(m_feeAmount, "edtFeeAmount", "fee amount");
-    name(m_feeFinanced, "chkFeeFinanced", "fee financed, added to the loan");
-    name(m_feeCharge, "chkFeeCharge", "fee is a finance charge");
-    name(m_addFee, "btnAddFee", "add fee");
-    name(m_feeList, "lstFees", "fees");
-    name(m_removeFee, "btnRemoveFee", "remove fee");
-    name(m_problem, "lblProblem", "problem");
+    name(m_name, "edtName", QT_TR_NOOP("name"));
+    name(m_loan, "edtLoan", QT_TR_NOOP("loan amount"));
+    name(m_rate, "edtRate", QT_TR_NOOP("note rate in percent"));
+    name(m_term, "edtTerm", QT_TR_NOOP("term in months"));
+    name(m_frequency, "cmbFrequency", QT_TR_NOOP("payments"));
+    name(m_compounding, "cmbCompounding", QT_TR_NOOP("compounding"));
+    name(m_points, "edtPoints", QT_TR_NOOP("points in percent of the loan"));
+    name(m_loanDate, "dteLoan", QT_TR_NOOP("loan date"));
+    name(m_firstDate, "dteFirstPayment", QT_TR_NOOP("first payment date"));
+    name(m_feeName, "edtFeeName", QT_TR_NOOP("fee name"));
+    name(m_feeAmount, "edtFeeAmount", QT_TR_NOOP("fee amount"));
+    name(m_feeFinanced, "chkFeeFinanced", QT_TR_NOOP("fee financed, added to the loan"));
+    name(m_feeCharge, "chkFeeCharge", QT_TR_NOOP("fee is a finance charge"));
+    name(m_addFee, "btnAddFee", QT_TR_NOOP("add fee"));
+    name(m_feeList, "lstFees", QT_TR_NOOP("fees"));
+    name(m_removeFee, "btnRemoveFee", QT_TR_NOOP("remove fee"));
+    name(m_problem, "lblProblem", QT_TR_NOOP("problem"));
 }
 
 Offer TOfferPanel::offer() const
@@ -249,16 +249,16 @@ void TOfferPanel::addFee()
         m_feeAmount->setFocus(Qt::OtherFocusReason);
     }
     if (ToCents(double(m_feeAmount->Value())) <= 0) {
-        MessageBox::information(QStringLiteral("Enter the amount of the fee."));
+        MessageBox::information(tr("Enter the amount of the fee."));
         m_feeAmount->setFocus();
         return;
     }
     if (int(m_fees.size()) >= MaxFeesPerOffer) {
-        MessageBox::information(QStringLiteral("An offer takes at most %1 fees.").arg(m_locale.toString(MaxFeesPerOffer)));
+        MessageBox::information(tr("An offer takes at most %1 fees.").arg(m_locale.toString(MaxFeesPerOffer)));
         return;
     }
     const QString name = m_feeName->text().trimmed();
-    m_fees.push_back({name.isEmpty() ? QStringLiteral("Fee %1").arg(m_fees.size() + 1) : name,
+    m_fees.push_back({name.isEmpty() ? tr("Fee %1").arg(m_fees.size() + 1) : name,
                       double(m_feeAmount->Value()), m_feeFinanced->isChecked(), m_feeCharge->isChecked()});
     m_feeName->clear();
     m_feeAmount->setValue(0);
@@ -284,9 +284,9 @@ void TOfferPanel::showFees()
     m_feeList->clear();
     for (const OfferFee &fee : m_fees) {
         const QString how = QStringLiteral("%1, %2")
-                                .arg(fee.financed ? QStringLiteral("added to the loan") : QStringLiteral("paid at closing"),
-                                     fee.financeCharge ? QStringLiteral("finance charge")
-                                                       : QStringLiteral("no finance charge"));
+                                .arg(fee.financed ? tr("added to the loan") : tr("paid at closing"),
+                                     fee.financeCharge ? tr("finance charge")
+                                                       : tr("no finance charge"));
         m_feeList->addItem(QStringLiteral("%1: %2 (%3)")
                                .arg(fee.name, FormatCurrency(m_locale, double(ToCents(fee.amount)) / 100, GeneralDigits, 2), how));
     }

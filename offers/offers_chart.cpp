@@ -27,7 +27,7 @@ TOffersChart::TOffersChart(const QLocale &locale, QWidget *parent)
     : QWidget(parent)
     , m_locale(locale)
 {
-    setAccessibleName(QStringLiteral("Cost of each offer over time"));
+    setAccessibleName(tr("Cost of each offer over time"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -59,7 +59,7 @@ void TOffersChart::setData(const std::vector<QString> &names, const std::vector<
     m_horizon = horizonMonths;
     QStringList description;
     for (const Mark &mark : m_marks)
-        description << QStringLiteral("%1 catches up in month %2").arg(m_names[mark.offer], m_locale.toString(mark.month));
+        description << tr("%1 catches up in month %2").arg(m_names[mark.offer], m_locale.toString(mark.month));
     setAccessibleDescription(description.join(QStringLiteral("; ")));
     update();
 }
@@ -86,7 +86,7 @@ void TOffersChart::paintEvent(QPaintEvent *)
     }
     painter.setPen(palette().color(QPalette::Text));
     if (!any) {
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No offer to draw"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No offer to draw"));
         return;
     }
     const double step = NiceStep(std::max(1.0, double(high - low) / 100));
@@ -137,7 +137,7 @@ void TOffersChart::paintEvent(QPaintEvent *)
         const double width = metrics.horizontalAdvance(text);
         painter.drawText(QRectF(foot.x() - width / 2 - 1, plot.bottom() + 2, width + 2, line), Qt::AlignCenter, text);
     }
-    const QString years = QStringLiteral("years");
+    const QString years = tr("years");
     painter.drawText(QRectF(plot.left(), plot.bottom() + line, plot.width(), line), Qt::AlignCenter, years);
 
     if (m_horizon > 0 && m_horizon <= months) {
@@ -166,7 +166,7 @@ void TOffersChart::paintEvent(QPaintEvent *)
         painter.setPen(QPen(palette().color(QPalette::Text), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(point, line * 0.4, line * 0.4);
-        const QString text = QStringLiteral("month %1").arg(m_locale.toString(mark.month));
+        const QString text = tr("month %1").arg(m_locale.toString(mark.month));
         const double width = metrics.horizontalAdvance(text) + 2;
         const double left = std::min(point.x() + line * 0.5, plot.right() - width);
         painter.drawText(QRectF(left, point.y() - line * 1.5, width, line), Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -5,6 +5,8 @@
 #include "schedule/schedule_choices.h"
 #include "platform/core/number_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Money(const QLocale &locale, Cents cents)
@@ -60,7 +62,7 @@ private:
 QString OfferDisplayName(const Offer &offer, std::size_t index)
 {
     const QString name = offer.name.trimmed();
-    return name.isEmpty() ? QStringLiteral("Offer %1").arg(index + 1) : name;
+    return name.isEmpty() ? QCoreApplication::translate("OffersComparison", "Offer %1").arg(index + 1) : name;
 }
 
 QString YearsAndMonthsText(int months, const QLocale &locale)
@@ -69,9 +71,9 @@ QString YearsAndMonthsText(int months, const QLocale &locale)
     const int rest = months % 12;
     QStringList parts;
     if (years > 0)
-        parts << locale.toString(years) + (years == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+        parts << locale.toString(years) + (years == 1 ? QCoreApplication::translate("OffersComparison", " year") : QCoreApplication::translate("OffersComparison", " years"));
     if (rest > 0 || years == 0)
-        parts << locale.toString(rest) + (rest == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
+        parts << locale.toString(rest) + (rest == 1 ? QCoreApplication::translate("OffersComparison", " month") : QCoreApplication::translate("OffersComparison", " months"));
     return parts.join(u' ');
 }
 
@@ -84,50 +86,50 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     const int horizon = horizonYears * 12;
     RowBuilder rows(comparison.rows, figures);
     auto money = [&](Cents cents) { return std::pair{Money(locale, cents), PlainCents(cents)}; };
-    rows.add(QStringLiteral("Loan amount"), QStringLiteral("loan amount"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Loan amount"), QStringLiteral("loan amount"),
              [&](std::size_t i) { return money(ToCents(offers[i].loanAmount)); }, false);
-    rows.add(QStringLiteral("Note rate"), QStringLiteral("note rate %"), [&](std::size_t i) {
+    rows.add(QCoreApplication::translate("OffersComparison", "Note rate"), QStringLiteral("note rate %"), [&](std::size_t i) {
         return std::pair{Percent(locale, offers[i].annualPercent), PlainGeneral(offers[i].annualPercent)};
     }, false);
-    rows.add(QStringLiteral("Term"), QStringLiteral("term months"), [&](std::size_t i) {
+    rows.add(QCoreApplication::translate("OffersComparison", "Term"), QStringLiteral("term months"), [&](std::size_t i) {
         const int months = offers[i].months;
-        return std::pair{locale.toString(months) + (months == 1 ? QStringLiteral(" month") : QStringLiteral(" months")),
+        return std::pair{locale.toString(months) + (months == 1 ? QCoreApplication::translate("OffersComparison", " month") : QCoreApplication::translate("OffersComparison", " months")),
                          QString::number(months)};
     }, false);
-    rows.add(QStringLiteral("Frequency"), QStringLiteral("frequency"), [&](std::size_t i) {
+    rows.add(QCoreApplication::translate("OffersComparison", "Frequency"), QStringLiteral("frequency"), [&](std::size_t i) {
         return std::pair{FrequencyName(offers[i].frequency), FrequencyKey(offers[i].frequency)};
     }, false);
-    rows.add(QStringLiteral("Compounding"), QStringLiteral("compounding"), [&](std::size_t i) {
+    rows.add(QCoreApplication::translate("OffersComparison", "Compounding"), QStringLiteral("compounding"), [&](std::size_t i) {
         return std::pair{CompoundingName(offers[i].compounding), CompoundingKey(offers[i].compounding)};
     }, false);
-    rows.add(QStringLiteral("Points"), QStringLiteral("points"), [&](std::size_t i) { return money(figures[i].points); });
-    rows.add(QStringLiteral("Paid at closing"), QStringLiteral("paid at closing"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Points"), QStringLiteral("points"), [&](std::size_t i) { return money(figures[i].points); });
+    rows.add(QCoreApplication::translate("OffersComparison", "Paid at closing"), QStringLiteral("paid at closing"),
              [&](std::size_t i) { return money(figures[i].paidAtClosing); });
-    rows.add(QStringLiteral("Loan with financed fees"), QStringLiteral("note amount"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Loan with financed fees"), QStringLiteral("note amount"),
              [&](std::size_t i) { return money(figures[i].noteAmount); });
-    rows.add(QStringLiteral("Payment"), QStringLiteral("payment"), [&](std::size_t i) { return money(figures[i].payment); });
-    rows.add(QStringLiteral("APR"), QStringLiteral("apr %"), [&](std::size_t i) {
+    rows.add(QCoreApplication::translate("OffersComparison", "Payment"), QStringLiteral("payment"), [&](std::size_t i) { return money(figures[i].payment); });
+    rows.add(QCoreApplication::translate("OffersComparison", "APR"), QStringLiteral("apr %"), [&](std::size_t i) {
         const OfferFigures &f = figures[i];
         if (!f.apr)
-            return std::pair{QStringLiteral("none"), QString()};
+            return std::pair{QCoreApplication::translate("OffersComparison", "none"), QString()};
         return std::pair{locale.toString(*f.apr, 'f', 3) + u'%', QString::number(*f.apr, 'f', 3)};
     });
-    rows.add(QStringLiteral("Amount financed"), QStringLiteral("amount financed"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Amount financed"), QStringLiteral("amount financed"),
              [&](std::size_t i) { return money(figures[i].amountFinanced); });
-    rows.add(QStringLiteral("Finance charge"), QStringLiteral("finance charge"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Finance charge"), QStringLiteral("finance charge"),
              [&](std::size_t i) { return money(figures[i].financeCharge); });
-    rows.add(QStringLiteral("Total of payments"), QStringLiteral("total of payments"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Total of payments"), QStringLiteral("total of payments"),
              [&](std::size_t i) { return money(figures[i].totalOfPayments); });
-    rows.add(QStringLiteral("Total interest"), QStringLiteral("total interest"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Total interest"), QStringLiteral("total interest"),
              [&](std::size_t i) { return money(figures[i].totalInterest); });
     comparison.costRow = int(comparison.rows.size());
-    rows.add(QStringLiteral("Cost after %1").arg(YearsAndMonthsText(horizon, locale)), QStringLiteral("cost after %1 months").arg(horizon),
+    rows.add(QCoreApplication::translate("OffersComparison", "Cost after %1").arg(YearsAndMonthsText(horizon, locale)), QStringLiteral("cost after %1 months").arg(horizon),
              [&](std::size_t i) { return money(figures[i].costAt(horizon)); });
     comparison.cheapest = CheapestAt(figures, horizon);
-    rows.add(QStringLiteral("Cheapest after %1").arg(YearsAndMonthsText(horizon, locale)), QStringLiteral("cheapest"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Cheapest after %1").arg(YearsAndMonthsText(horizon, locale)), QStringLiteral("cheapest"),
              [&](std::size_t i) {
                  const bool cheapest = comparison.cheapest == i;
-                 return std::pair{cheapest ? QStringLiteral("Cheapest") : QString(),
+                 return std::pair{cheapest ? QCoreApplication::translate("OffersComparison", "Cheapest") : QString(),
                                   cheapest ? QStringLiteral("yes") : QStringLiteral("no")};
              });
 
@@ -140,14 +142,14 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
             const QString &dearer = comparison.names[even.dearer];
             const QString &other = comparison.names[even.other];
             if (even.month) {
-                comparison.breakEvens.push_back(QStringLiteral("%1 catches up with %2 in month %3 (after %4) and "
+                comparison.breakEvens.push_back(QCoreApplication::translate("OffersComparison", "%1 catches up with %2 in month %3 (after %4) and "
                                                                "costs less from then on.")
                                                     .arg(dearer, other, locale.toString(*even.month),
                                                          YearsAndMonthsText(*even.month, locale)));
                 comparison.breakEvenRecords.push_back({dearer, other, QString::number(*even.month)});
             } else {
                 comparison.breakEvens.push_back(
-                    QStringLiteral("%1 never costs less than %2.").arg(dearer, other));
+                    QCoreApplication::translate("OffersComparison", "%1 never costs less than %2.").arg(dearer, other));
                 comparison.breakEvenRecords.push_back({dearer, other, QStringLiteral("never")});
             }
         }

@@ -1,6 +1,7 @@
 #include "offers/offers_document.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,7 +26,7 @@ QJsonValue Required(const QJsonObject &object, const QString &key, const QString
 {
     const QJsonValue value = object.value(key);
     if (value.isUndefined())
-        Refuse(QStringLiteral("%1 has no \"%2\".").arg(where, key));
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has no \"%2\".").arg(where, key));
     return value;
 }
 
@@ -34,7 +35,7 @@ double Number(const QJsonObject &object, const QString &key, double low, double 
     const QJsonValue value = Required(object, key, where);
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || !std::isfinite(number) || number < low || number > high)
-        Refuse(QStringLiteral("%1 has a \"%2\" outside %3 to %4.")
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" outside %3 to %4.")
                    .arg(where, key, QString::number(low, 'g', 12), QString::number(high, 'g', 12)));
     return number;
 }
@@ -43,7 +44,7 @@ int Whole(const QJsonObject &object, const QString &key, int low, int high, cons
 {
     const double number = Number(object, key, low, high, where);
     if (number != std::floor(number))
-        Refuse(QStringLiteral("%1 has a \"%2\" that is no whole number.").arg(where, key));
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no whole number.").arg(where, key));
     return int(number);
 }
 
@@ -51,7 +52,7 @@ QString Text(const QJsonObject &object, const QString &key, const QString &where
 {
     const QJsonValue value = Required(object, key, where);
     if (!value.isString() || value.toString().size() > MaxOfferNameLength)
-        Refuse(QStringLiteral("%1 has a \"%2\" that is no name of at most %3 characters.")
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no name of at most %3 characters.")
                    .arg(where, key).arg(MaxOfferNameLength));
     return value.toString();
 }
@@ -60,7 +61,7 @@ bool Flag(const QJsonObject &object, const QString &key, const QString &where)
 {
     const QJsonValue value = Required(object, key, where);
     if (!value.isBool())
-        Refuse(QStringLiteral("%1 has a \"%2\" that is neither true nor false.").arg(where, key));
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is neither true nor false.").arg(where, key));
     return value.toBool();
 }
 
@@ -69,14 +70,14 @@ QDate Date(const QJsonObject &object, const QString &key, const QString &where)
     const QJsonValue value = Required(object, key, where);
     const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
     if (!value.isString() || !date.isValid() || date.year() < 1900 || date.year() > 9999)
-        Refuse(QStringLiteral("%1 has a \"%2\" that is no date from 1900 to 9999.").arg(where, key));
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no date from 1900 to 9999.").arg(where, key));
     return date;
 }
 
 QJsonObject Object(const QJsonValue &value, const QString &where)
 {
     if (!value.isObject())
-        Refuse(QStringLiteral("%1 is no JSON object.").arg(where));
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 is no JSON object.").arg(where));
     return value.toObject();
 }
 
@@ -84,7 +85,7 @@ QJsonArray Array(const QJsonObject &object, const QString &key, qsizetype low, q
 {
     const QJsonValue value = Required(object, key, where);
     if (!value.isArray() || value.toArray().size() < low || value.toArray().size() > high)
-        Refuse(QStringLiteral("%1 has a \"%2\" that is no list of %3 to %4.").arg(where, key).arg(low).arg(high));
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no list of %3 to %4.").arg(where, key).arg(low).arg(high));
     return value.toArray();
 }
 
@@ -117,7 +118,7 @@ Choice ParseChoice(const QJsonObject &object, const QString &key, const std::pai
     QStringList names;
     for (const auto &[choice, name] : keys)
         names << QStringLiteral("\"") + QLatin1String(name) + QStringLiteral("\"");
-    Refuse(QStringLiteral("%1 has a \"%2\" that is none of %3.").arg(where, key, names.join(QStringLiteral(", "))));
+    Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is none of %3.").arg(where, key, names.join(QStringLiteral(", "))));
 }
 
 template <typename Choice, std::size_t N>
@@ -154,10 +155,10 @@ Offer ParseOffer(const QJsonValue &value, const QString &where)
     offer.loanDate = Date(object, QStringLiteral("loanDate"), where);
     offer.firstDate = Date(object, QStringLiteral("firstPaymentDate"), where);
     if (offer.firstDate < offer.loanDate)
-        Refuse(QStringLiteral("%1 has its first payment before the loan's date.").arg(where));
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has its first payment before the loan's date.").arg(where));
     const QJsonArray fees = Array(object, QStringLiteral("fees"), 0, MaxFeesPerOffer, where);
     for (qsizetype i = 0; i < fees.size(); ++i)
-        offer.fees.push_back(ParseFee(fees.at(i), QStringLiteral("%1, fee %2,").arg(where).arg(i + 1)));
+        offer.fees.push_back(ParseFee(fees.at(i), QCoreApplication::translate("OffersDocument", "%1, fee %2,").arg(where).arg(i + 1)));
     return offer;
 }
 
@@ -220,24 +221,24 @@ OffersDocument ParseOffers(const QByteArray &bytes)
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        Refuse(QStringLiteral("It is damaged or cut short (%1 at byte %2).").arg(error.errorString()).arg(error.offset));
+        Refuse(QCoreApplication::translate("OffersDocument", "It is damaged or cut short (%1 at byte %2).").arg(error.errorString()).arg(error.offset));
     if (!json.isObject() || json.object().value(QStringLiteral("format")).toString() != FormatName)
-        Refuse(QStringLiteral("It is no file of offers."));
+        Refuse(QCoreApplication::translate("OffersDocument", "It is no file of offers."));
     const QJsonObject root = json.object();
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
-        Refuse(QStringLiteral("It has no version this program knows."));
+        Refuse(QCoreApplication::translate("OffersDocument", "It has no version this program knows."));
     if (version.toDouble() > OffersFormatVersion)
-        Refuse(QStringLiteral("It was written by a newer version of the program (file version %1; this one reads "
+        Refuse(QCoreApplication::translate("OffersDocument", "It was written by a newer version of the program (file version %1; this one reads "
                               "version %2).")
                    .arg(version.toDouble(), 0, 'f', 0)
                    .arg(OffersFormatVersion));
-    const QString file = QStringLiteral("The file");
+    const QString file = QCoreApplication::translate("OffersDocument", "The file");
     OffersDocument document;
     document.horizonYears = Whole(root, QStringLiteral("horizonYears"), 1, MaxHorizonYears, file);
     const QJsonArray offers = Array(root, QStringLiteral("offers"), 1, MaxOffers, file);
     for (qsizetype i = 0; i < offers.size(); ++i)
-        document.offers.push_back(ParseOffer(offers.at(i), QStringLiteral("Offer %1").arg(i + 1)));
+        document.offers.push_back(ParseOffer(offers.at(i), QCoreApplication::translate("OffersDocument", "Offer %1").arg(i + 1)));
     return document;
 }
 
@@ -245,14 +246,14 @@ OffersDocument ReadOffersFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Refuse(Named(path) + QStringLiteral(" cannot be read: ") + file.errorString());
+        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " cannot be read: ") + file.errorString());
     if (file.size() > MaxOffersFileBytes)
-        Refuse(Named(path) + QStringLiteral(" cannot be opened as offers: it is far too large for a file of offers."));
+        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " cannot be opened as offers: it is far too large for a file of offers."));
     const QByteArray bytes = file.read(MaxOffersFileBytes + 1);
     try {
         return ParseOffers(bytes);
     } catch (const EOffersFile &error) {
-        Refuse(Named(path) + QStringLiteral(" cannot be opened as offers: ") + error.message());
+        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " cannot be opened as offers: ") + error.message());
     }
 }
 
@@ -263,6 +264,6 @@ void WriteOffersFile(const QString &path, const OffersDocument &document)
     if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        Refuse(Named(path) + QStringLiteral(" could not be written: ") + reason);
+        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " could not be written: ") + reason);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "program_info.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr double Left = 45;
@@ -28,7 +30,7 @@ ReportShape Rule(double top)
 
 TQROffers::TQROffers(Clock clock)
 {
-    Rep.ReportTitle = QStringLiteral("Loan Offers");
+    Rep.ReportTitle = QCoreApplication::translate("TQROffers", "Loan Offers");
     Rep.Clock = std::move(clock);
     Rep.BeforePrint = [this] {
         ReportRow = 0;
@@ -37,7 +39,7 @@ TQROffers::TQROffers(Clock clock)
     Rep.OnNeedData = [this] { return RepNeedData(); };
 
     ReportBand &title = Rep.addBand(ReportBand::Type::Title, 172);
-    title.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont))->text = QStringLiteral("Loan Offers Compared");
+    title.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont))->text = QCoreApplication::translate("TQROffers", "Loan Offers Compared");
     lblSubtitle = title.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
     for (std::size_t i = 0; i < lblOwnName.size(); ++i)
         lblOwnName[i] = title.addLabel(MakeReportLabel(QRectF(Left, 82 + 16 * double(i), 0, 14), NormalFont));
@@ -58,14 +60,14 @@ TQROffers::TQROffers(Clock clock)
         QStringLiteral(MRT_PRODUCT_NAME ", " MRT_VERSION);
     footer.addLabel(MakeReportLabel(QRectF(314, 8, 156, 14), NormalFont, ReportAlignment::Center, false))->printDate = true;
     lblPage = footer.addLabel(MakeReportLabel(QRectF(622, 8, 118, 14), NormalFont, ReportAlignment::Right, false));
-    footer.BeforePrint = [this] { lblPage->text = QStringLiteral("Page ") + Rep.Locale.toString(++PageNumber); };
+    footer.BeforePrint = [this] { lblPage->text = QCoreApplication::translate("TQROffers", "Page ") + Rep.Locale.toString(++PageNumber); };
 }
 
 void TQROffers::setData(const OffersComparison &comparison, int horizonYears, const QLocale &locale)
 {
     m_comparison = comparison;
     Rep.Locale = locale;
-    lblSubtitle->text = QStringLiteral("Each offer's cost if the loan ends after %1: everything paid by then, points "
+    lblSubtitle->text = QCoreApplication::translate("TQROffers", "Each offer's cost if the loan ends after %1: everything paid by then, points "
                                        "and fees included, and the balance owing then.")
                             .arg(YearsAndMonthsText(horizonYears * 12, locale));
     std::size_t named = 0;
@@ -73,7 +75,7 @@ void TQROffers::setData(const OffersComparison &comparison, int horizonYears, co
         label->text.clear();
     for (std::size_t i = 0; i < lblName.size(); ++i) {
         const bool offer = i < comparison.names.size();
-        const QString number = QStringLiteral("Offer %1").arg(i + 1);
+        const QString number = QCoreApplication::translate("OffersComparison", "Offer %1").arg(i + 1);
         lblName[i]->text = offer ? number : QString();
         if (offer && comparison.names[i] != number)
             lblOwnName[named++]->text = number + QStringLiteral(": ") + comparison.names[i];

@@ -33,7 +33,7 @@ namespace {
 // The topic on comparing offers in the program's help file.
 constexpr int HelpContext = 81;
 
-const QString FileFilter = QStringLiteral("Loan offers (*.mrtoffers)");
+const char *const FileFilter = QT_TRANSLATE_NOOP("TfrmOffers", "Loan offers (*.mrtoffers)");
 const QString FileSuffix = QStringLiteral("mrtoffers");
 
 QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
@@ -55,7 +55,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     , m_report(std::make_unique<TQROffers>())
 {
     setObjectName(QStringLiteral("frmOffers"));
-    setWindowTitle(QStringLiteral("Compare Offers"));
+    setWindowTitle(tr("Compare Offers"));
     setLocale(locale);
     setSizeGripEnabled(true);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
@@ -66,9 +66,9 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     spnHorizon->setLocale(locale);
     spnHorizon->setRange(1, MaxHorizonYears);
     spnHorizon->setValue(7);
-    spnHorizon->setSuffix(QStringLiteral(" years"));
-    spnHorizon->setAccessibleName(QStringLiteral("Compare the cost after this many years"));
-    auto *horizonLabel = new QLabel(QStringLiteral("Compare af&ter:"), this);
+    spnHorizon->setSuffix(tr(" years"));
+    spnHorizon->setAccessibleName(tr("Compare the cost after this many years"));
+    auto *horizonLabel = new QLabel(tr("Compare af&ter:"), this);
     horizonLabel->setBuddy(spnHorizon);
 
     auto *top = new QHBoxLayout;
@@ -92,7 +92,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
 
     grdComparison = new QTableWidget(this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
-    grdComparison->setAccessibleName(QStringLiteral("Comparison of the offers"));
+    grdComparison->setAccessibleName(tr("Comparison of the offers"));
     grdComparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdComparison->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdComparison->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -160,13 +160,13 @@ TfrmOffers::~TfrmOffers() = default;
 
 void TfrmOffers::createButtons()
 {
-    btnAddOffer = Button("btnAddOffer", QStringLiteral("&Add Offer"), this);
-    btnRemoveOffer = Button("btnRemoveOffer", QStringLiteral("&Remove Offer"), this);
-    btnOpen = Button("btnOpen", QStringLiteral("&Open..."), this);
-    btnSave = Button("btnSave", QStringLiteral("&Save As..."), this);
-    btnSaveCsv = Button("btnSaveCsv", QStringLiteral("Save as CS&V..."), this);
-    btnPrintPreview = Button("btnPrintPreview", QStringLiteral("&Print Preview..."), this);
-    btnClose = Button("btnClose", QStringLiteral("&Close"), this);
+    btnAddOffer = Button("btnAddOffer", tr("&Add Offer"), this);
+    btnRemoveOffer = Button("btnRemoveOffer", tr("&Remove Offer"), this);
+    btnOpen = Button("btnOpen", tr("&Open..."), this);
+    btnSave = Button("btnSave", tr("&Save As..."), this);
+    btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
+    btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
+    btnClose = Button("btnClose", tr("&Close"), this);
     auto guarded = [this](QPushButton *button, void (TfrmOffers::*handler)()) {
         connect(button, &QPushButton::clicked, this,
                 [this, button, handler] { RunGuarded(button, [this, handler] { (this->*handler)(); }); });
@@ -349,14 +349,14 @@ void TfrmOffers::btnRemoveOfferClick()
 void TfrmOffers::btnOpenClick()
 {
     const QString name = FileDialog::getOpenFileName(
-        this, {QStringLiteral("Open Offers"), FileDialog::proposedPath(QString()), FileFilter, FileSuffix});
+        this, {tr("Open Offers"), FileDialog::proposedPath(QString()), tr(FileFilter), FileSuffix});
     if (name.isEmpty())
         return;
     OffersDocument opened;
     try {
         opened = ReadOffersFile(name);
     } catch (const EOffersFile &error) {
-        MessageBox::show({QStringLiteral("Open Offers"), error.message(), MessageBox::Icon::Warning,
+        MessageBox::show({tr("Open Offers"), error.message(), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
         return;
     }
@@ -366,21 +366,21 @@ void TfrmOffers::btnOpenClick()
 void TfrmOffers::btnSaveClick()
 {
     const QString name = FileDialog::getSaveFileName(
-        this, {QStringLiteral("Save Offers As"), FileDialog::proposedPath(QStringLiteral("Loan Offers.mrtoffers")),
-               FileFilter, FileSuffix});
+        this, {tr("Save Offers As"), FileDialog::proposedPath(tr("Loan Offers.mrtoffers")),
+               tr(FileFilter), FileSuffix});
     if (name.isEmpty())
         return;
     try {
         WriteOffersFile(name, document());
     } catch (const EOffersFile &error) {
-        MessageBox::show({QStringLiteral("Save Offers As"), error.message(), MessageBox::Icon::Warning,
+        MessageBox::show({tr("Save Offers As"), error.message(), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
     }
 }
 
 void TfrmOffers::btnSaveCsvClick()
 {
-    SaveCsvFile(this, QStringLiteral("Save Comparison as CSV"), QStringLiteral("Loan Offers.csv"),
+    SaveCsvFile(this, tr("Save Comparison as CSV"), tr("Loan Offers.csv"),
                 ComparisonCsv(m_comparison));
 }
 
@@ -388,10 +388,10 @@ void TfrmOffers::btnPrintPreviewClick()
 {
     m_report->setData(m_comparison, spnHorizon->value(), m_locale);
     m_report->Rep.PageLayout = CurrentPrinter().pageLayout();
-    m_report->Rep.ProgressCaption = QStringLiteral("Preparing Page");
+    m_report->Rep.ProgressCaption = tr("Preparing Page");
     m_report->Rep.OnPreview = [this] {
         TfrmPreview preview(m_report->Rep, this);
-        preview.setPdfName(QStringLiteral("Loan Offers.pdf"));
+        preview.setPdfName(tr("Loan Offers.pdf"));
         preview.ShowModal();
     };
     m_report->Rep.Preview();

@@ -97,7 +97,7 @@ QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedu
     const std::optional<double> apr = ScheduleApr(terms, plain);
     QString text = TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5")
                        .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent),
-                            apr ? AprText(*apr, locale) : QStringLiteral("none"), Months(locale, terms.months),
+                            apr ? AprText(*apr, locale) : TQRSchedule::tr("none"), Months(locale, terms.months),
                             MoneyText(locale, plain.levelPayment));
     if (terms.frequency != PaymentFrequency::Monthly)
         text += u' ' + FrequencyPhrase(terms.frequency);
