@@ -200,6 +200,13 @@ void TOfferPanel::setNumber(int number)
     name(m_feeList, "lstFees", QT_TR_NOOP("fees"));
     name(m_removeFee, "btnRemoveFee", QT_TR_NOOP("remove fee"));
     name(m_problem, "lblProblem", QT_TR_NOOP("problem"));
+    // Each caption after the box it names: "lblEdtLoan2".
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (const QWidget *box = label->buddy()) {
+            QString boxName = box->objectName();
+            boxName[0] = boxName.at(0).toUpper();
+            label->setObjectName(QStringLiteral("lbl") + boxName);
+        }
 }
 
 Offer TOfferPanel::offer() const

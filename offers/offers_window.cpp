@@ -69,6 +69,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     spnHorizon->setSuffix(tr(" years"));
     spnHorizon->setAccessibleName(tr("Compare the cost after this many years"));
     auto *horizonLabel = new QLabel(tr("Compare af&ter:"), this);
+    horizonLabel->setObjectName(QStringLiteral("lblHorizon"));
     horizonLabel->setBuddy(spnHorizon);
 
     auto *top = new QHBoxLayout;
@@ -84,6 +85,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     // The offers above their comparison, all in one area that scrolls where the screen is
     // too small for them.
     auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContent"));
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     m_panelRow = new QHBoxLayout;
@@ -103,6 +105,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     lblBreakEven->setWordWrap(true);
     lblBreakEven->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *results = new QWidget(this);
+    results->setObjectName(QStringLiteral("pnlResults"));
     auto *resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     resultsLayout->addWidget(grdComparison, 1);
@@ -111,6 +114,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     chtOffers = new TOffersChart(locale, this);
     chtOffers->setObjectName(QStringLiteral("chtOffers"));
     auto *splitter = new QSplitter(Qt::Horizontal, content);
+    splitter->setObjectName(QStringLiteral("splResults"));
     splitter->addWidget(results);
     splitter->addWidget(chtOffers);
     splitter->setChildrenCollapsible(false);

@@ -5,6 +5,7 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
+#include "offers/offers_window.h"
 #include "platform/print/report.h"
 #include "platform/widgets/application.h"
 #include "print/preview_window.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -112,6 +114,7 @@ private slots:
     void mainWindowTextsFit();
     void smallWindows();
     void scheduleWindow();
+    void offersWindow();
     void helpFileInTheLanguage();
 
 private:
@@ -227,6 +230,32 @@ void tst_Languages::scheduleWindow()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+// The offers window with all four offers, fees in the first, and their comparison.
+void tst_Languages::offersWindow()
+{
+    Offer start;
+    start.loanAmount = 200000;
+    start.annualPercent = 6.5;
+    start.months = 360;
+    start.pointsPercent = 2;
+    start.fees = {{QStringLiteral("Origination"), 1500, false, true}, {QStringLiteral("Appraisal"), 500, true, false}};
+    start.loanDate = QDate(2026, 12, 22);
+    start.firstDate = QDate(2027, 2, 1);
+    TfrmOffers window(start, QLocale());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), TfrmOffers::tr("Compare Offers"));
+    QCOMPARE(window.windowTitle() == QLatin1String("Compare Offers"), m_language.isEmpty());
+    auto *add = Child<QPushButton>(&window, "btnAddOffer");
+    while (add->isEnabled())
+        add->click();
+    QVERIFY(Child<QWidget>(&window, "pnlOffer4")->isVisible());
+    // The new offers' layouts settle, as they have by the time a person looks.
+    QCoreApplication::processEvents();
+    CheckTextsFit(window);
+    CheckButtonKeys(window);
 }
 
 namespace {
