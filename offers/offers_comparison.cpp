@@ -71,9 +71,9 @@ QString YearsAndMonthsText(int months, const QLocale &locale)
     const int rest = months % 12;
     QStringList parts;
     if (years > 0)
-        parts << locale.toString(years) + (years == 1 ? QCoreApplication::translate("OffersComparison", " year") : QCoreApplication::translate("OffersComparison", " years"));
+        parts << locale.toString(years) + (years == 1 ? QCoreApplication::translate("OffersComparison", " year", "after") : QCoreApplication::translate("OffersComparison", " years", "after"));
     if (rest > 0 || years == 0)
-        parts << locale.toString(rest) + (rest == 1 ? QCoreApplication::translate("OffersComparison", " month") : QCoreApplication::translate("OffersComparison", " months"));
+        parts << locale.toString(rest) + (rest == 1 ? QCoreApplication::translate("OffersComparison", " month", "after") : QCoreApplication::translate("OffersComparison", " months", "after"));
     return parts.join(u' ');
 }
 

@@ -253,14 +253,6 @@
         <translation>Angebot %1</translation>
     </message>
     <message>
-        <source> year</source>
-        <translation> Jahr</translation>
-    </message>
-    <message>
-        <source> years</source>
-        <translation> Jahre</translation>
-    </message>
-    <message>
         <source> month</source>
         <translation> Monat</translation>
     </message>
@@ -347,6 +339,26 @@
     <message>
         <source>%1 never costs less than %2.</source>
         <translation>%1 kostet nie weniger als %2.</translation>
+    </message>
+    <message>
+        <source> year</source>
+        <comment>after</comment>
+        <translation> Jahr</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <comment>after</comment>
+        <translation> Jahren</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <comment>after</comment>
+        <translation> Monat</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <comment>after</comment>
+        <translation> Monaten</translation>
     </message>
 </context>
 <context>

@@ -253,14 +253,6 @@
         <translation>Oferta %1</translation>
     </message>
     <message>
-        <source> year</source>
-        <translation> año</translation>
-    </message>
-    <message>
-        <source> years</source>
-        <translation> años</translation>
-    </message>
-    <message>
         <source> month</source>
         <translation> mes</translation>
     </message>
@@ -347,6 +339,26 @@
     <message>
         <source>%1 never costs less than %2.</source>
         <translation>%1 nunca cuesta menos que %2.</translation>
+    </message>
+    <message>
+        <source> year</source>
+        <comment>after</comment>
+        <translation> año</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <comment>after</comment>
+        <translation> años</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <comment>after</comment>
+        <translation> mes</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <comment>after</comment>
+        <translation> meses</translation>
     </message>
 </context>
 <context>

@@ -253,14 +253,6 @@
         <translation>Offre %1</translation>
     </message>
     <message>
-        <source> year</source>
-        <translation> an</translation>
-    </message>
-    <message>
-        <source> years</source>
-        <translation> ans</translation>
-    </message>
-    <message>
         <source> month</source>
         <translation> mois</translation>
     </message>
@@ -347,6 +339,26 @@
     <message>
         <source>%1 never costs less than %2.</source>
         <translation>%1 ne coûte jamais moins cher que %2.</translation>
+    </message>
+    <message>
+        <source> year</source>
+        <comment>after</comment>
+        <translation> an</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <comment>after</comment>
+        <translation> ans</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <comment>after</comment>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <comment>after</comment>
+        <translation> mois</translation>
     </message>
 </context>
 <context>
