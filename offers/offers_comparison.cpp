@@ -81,8 +81,11 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
                                int horizonYears, const QLocale &locale)
 {
     OffersComparison comparison;
-    for (std::size_t i = 0; i < offers.size(); ++i)
+    for (std::size_t i = 0; i < offers.size(); ++i) {
         comparison.names.push_back(OfferDisplayName(offers[i], i));
+        const QString own = offers[i].name.trimmed();
+        comparison.csvNames.push_back(own.isEmpty() ? QStringLiteral("Offer %1").arg(i + 1) : own);
+    }
     const int horizon = horizonYears * 12;
     RowBuilder rows(comparison.rows, figures);
     auto money = [&](Cents cents) { return std::pair{Money(locale, cents), PlainCents(cents)}; };
@@ -146,11 +149,13 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
                                                                "costs less from then on.")
                                                     .arg(dearer, other, locale.toString(*even.month),
                                                          YearsAndMonthsText(*even.month, locale)));
-                comparison.breakEvenRecords.push_back({dearer, other, QString::number(*even.month)});
+                comparison.breakEvenRecords.push_back(
+                    {comparison.csvNames[even.dearer], comparison.csvNames[even.other], QString::number(*even.month)});
             } else {
                 comparison.breakEvens.push_back(
                     QCoreApplication::translate("OffersComparison", "%1 never costs less than %2.").arg(dearer, other));
-                comparison.breakEvenRecords.push_back({dearer, other, QStringLiteral("never")});
+                comparison.breakEvenRecords.push_back(
+                    {comparison.csvNames[even.dearer], comparison.csvNames[even.other], QStringLiteral("never")});
             }
         }
     return comparison;
@@ -160,7 +165,7 @@ QByteArray ComparisonCsv(const OffersComparison &comparison)
 {
     std::vector<QStringList> records;
     QStringList header{QStringLiteral("item")};
-    for (const QString &name : comparison.names)
+    for (const QString &name : comparison.csvNames)
         header << name;
     records.push_back(header);
     for (const ComparisonRow &row : comparison.rows) {

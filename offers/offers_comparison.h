@@ -24,6 +24,8 @@ struct ComparisonRow
 struct OffersComparison
 {
     std::vector<QString> names;
+    // The names in CSV: an offer without a name of its own is "Offer n" in English there.
+    std::vector<QString> csvNames;
     std::vector<ComparisonRow> rows;
     std::optional<std::size_t> cheapest;
     int costRow = -1; // the row of the cost over the horizon

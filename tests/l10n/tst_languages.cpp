@@ -5,6 +5,7 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
+#include "offers/offers_comparison.h"
 #include "offers/offers_window.h"
 #include "platform/print/report.h"
 #include "platform/widgets/application.h"
@@ -115,6 +116,7 @@ private slots:
     void smallWindows();
     void scheduleWindow();
     void offersWindow();
+    void offersCsvStaysEnglish();
     void helpFileInTheLanguage();
 
 private:
@@ -256,6 +258,32 @@ void tst_Languages::offersWindow()
     QCoreApplication::processEvents();
     CheckTextsFit(window);
     CheckButtonKeys(window);
+}
+
+// Programs read the comparison's CSV: its header and row names are English in every language,
+// an offer without a name of its own included, while the window shows the language's words.
+void tst_Languages::offersCsvStaysEnglish()
+{
+    Offer first;
+    first.loanAmount = 200000;
+    first.annualPercent = 6.5;
+    first.loanDate = QDate(2026, 12, 22);
+    first.firstDate = QDate(2027, 1, 22);
+    Offer second = first;
+    second.name = QStringLiteral("Two points");
+    second.annualPercent = 6;
+    second.pointsPercent = 2;
+    const std::vector<Offer> offers{first, second};
+    std::vector<OfferFigures> figures;
+    for (const Offer &offer : offers)
+        figures.push_back(FiguresOf(offer, QLocale()));
+    const OffersComparison comparison = CompareOffers(offers, figures, 7, QLocale());
+    QCOMPARE(comparison.names.front() == QLatin1String("Offer 1"), m_language.isEmpty());
+    const QStringList lines = QString::fromUtf8(ComparisonCsv(comparison)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), QStringLiteral("item,Offer 1,Two points"));
+    for (const char *line : {"frequency,monthly,monthly", "compounding,with each payment,with each payment",
+                             "apr %,6.500,6.189", "cheapest,no,yes", "break-even,Two points,Offer 1,48"})
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
 }
 
 namespace {
