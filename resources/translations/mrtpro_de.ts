@@ -1938,7 +1938,7 @@ bisher</translation>
     </message>
     <message>
         <source>&amp;Remove Offer</source>
-        <translation>Angebot &amp;entfernen</translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
@@ -1946,7 +1946,7 @@ bisher</translation>
     </message>
     <message>
         <source>&amp;Save As...</source>
-        <translation>&amp;Speichern unter...</translation>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
         <source>Save as CS&amp;V...</source>
