@@ -149,6 +149,7 @@ TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget
     createMenus();
     createPrinting();
     createScheduleCommands();
+    createOffersCommands();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();

@@ -89,6 +89,8 @@ public:
     void grdLSDblClick(int column, int row);
     void mnuEditCopyClick();
     void mnuFileSaveTableClick();
+    // A fresh comparison of offers, the first of them the loan in the centre of the table.
+    void mnuFileOffersClick();
 
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
@@ -151,6 +153,8 @@ private:
     QAction *mnuFileSaveTable = nullptr;
     QAction *mnuFileSchedule = nullptr;
     QAction *mnuPopSchedule = nullptr; // the cell the pop-up was opened on
+    QAction *mnuFileOffers = nullptr;
+    QAction *mnuPopOffers = nullptr;
     QAction *mnuFilePrinterSetup = nullptr; // also btnPrinterSetup
     QAction *actDisclaim = nullptr;         // btnDisclaim alone
     QMenu *mnuInternet = nullptr;
@@ -214,6 +218,7 @@ private:
     void createMenus();
     void createPrinting();
     void createScheduleCommands();
+    void createOffersCommands();
     void attachPopup(QWidget *widget);
     // Opens the pop-up menu; its schedule item takes `cell`.
     void popUp(const QPoint &globalPos, const QPoint &cell);

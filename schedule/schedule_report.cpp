@@ -1,5 +1,6 @@
 #include "schedule/schedule_report.h"
 
+#include "calc/apr.h"
 #include "platform/core/date_text.h"
 #include "platform/core/number_text.h"
 #include "program_info.h"
@@ -91,11 +92,13 @@ QString FinePercent(const QLocale &locale, long double percent)
 
 } // namespace
 
-QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
+QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &plain, const QLocale &locale)
 {
-    QString text = TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4")
+    const std::optional<double> apr = ScheduleApr(terms, plain);
+    QString text = TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5")
                        .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent),
-                            Months(locale, terms.months), MoneyText(locale, schedule.levelPayment));
+                            apr ? AprText(*apr, locale) : TQRSchedule::tr("none"), Months(locale, terms.months),
+                            MoneyText(locale, plain.levelPayment));
     if (terms.frequency != PaymentFrequency::Monthly)
         text += u' ' + FrequencyPhrase(terms.frequency);
     if (terms.amortizationMonths > terms.months)
@@ -270,7 +273,7 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
 {
     m_data = data;
     Rep.Locale = locale;
-    lblLoan->text = LoanSummaryText(data.terms, data.schedule, locale);
+    lblLoan->text = LoanSummaryText(data.terms, data.plain, locale);
     lblDates->text = DatesText(data.terms, data.schedule, locale);
     lblTotals->text = TotalsText(data.schedule, locale);
     lblExtras->text = ExtrasText(data.terms, locale);

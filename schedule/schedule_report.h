@@ -75,8 +75,8 @@ QString OneOffText(const OneOffExtra &extra, bool monthly, const QLocale &locale
 QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale);
 // What the extras save against the plain schedule, or an empty text without extras.
 QString SavingsText(const AmortizationSchedule &schedule, const AmortizationSchedule &plain, const QLocale &locale);
-// The loan in one line: amount, rate, months and payment.
-QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
+// The loan in one line: amount, rate and APR (of the plain schedule), months and payment.
+QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &plain, const QLocale &locale);
 // Total of payments and total interest.
 QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale);
 // The first payment's date, the payoff date and the months (or payments) it takes.

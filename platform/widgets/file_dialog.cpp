@@ -24,6 +24,21 @@ QString FileDialog::getSaveFileName(QWidget *parent, const Request &request)
     return dialog.selectedFiles().constFirst();
 }
 
+QString FileDialog::getOpenFileName(QWidget *parent, const Request &request)
+{
+    if (Recorder *recorder = Recorder::current()) {
+        recorder->requests.append(request);
+        return recorder->answers.isEmpty() ? QString() : recorder->answers.takeFirst();
+    }
+
+    QFileDialog dialog(parent, request.caption, request.suggestedName, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString FileDialog::proposedPath(const QString &fileName, QStandardPaths::StandardLocation kind)
 {
     // The desktop names such a folder even where none was ever made.

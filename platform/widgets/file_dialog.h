@@ -23,6 +23,8 @@ public:
 
     // The chosen file name, or an empty text when the user cancelled.
     static QString getSaveFileName(QWidget *parent, const Request &request);
+    // The same for a file to open, which must exist; `suggestedName` is the folder to start in.
+    static QString getOpenFileName(QWidget *parent, const Request &request);
 
     // Where a save dialog proposes `fileName`: in the user's folder of that kind (documents,
     // unless another is named) where it exists, else in the home folder, so that accepting the

@@ -15,6 +15,21 @@
     </message>
 </context>
 <context>
+    <name>EAprError</name>
+    <message>
+        <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
+        <translation>Kein effektiver Jahreszins: Disagio und Gebühren verbrauchen das ganze Darlehen, es wird nichts finanziert.</translation>
+    </message>
+    <message>
+        <source>No APR: the payments come to less than the amount financed.</source>
+        <translation>Kein effektiver Jahreszins: Die Raten ergeben weniger als den Nettodarlehensbetrag.</translation>
+    </message>
+    <message>
+        <source>No APR: the rate would be beyond any a loan can have.</source>
+        <translation>Kein effektiver Jahreszins: Der Zins läge jenseits dessen, was ein Darlehen haben kann.</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -206,6 +221,231 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Offer</name>
+    <message>
+        <source>The points must be from 0 to 100 % of the loan.</source>
+        <translation>Das Disagio muss zwischen 0 und 100 % des Darlehens liegen.</translation>
+    </message>
+    <message>
+        <source>A fee cannot be negative.</source>
+        <translation>Eine Gebühr kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>A fee is too large for a loan.</source>
+        <translation>Eine Gebühr ist zu hoch für ein Darlehen.</translation>
+    </message>
+    <message>
+        <source>The offer needs the loan&apos;s date and the first payment&apos;s date.</source>
+        <translation>Das Angebot braucht das Darlehensdatum und das Datum der ersten Rate.</translation>
+    </message>
+    <message>
+        <source>The first payment cannot come before the loan&apos;s date.</source>
+        <translation>Die erste Rate kann nicht vor dem Darlehensdatum liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>OffersComparison</name>
+    <message>
+        <source>Offer %1</source>
+        <translation>Angebot %1</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <translation> Monat</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Note rate</source>
+        <translation>Nominalzins</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Zahlungsweise</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Verzinsung</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Disagio (Punkte)</translation>
+    </message>
+    <message>
+        <source>Paid at closing</source>
+        <translation>Bei Auszahlung gezahlt</translation>
+    </message>
+    <message>
+        <source>Loan with financed fees</source>
+        <translation>Darlehen mit mitfinanzierten Gebühren</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Nettodarlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation>Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation>Summe der Raten</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Cost after %1</source>
+        <translation>Kosten nach %1</translation>
+    </message>
+    <message>
+        <source>Cheapest after %1</source>
+        <translation>Am günstigsten nach %1</translation>
+    </message>
+    <message>
+        <source>Cheapest</source>
+        <translation>Am günstigsten</translation>
+    </message>
+    <message>
+        <source>%1 catches up with %2 in month %3 (after %4) and costs less from then on.</source>
+        <translation>%1 holt %2 in Monat %3 ein (nach %4) und kostet von da an weniger.</translation>
+    </message>
+    <message>
+        <source>%1 never costs less than %2.</source>
+        <translation>%1 kostet nie weniger als %2.</translation>
+    </message>
+    <message>
+        <source> year</source>
+        <comment>after</comment>
+        <translation> Jahr</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <comment>after</comment>
+        <translation> Jahren</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <comment>after</comment>
+        <translation> Monat</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <comment>after</comment>
+        <translation> Monaten</translation>
+    </message>
+</context>
+<context>
+    <name>OffersDocument</name>
+    <message>
+        <source>%1 has no &quot;%2&quot;.</source>
+        <translation>%1 hat kein „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
+        <translation>%1 hat ein „%2“ außerhalb von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
+        <translation>%1 hat ein „%2“, das keine ganze Zahl ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
+        <translation>%1 hat ein „%2“, das kein Name aus höchstens %3 Zeichen ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
+        <translation>%1 hat ein „%2“, das weder true noch false ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
+        <translation>%1 hat ein „%2“, das kein Datum von 1900 bis 9999 ist.</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON object.</source>
+        <translation>%1 ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
+        <translation>%1 hat ein „%2“, das keine Liste mit %3 bis %4 Einträgen ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
+        <translation>%1 hat ein „%2“, das keines von %3 ist.</translation>
+    </message>
+    <message>
+        <source>%1 has its first payment before the loan&apos;s date.</source>
+        <translation>%1 hat seine erste Rate vor dem Darlehensdatum.</translation>
+    </message>
+    <message>
+        <source>%1, fee %2,</source>
+        <translation>%1, Gebühr %2,</translation>
+    </message>
+    <message>
+        <source>It is damaged or cut short (%1 at byte %2).</source>
+        <translation>Sie ist beschädigt oder abgeschnitten (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It is no file of offers.</source>
+        <translation>Sie ist keine Angebotsdatei.</translation>
+    </message>
+    <message>
+        <source>It has no version this program knows.</source>
+        <translation>Sie hat keine Version, die dieses Programm kennt.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
+        <translation>Sie wurde von einer neueren Version des Programms geschrieben (Dateiversion %1; diese liest Version %2).</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation>Angebot %1</translation>
+    </message>
+    <message>
+        <source> cannot be read: </source>
+        <translation> kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source> cannot be opened as offers: it is far too large for a file of offers.</source>
+        <translation> kann nicht als Angebote geöffnet werden: Sie ist viel zu groß für eine Angebotsdatei.</translation>
+    </message>
+    <message>
+        <source> cannot be opened as offers: </source>
+        <translation> kann nicht als Angebote geöffnet werden: </translation>
+    </message>
+    <message>
+        <source> could not be written: </source>
+        <translation> konnte nicht geschrieben werden: </translation>
     </message>
 </context>
 <context>
@@ -473,6 +713,219 @@
     </message>
 </context>
 <context>
+    <name>TOfferPanel</name>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>Financed</source>
+        <translation>Mitfinanziert</translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation>Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>Add Fee</source>
+        <translation>Gebühr hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Fee</source>
+        <translation>Gebühr entfernen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Loan amount:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Note rate (%):</source>
+        <translation>Nominalzins (%):</translation>
+    </message>
+    <message>
+        <source>Term (months):</source>
+        <translation>Laufzeit (Monate):</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Raten:</translation>
+    </message>
+    <message>
+        <source>Compounding:</source>
+        <translation>Verzinsung:</translation>
+    </message>
+    <message>
+        <source>Points (%):</source>
+        <translation>Disagio (Punkte, %):</translation>
+    </message>
+    <message>
+        <source>Loan date:</source>
+        <translation>Darlehensdatum:</translation>
+    </message>
+    <message>
+        <source>First payment:</source>
+        <translation>Erste Rate:</translation>
+    </message>
+    <message>
+        <source>Fee:</source>
+        <translation>Gebühr:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Betrag:</translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation>Angebot %1</translation>
+    </message>
+    <message>
+        <source>Offer %1 </source>
+        <translation>Angebot %1: </translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>loan amount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>note rate in percent</source>
+        <translation>Nominalzins in Prozent</translation>
+    </message>
+    <message>
+        <source>term in months</source>
+        <translation>Laufzeit in Monaten</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>compounding</source>
+        <translation>Verzinsung</translation>
+    </message>
+    <message>
+        <source>points in percent of the loan</source>
+        <translation>Disagio in Prozent des Darlehens</translation>
+    </message>
+    <message>
+        <source>loan date</source>
+        <translation>Darlehensdatum</translation>
+    </message>
+    <message>
+        <source>first payment date</source>
+        <translation>Datum der ersten Rate</translation>
+    </message>
+    <message>
+        <source>fee name</source>
+        <translation>Name der Gebühr</translation>
+    </message>
+    <message>
+        <source>fee amount</source>
+        <translation>Betrag der Gebühr</translation>
+    </message>
+    <message>
+        <source>fee financed, added to the loan</source>
+        <translation>Gebühr mitfinanziert, zum Darlehen geschlagen</translation>
+    </message>
+    <message>
+        <source>fee is a finance charge</source>
+        <translation>Gebühr zählt zu den Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>add fee</source>
+        <translation>Gebühr hinzufügen</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>remove fee</source>
+        <translation>Gebühr entfernen</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the fee.</source>
+        <translation>Geben Sie den Betrag der Gebühr ein.</translation>
+    </message>
+    <message>
+        <source>An offer takes at most %1 fees.</source>
+        <translation>Ein Angebot nimmt höchstens %1 Gebühren auf.</translation>
+    </message>
+    <message>
+        <source>Fee %1</source>
+        <translation>Gebühr %1</translation>
+    </message>
+    <message>
+        <source>added to the loan</source>
+        <translation>zum Darlehen geschlagen</translation>
+    </message>
+    <message>
+        <source>paid at closing</source>
+        <translation>bei Auszahlung gezahlt</translation>
+    </message>
+    <message>
+        <source>finance charge</source>
+        <translation>Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>no finance charge</source>
+        <translation>keine Finanzierungskosten</translation>
+    </message>
+</context>
+<context>
+    <name>TOffersChart</name>
+    <message>
+        <source>Cost of each offer over time</source>
+        <translation>Kosten jedes Angebots im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>%1 catches up in month %2</source>
+        <translation>%1 holt in Monat %2 auf</translation>
+    </message>
+    <message>
+        <source>No offer to draw</source>
+        <translation>Kein Angebot zu zeichnen</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>Monat %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQROffers</name>
+    <message>
+        <source>Loan Offers</source>
+        <translation>Darlehensangebote</translation>
+    </message>
+    <message>
+        <source>Loan Offers Compared</source>
+        <translation>Darlehensangebote im Vergleich</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Seite </translation>
+    </message>
+    <message>
+        <source>Each offer&apos;s cost if the loan ends after %1: everything paid by then, points and fees included, and the balance owing then.</source>
+        <translation>Kosten jedes Angebots, wenn das Darlehen nach %1 endet: alles bis dahin Gezahlte, Disagio und Gebühren eingeschlossen, und die dann verbleibende Restschuld.</translation>
+    </message>
+</context>
+<context>
     <name>TQRPaymentChart</name>
     <message>
         <source>of Results</source>
@@ -584,10 +1037,6 @@
     <message>
         <source> and </source>
         <translation> und </translation>
-    </message>
-    <message>
-        <source>Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4</source>
-        <translation>Darlehensbetrag: %1    Zinssatz: %2    Laufzeit: %3    Rate: %4</translation>
     </message>
     <message>
         <source>    Amortization: </source>
@@ -708,6 +1157,14 @@
     <message>
         <source>%1 at %2 over %3, %4 %5</source>
         <translation>%1 zu %2 über %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5</source>
+        <translation>Darlehensbetrag: %1    Zinssatz: %2    Effektiver Jahreszins: %3    Laufzeit: %4    Rate: %5</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1896,97 @@ bisher</translation>
     <message>
         <source>Spread Table.csv</source>
         <translation>Ergebnistabelle.csv</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Offers...</source>
+        <translation>Angebote &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source> Compare loan offers by their APR, points, fees and cost over time</source>
+        <translation> Darlehensangebote nach effektivem Jahreszins, Disagio, Gebühren und Kosten im Zeitverlauf vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOffers</name>
+    <message>
+        <source>Loan offers (*.mrtoffers)</source>
+        <translation>Darlehensangebote (*.mrtoffers)</translation>
+    </message>
+    <message>
+        <source>Compare Offers</source>
+        <translation>Angebote vergleichen</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> Jahren</translation>
+    </message>
+    <message>
+        <source>Compare the cost after this many years</source>
+        <translation>Kosten nach so vielen Jahren vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare af&amp;ter:</source>
+        <translation>Vergleich &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Comparison of the offers</source>
+        <translation>Vergleich der Angebote</translation>
+    </message>
+    <message>
+        <source>&amp;Add Offer</source>
+        <translation>&amp;Angebot hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Offer</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>Sei&amp;tenansicht...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sc&amp;hließen</translation>
+    </message>
+    <message>
+        <source>Open Offers</source>
+        <translation>Angebote öffnen</translation>
+    </message>
+    <message>
+        <source>Save Offers As</source>
+        <translation>Angebote speichern unter</translation>
+    </message>
+    <message>
+        <source>Loan Offers.mrtoffers</source>
+        <translation>Darlehensangebote.mrtoffers</translation>
+    </message>
+    <message>
+        <source>Save Comparison as CSV</source>
+        <translation>Vergleich als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Loan Offers.csv</source>
+        <translation>Darlehensangebote.csv</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Seite wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Loan Offers.pdf</source>
+        <translation>Darlehensangebote.pdf</translation>
     </message>
 </context>
 <context>

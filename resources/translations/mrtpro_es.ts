@@ -15,6 +15,21 @@
     </message>
 </context>
 <context>
+    <name>EAprError</name>
+    <message>
+        <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
+        <translation>Sin TAE: los puntos y comisiones absorben todo el préstamo, no se financia nada.</translation>
+    </message>
+    <message>
+        <source>No APR: the payments come to less than the amount financed.</source>
+        <translation>Sin TAE: las cuotas suman menos que el importe financiado.</translation>
+    </message>
+    <message>
+        <source>No APR: the rate would be beyond any a loan can have.</source>
+        <translation>Sin TAE: el tipo superaría cualquiera que pueda tener un préstamo.</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -206,6 +221,231 @@
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>Offer</name>
+    <message>
+        <source>The points must be from 0 to 100 % of the loan.</source>
+        <translation>Los puntos deben estar entre el 0 y el 100 % del préstamo.</translation>
+    </message>
+    <message>
+        <source>A fee cannot be negative.</source>
+        <translation>Una comisión no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>A fee is too large for a loan.</source>
+        <translation>Una comisión es demasiado alta para un préstamo.</translation>
+    </message>
+    <message>
+        <source>The offer needs the loan&apos;s date and the first payment&apos;s date.</source>
+        <translation>La oferta necesita la fecha del préstamo y la fecha de la primera cuota.</translation>
+    </message>
+    <message>
+        <source>The first payment cannot come before the loan&apos;s date.</source>
+        <translation>La primera cuota no puede ser anterior a la fecha del préstamo.</translation>
+    </message>
+</context>
+<context>
+    <name>OffersComparison</name>
+    <message>
+        <source>Offer %1</source>
+        <translation>Oferta %1</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <translation> mes</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> meses</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Note rate</source>
+        <translation>Tipo nominal</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Periodicidad</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalización</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Paid at closing</source>
+        <translation>Pagado a la firma</translation>
+    </message>
+    <message>
+        <source>Loan with financed fees</source>
+        <translation>Préstamo con comisiones financiadas</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Importe financiado</translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation>Coste financiero</translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation>Total de las cuotas</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Cost after %1</source>
+        <translation>Coste tras %1</translation>
+    </message>
+    <message>
+        <source>Cheapest after %1</source>
+        <translation>La más barata tras %1</translation>
+    </message>
+    <message>
+        <source>Cheapest</source>
+        <translation>La más barata</translation>
+    </message>
+    <message>
+        <source>%1 catches up with %2 in month %3 (after %4) and costs less from then on.</source>
+        <translation>%1 alcanza a %2 en el mes %3 (tras %4) y cuesta menos a partir de entonces.</translation>
+    </message>
+    <message>
+        <source>%1 never costs less than %2.</source>
+        <translation>%1 nunca cuesta menos que %2.</translation>
+    </message>
+    <message>
+        <source> year</source>
+        <comment>after</comment>
+        <translation> año</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <comment>after</comment>
+        <translation> años</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <comment>after</comment>
+        <translation> mes</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <comment>after</comment>
+        <translation> meses</translation>
+    </message>
+</context>
+<context>
+    <name>OffersDocument</name>
+    <message>
+        <source>%1 has no &quot;%2&quot;.</source>
+        <translation>%1 no tiene «%2».</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
+        <translation>%1 tiene un «%2» fuera de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
+        <translation>%1 tiene un «%2» que no es un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
+        <translation>%1 tiene un «%2» que no es un nombre de %3 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
+        <translation>%1 tiene un «%2» que no es ni true ni false.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
+        <translation>%1 tiene un «%2» que no es una fecha de 1900 a 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON object.</source>
+        <translation>%1 no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
+        <translation>%1 tiene un «%2» que no es una lista de %3 a %4 elementos.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
+        <translation>%1 tiene un «%2» que no es ninguno de %3.</translation>
+    </message>
+    <message>
+        <source>%1 has its first payment before the loan&apos;s date.</source>
+        <translation>%1 tiene su primera cuota antes de la fecha del préstamo.</translation>
+    </message>
+    <message>
+        <source>%1, fee %2,</source>
+        <translation>%1, comisión %2,</translation>
+    </message>
+    <message>
+        <source>It is damaged or cut short (%1 at byte %2).</source>
+        <translation>Está dañado o cortado (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <source>It is no file of offers.</source>
+        <translation>No es un archivo de ofertas.</translation>
+    </message>
+    <message>
+        <source>It has no version this program knows.</source>
+        <translation>No tiene ninguna versión que este programa conozca.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
+        <translation>Lo escribió una versión más reciente del programa (versión del archivo %1; esta lee la versión %2).</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>El archivo</translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation>La oferta %1</translation>
+    </message>
+    <message>
+        <source> cannot be read: </source>
+        <translation> no se puede leer: </translation>
+    </message>
+    <message>
+        <source> cannot be opened as offers: it is far too large for a file of offers.</source>
+        <translation> no se puede abrir como ofertas: es demasiado grande para un archivo de ofertas.</translation>
+    </message>
+    <message>
+        <source> cannot be opened as offers: </source>
+        <translation> no se puede abrir como ofertas: </translation>
+    </message>
+    <message>
+        <source> could not be written: </source>
+        <translation> no se pudo escribir: </translation>
     </message>
 </context>
 <context>
@@ -473,6 +713,219 @@
     </message>
 </context>
 <context>
+    <name>TOfferPanel</name>
+    <message>
+        <source>Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Financed</source>
+        <translation>Financiada</translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation>Coste financiero</translation>
+    </message>
+    <message>
+        <source>Add Fee</source>
+        <translation>Añadir comisión</translation>
+    </message>
+    <message>
+        <source>Remove Fee</source>
+        <translation>Quitar comisión</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Loan amount:</source>
+        <translation>Importe del préstamo:</translation>
+    </message>
+    <message>
+        <source>Note rate (%):</source>
+        <translation>Tipo nominal (%):</translation>
+    </message>
+    <message>
+        <source>Term (months):</source>
+        <translation>Plazo (meses):</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Cuotas:</translation>
+    </message>
+    <message>
+        <source>Compounding:</source>
+        <translation>Capitalización:</translation>
+    </message>
+    <message>
+        <source>Points (%):</source>
+        <translation>Puntos (%):</translation>
+    </message>
+    <message>
+        <source>Loan date:</source>
+        <translation>Fecha del préstamo:</translation>
+    </message>
+    <message>
+        <source>First payment:</source>
+        <translation>Primera cuota:</translation>
+    </message>
+    <message>
+        <source>Fee:</source>
+        <translation>Comisión:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Importe:</translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation>Oferta %1</translation>
+    </message>
+    <message>
+        <source>Offer %1 </source>
+        <translation>Oferta %1: </translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>loan amount</source>
+        <translation>importe del préstamo</translation>
+    </message>
+    <message>
+        <source>note rate in percent</source>
+        <translation>tipo nominal en porcentaje</translation>
+    </message>
+    <message>
+        <source>term in months</source>
+        <translation>plazo en meses</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>cuotas</translation>
+    </message>
+    <message>
+        <source>compounding</source>
+        <translation>capitalización</translation>
+    </message>
+    <message>
+        <source>points in percent of the loan</source>
+        <translation>puntos en porcentaje del préstamo</translation>
+    </message>
+    <message>
+        <source>loan date</source>
+        <translation>fecha del préstamo</translation>
+    </message>
+    <message>
+        <source>first payment date</source>
+        <translation>fecha de la primera cuota</translation>
+    </message>
+    <message>
+        <source>fee name</source>
+        <translation>nombre de la comisión</translation>
+    </message>
+    <message>
+        <source>fee amount</source>
+        <translation>importe de la comisión</translation>
+    </message>
+    <message>
+        <source>fee financed, added to the loan</source>
+        <translation>comisión financiada, sumada al préstamo</translation>
+    </message>
+    <message>
+        <source>fee is a finance charge</source>
+        <translation>la comisión es coste financiero</translation>
+    </message>
+    <message>
+        <source>add fee</source>
+        <translation>añadir comisión</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>comisiones</translation>
+    </message>
+    <message>
+        <source>remove fee</source>
+        <translation>quitar comisión</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the fee.</source>
+        <translation>Introduzca el importe de la comisión.</translation>
+    </message>
+    <message>
+        <source>An offer takes at most %1 fees.</source>
+        <translation>Una oferta admite como máximo %1 comisiones.</translation>
+    </message>
+    <message>
+        <source>Fee %1</source>
+        <translation>Comisión %1</translation>
+    </message>
+    <message>
+        <source>added to the loan</source>
+        <translation>sumada al préstamo</translation>
+    </message>
+    <message>
+        <source>paid at closing</source>
+        <translation>pagada a la firma</translation>
+    </message>
+    <message>
+        <source>finance charge</source>
+        <translation>coste financiero</translation>
+    </message>
+    <message>
+        <source>no finance charge</source>
+        <translation>sin coste financiero</translation>
+    </message>
+</context>
+<context>
+    <name>TOffersChart</name>
+    <message>
+        <source>Cost of each offer over time</source>
+        <translation>Coste de cada oferta a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>%1 catches up in month %2</source>
+        <translation>%1 alcanza en el mes %2</translation>
+    </message>
+    <message>
+        <source>No offer to draw</source>
+        <translation>Ninguna oferta que dibujar</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>mes %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQROffers</name>
+    <message>
+        <source>Loan Offers</source>
+        <translation>Ofertas de préstamo</translation>
+    </message>
+    <message>
+        <source>Loan Offers Compared</source>
+        <translation>Ofertas de préstamo comparadas</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Página </translation>
+    </message>
+    <message>
+        <source>Each offer&apos;s cost if the loan ends after %1: everything paid by then, points and fees included, and the balance owing then.</source>
+        <translation>Coste de cada oferta si el préstamo termina tras %1: todo lo pagado hasta entonces, puntos y comisiones incluidos, y el saldo pendiente en ese momento.</translation>
+    </message>
+</context>
+<context>
     <name>TQRPaymentChart</name>
     <message>
         <source>of Results</source>
@@ -584,10 +1037,6 @@
     <message>
         <source> and </source>
         <translation> y </translation>
-    </message>
-    <message>
-        <source>Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4</source>
-        <translation>Importe del préstamo: %1    Tipo de interés: %2    Plazo: %3    Cuota: %4</translation>
     </message>
     <message>
         <source>    Amortization: </source>
@@ -708,6 +1157,14 @@
     <message>
         <source>%1 at %2 over %3, %4 %5</source>
         <translation>%1 al %2 a %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5</source>
+        <translation>Importe del préstamo: %1    Tipo de interés: %2    TAE: %3    Plazo: %4    Cuota: %5</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1896,97 @@ acumulado</translation>
     <message>
         <source>Spread Table.csv</source>
         <translation>Tabla de resultados.csv</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Offers...</source>
+        <translation>Co&amp;mparar ofertas...</translation>
+    </message>
+    <message>
+        <source> Compare loan offers by their APR, points, fees and cost over time</source>
+        <translation> Comparar ofertas de préstamo por su TAE, puntos, comisiones y coste a lo largo del tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOffers</name>
+    <message>
+        <source>Loan offers (*.mrtoffers)</source>
+        <translation>Ofertas de préstamo (*.mrtoffers)</translation>
+    </message>
+    <message>
+        <source>Compare Offers</source>
+        <translation>Comparar ofertas</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> años</translation>
+    </message>
+    <message>
+        <source>Compare the cost after this many years</source>
+        <translation>Comparar el coste tras este número de años</translation>
+    </message>
+    <message>
+        <source>Compare af&amp;ter:</source>
+        <translation>Comparar &amp;tras:</translation>
+    </message>
+    <message>
+        <source>Comparison of the offers</source>
+        <translation>Comparación de las ofertas</translation>
+    </message>
+    <message>
+        <source>&amp;Add Offer</source>
+        <translation>&amp;Añadir oferta</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Offer</source>
+        <translation>&amp;Quitar oferta</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Guardar como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>Vista &amp;preliminar...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Open Offers</source>
+        <translation>Abrir ofertas</translation>
+    </message>
+    <message>
+        <source>Save Offers As</source>
+        <translation>Guardar ofertas como</translation>
+    </message>
+    <message>
+        <source>Loan Offers.mrtoffers</source>
+        <translation>Ofertas de préstamo.mrtoffers</translation>
+    </message>
+    <message>
+        <source>Save Comparison as CSV</source>
+        <translation>Guardar la comparación como CSV</translation>
+    </message>
+    <message>
+        <source>Loan Offers.csv</source>
+        <translation>Ofertas de préstamo.csv</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Preparando la página</translation>
+    </message>
+    <message>
+        <source>Loan Offers.pdf</source>
+        <translation>Ofertas de préstamo.pdf</translation>
     </message>
 </context>
 <context>

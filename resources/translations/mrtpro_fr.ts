@@ -15,6 +15,21 @@
     </message>
 </context>
 <context>
+    <name>EAprError</name>
+    <message>
+        <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
+        <translation>Pas de TAEG&#xa0;: les points et frais absorbent tout le prêt, rien n&apos;est financé.</translation>
+    </message>
+    <message>
+        <source>No APR: the payments come to less than the amount financed.</source>
+        <translation>Pas de TAEG&#xa0;: les échéances totalisent moins que le montant financé.</translation>
+    </message>
+    <message>
+        <source>No APR: the rate would be beyond any a loan can have.</source>
+        <translation>Pas de TAEG&#xa0;: le taux dépasserait tout ce qu&apos;un prêt peut avoir.</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -206,6 +221,231 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Offer</name>
+    <message>
+        <source>The points must be from 0 to 100 % of the loan.</source>
+        <translation>Les points doivent être compris entre 0 et 100&#xa0;% du prêt.</translation>
+    </message>
+    <message>
+        <source>A fee cannot be negative.</source>
+        <translation>Des frais ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>A fee is too large for a loan.</source>
+        <translation>Des frais sont trop élevés pour un prêt.</translation>
+    </message>
+    <message>
+        <source>The offer needs the loan&apos;s date and the first payment&apos;s date.</source>
+        <translation>L&apos;offre a besoin de la date du prêt et de la date de la première échéance.</translation>
+    </message>
+    <message>
+        <source>The first payment cannot come before the loan&apos;s date.</source>
+        <translation>La première échéance ne peut pas précéder la date du prêt.</translation>
+    </message>
+</context>
+<context>
+    <name>OffersComparison</name>
+    <message>
+        <source>Offer %1</source>
+        <translation>Offre %1</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Note rate</source>
+        <translation>Taux nominal</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Paid at closing</source>
+        <translation>Payé à la signature</translation>
+    </message>
+    <message>
+        <source>Loan with financed fees</source>
+        <translation>Prêt avec frais financés</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation>Montant financé</translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation>Coût du crédit</translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation>Total des échéances</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Cost after %1</source>
+        <translation>Coût après %1</translation>
+    </message>
+    <message>
+        <source>Cheapest after %1</source>
+        <translation>La moins chère après %1</translation>
+    </message>
+    <message>
+        <source>Cheapest</source>
+        <translation>La moins chère</translation>
+    </message>
+    <message>
+        <source>%1 catches up with %2 in month %3 (after %4) and costs less from then on.</source>
+        <translation>%1 rattrape %2 au mois %3 (après %4) et coûte moins cher ensuite.</translation>
+    </message>
+    <message>
+        <source>%1 never costs less than %2.</source>
+        <translation>%1 ne coûte jamais moins cher que %2.</translation>
+    </message>
+    <message>
+        <source> year</source>
+        <comment>after</comment>
+        <translation> an</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <comment>after</comment>
+        <translation> ans</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <comment>after</comment>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <comment>after</comment>
+        <translation> mois</translation>
+    </message>
+</context>
+<context>
+    <name>OffersDocument</name>
+    <message>
+        <source>%1 has no &quot;%2&quot;.</source>
+        <translation>%1 n&apos;a pas de «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» hors de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nom d&apos;au plus %3 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est ni true ni false.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une date de 1900 à 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON object.</source>
+        <translation>%1 n&apos;est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une liste de %3 à %4 éléments.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est aucun de %3.</translation>
+    </message>
+    <message>
+        <source>%1 has its first payment before the loan&apos;s date.</source>
+        <translation>%1 a sa première échéance avant la date du prêt.</translation>
+    </message>
+    <message>
+        <source>%1, fee %2,</source>
+        <translation>%1, frais %2,</translation>
+    </message>
+    <message>
+        <source>It is damaged or cut short (%1 at byte %2).</source>
+        <translation>Il est endommagé ou tronqué (%1 à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>It is no file of offers.</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;offres.</translation>
+    </message>
+    <message>
+        <source>It has no version this program knows.</source>
+        <translation>Il n&apos;a aucune version que ce programme connaisse.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
+        <translation>Il a été écrit par une version plus récente du programme (version du fichier %1&#xa0;; celle-ci lit la version %2).</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Le fichier</translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation>L&apos;offre %1</translation>
+    </message>
+    <message>
+        <source> cannot be read: </source>
+        <translation> ne peut pas être lu&#xa0;: </translation>
+    </message>
+    <message>
+        <source> cannot be opened as offers: it is far too large for a file of offers.</source>
+        <translation> ne peut pas être ouvert comme offres&#xa0;: il est bien trop grand pour un fichier d&apos;offres.</translation>
+    </message>
+    <message>
+        <source> cannot be opened as offers: </source>
+        <translation> ne peut pas être ouvert comme offres&#xa0;: </translation>
+    </message>
+    <message>
+        <source> could not be written: </source>
+        <translation> n&apos;a pas pu être écrit&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -473,6 +713,219 @@
     </message>
 </context>
 <context>
+    <name>TOfferPanel</name>
+    <message>
+        <source>Fee</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Financed</source>
+        <translation>Financés</translation>
+    </message>
+    <message>
+        <source>Finance charge</source>
+        <translation>Coût du crédit</translation>
+    </message>
+    <message>
+        <source>Add Fee</source>
+        <translation>Ajouter les frais</translation>
+    </message>
+    <message>
+        <source>Remove Fee</source>
+        <translation>Retirer les frais</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loan amount:</source>
+        <translation>Montant du prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Note rate (%):</source>
+        <translation>Taux nominal (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term (months):</source>
+        <translation>Durée (mois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Échéances&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Compounding:</source>
+        <translation>Capitalisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Points (%):</source>
+        <translation>Points (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loan date:</source>
+        <translation>Date du prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First payment:</source>
+        <translation>Première échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fee:</source>
+        <translation>Frais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Montant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation>Offre %1</translation>
+    </message>
+    <message>
+        <source>Offer %1 </source>
+        <translation>Offre %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>loan amount</source>
+        <translation>montant du prêt</translation>
+    </message>
+    <message>
+        <source>note rate in percent</source>
+        <translation>taux nominal en pour cent</translation>
+    </message>
+    <message>
+        <source>term in months</source>
+        <translation>durée en mois</translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation>échéances</translation>
+    </message>
+    <message>
+        <source>compounding</source>
+        <translation>capitalisation</translation>
+    </message>
+    <message>
+        <source>points in percent of the loan</source>
+        <translation>points en pour cent du prêt</translation>
+    </message>
+    <message>
+        <source>loan date</source>
+        <translation>date du prêt</translation>
+    </message>
+    <message>
+        <source>first payment date</source>
+        <translation>date de la première échéance</translation>
+    </message>
+    <message>
+        <source>fee name</source>
+        <translation>nom des frais</translation>
+    </message>
+    <message>
+        <source>fee amount</source>
+        <translation>montant des frais</translation>
+    </message>
+    <message>
+        <source>fee financed, added to the loan</source>
+        <translation>frais financés, ajoutés au prêt</translation>
+    </message>
+    <message>
+        <source>fee is a finance charge</source>
+        <translation>frais inclus dans le coût du crédit</translation>
+    </message>
+    <message>
+        <source>add fee</source>
+        <translation>ajouter les frais</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>frais</translation>
+    </message>
+    <message>
+        <source>remove fee</source>
+        <translation>retirer les frais</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problème</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the fee.</source>
+        <translation>Saisissez le montant des frais.</translation>
+    </message>
+    <message>
+        <source>An offer takes at most %1 fees.</source>
+        <translation>Une offre accepte au plus %1 frais.</translation>
+    </message>
+    <message>
+        <source>Fee %1</source>
+        <translation>Frais %1</translation>
+    </message>
+    <message>
+        <source>added to the loan</source>
+        <translation>ajoutés au prêt</translation>
+    </message>
+    <message>
+        <source>paid at closing</source>
+        <translation>payés à la signature</translation>
+    </message>
+    <message>
+        <source>finance charge</source>
+        <translation>coût du crédit</translation>
+    </message>
+    <message>
+        <source>no finance charge</source>
+        <translation>hors coût du crédit</translation>
+    </message>
+</context>
+<context>
+    <name>TOffersChart</name>
+    <message>
+        <source>Cost of each offer over time</source>
+        <translation>Coût de chaque offre dans le temps</translation>
+    </message>
+    <message>
+        <source>%1 catches up in month %2</source>
+        <translation>%1 rattrape au mois %2</translation>
+    </message>
+    <message>
+        <source>No offer to draw</source>
+        <translation>Aucune offre à tracer</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation>mois %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQROffers</name>
+    <message>
+        <source>Loan Offers</source>
+        <translation>Offres de prêt</translation>
+    </message>
+    <message>
+        <source>Loan Offers Compared</source>
+        <translation>Offres de prêt comparées</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source>Each offer&apos;s cost if the loan ends after %1: everything paid by then, points and fees included, and the balance owing then.</source>
+        <translation>Coût de chaque offre si le prêt prend fin après %1&#xa0;: tout ce qui a été payé jusque-là, points et frais compris, et le capital restant dû à cette date.</translation>
+    </message>
+</context>
+<context>
     <name>TQRPaymentChart</name>
     <message>
         <source>of Results</source>
@@ -584,10 +1037,6 @@
     <message>
         <source> and </source>
         <translation> et </translation>
-    </message>
-    <message>
-        <source>Loan Amount: %1    Interest Rate: %2    Term: %3    Payment: %4</source>
-        <translation>Montant du prêt&#xa0;: %1    Taux d&apos;intérêt&#xa0;: %2    Durée&#xa0;: %3    Échéance&#xa0;: %4</translation>
     </message>
     <message>
         <source>    Amortization: </source>
@@ -708,6 +1157,14 @@
     <message>
         <source>%1 at %2 over %3, %4 %5</source>
         <translation>%1 à %2 sur %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5</source>
+        <translation>Montant du prêt&#xa0;: %1    Taux d&apos;intérêt&#xa0;: %2    TAEG&#xa0;: %3    Durée&#xa0;: %4    Échéance&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1896,97 @@ cumulé</translation>
     <message>
         <source>Spread Table.csv</source>
         <translation>Tableau des résultats.csv</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Offers...</source>
+        <translation>C&amp;omparer les offres...</translation>
+    </message>
+    <message>
+        <source> Compare loan offers by their APR, points, fees and cost over time</source>
+        <translation> Comparer des offres de prêt par leur TAEG, leurs points, leurs frais et leur coût dans le temps</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOffers</name>
+    <message>
+        <source>Loan offers (*.mrtoffers)</source>
+        <translation>Offres de prêt (*.mrtoffers)</translation>
+    </message>
+    <message>
+        <source>Compare Offers</source>
+        <translation>Comparer les offres</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <translation> ans</translation>
+    </message>
+    <message>
+        <source>Compare the cost after this many years</source>
+        <translation>Comparer le coût après ce nombre d&apos;années</translation>
+    </message>
+    <message>
+        <source>Compare af&amp;ter:</source>
+        <translation>Comparer a&amp;près&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Comparison of the offers</source>
+        <translation>Comparaison des offres</translation>
+    </message>
+    <message>
+        <source>&amp;Add Offer</source>
+        <translation>&amp;Ajouter une offre</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Offer</source>
+        <translation>&amp;Retirer l&apos;offre</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V...</source>
+        <translation>Enregistrer en CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>Aperçu avant &amp;impression...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>F&amp;ermer</translation>
+    </message>
+    <message>
+        <source>Open Offers</source>
+        <translation>Ouvrir des offres</translation>
+    </message>
+    <message>
+        <source>Save Offers As</source>
+        <translation>Enregistrer les offres sous</translation>
+    </message>
+    <message>
+        <source>Loan Offers.mrtoffers</source>
+        <translation>Offres de prêt.mrtoffers</translation>
+    </message>
+    <message>
+        <source>Save Comparison as CSV</source>
+        <translation>Enregistrer la comparaison en CSV</translation>
+    </message>
+    <message>
+        <source>Loan Offers.csv</source>
+        <translation>Offres de prêt.csv</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Préparation de la page</translation>
+    </message>
+    <message>
+        <source>Loan Offers.pdf</source>
+        <translation>Offres de prêt.pdf</translation>
     </message>
 </context>
 <context>

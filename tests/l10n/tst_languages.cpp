@@ -5,6 +5,8 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
+#include "offers/offers_comparison.h"
+#include "offers/offers_window.h"
 #include "platform/print/report.h"
 #include "platform/widgets/application.h"
 #include "print/preview_window.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -112,6 +115,8 @@ private slots:
     void mainWindowTextsFit();
     void smallWindows();
     void scheduleWindow();
+    void offersWindow();
+    void offersCsvStaysEnglish();
     void helpFileInTheLanguage();
 
 private:
@@ -227,6 +232,58 @@ void tst_Languages::scheduleWindow()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+// The offers window with all four offers, fees in the first, and their comparison.
+void tst_Languages::offersWindow()
+{
+    Offer start;
+    start.loanAmount = 200000;
+    start.annualPercent = 6.5;
+    start.months = 360;
+    start.pointsPercent = 2;
+    start.fees = {{QStringLiteral("Origination"), 1500, false, true}, {QStringLiteral("Appraisal"), 500, true, false}};
+    start.loanDate = QDate(2026, 12, 22);
+    start.firstDate = QDate(2027, 2, 1);
+    TfrmOffers window(start, QLocale());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), TfrmOffers::tr("Compare Offers"));
+    QCOMPARE(window.windowTitle() == QLatin1String("Compare Offers"), m_language.isEmpty());
+    auto *add = Child<QPushButton>(&window, "btnAddOffer");
+    while (add->isEnabled())
+        add->click();
+    QVERIFY(Child<QWidget>(&window, "pnlOffer4")->isVisible());
+    // The new offers' layouts settle, as they have by the time a person looks.
+    QCoreApplication::processEvents();
+    CheckTextsFit(window);
+    CheckButtonKeys(window);
+}
+
+// Programs read the comparison's CSV: its header and row names are English in every language,
+// an offer without a name of its own included, while the window shows the language's words.
+void tst_Languages::offersCsvStaysEnglish()
+{
+    Offer first;
+    first.loanAmount = 200000;
+    first.annualPercent = 6.5;
+    first.loanDate = QDate(2026, 12, 22);
+    first.firstDate = QDate(2027, 1, 22);
+    Offer second = first;
+    second.name = QStringLiteral("Two points");
+    second.annualPercent = 6;
+    second.pointsPercent = 2;
+    const std::vector<Offer> offers{first, second};
+    std::vector<OfferFigures> figures;
+    for (const Offer &offer : offers)
+        figures.push_back(FiguresOf(offer, QLocale()));
+    const OffersComparison comparison = CompareOffers(offers, figures, 7, QLocale());
+    QCOMPARE(comparison.names.front() == QLatin1String("Offer 1"), m_language.isEmpty());
+    const QStringList lines = QString::fromUtf8(ComparisonCsv(comparison)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), QStringLiteral("item,Offer 1,Two points"));
+    for (const char *line : {"frequency,monthly,monthly", "compounding,with each payment,with each payment",
+                             "apr %,6.500,6.189", "cheapest,no,yes", "break-even,Two points,Offer 1,48"})
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -106,7 +107,8 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
         auto *schedule = qobject_cast<TfrmSchedule *>(&dialog);
         if (!schedule)
             return;
-        loan = Child<QLabel>(schedule, "lblLoan")->text();
+        // The APR depends on today's date, which sets the days to the first payment.
+        loan = Child<QLabel>(schedule, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
         // The first payment falls on the first of next month, and the table ends at 0.00.
         if (Child<QDateEdit>(schedule, "dteFirstPayment")->date() != FirstOfNextMonth(QDate::currentDate()))
             loan = QStringLiteral("wrong first date");
@@ -127,7 +129,7 @@ void tst_ScheduleCommands::menus()
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     const qsizetype schedule = file.indexOf(QStringLiteral("Amortization &Schedule..."));
     QVERIFY2(schedule > 0, qPrintable(file.join(u'|')));
-    QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "Amortization &Schedule...", "Save Table &As...", "-", "E&xit"}));
+    QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "Amortization &Schedule...", "&Compare Offers...", "Save Table &As...", "-", "E&xit"}));
 
     QStringList bar;
     for (QAction *action : Child<QMenuBar>(w.get(), "MainMenu1")->actions())

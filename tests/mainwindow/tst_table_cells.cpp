@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -196,7 +197,8 @@ QString tst_TableCells::scheduleOpenedBy(const std::function<void()> &step)
     ModalDriver driver;
     driver.steps << [&](QDialog &dialog) {
         if (dialog.objectName() == QLatin1String("frmSchedule"))
-            loan = Child<QLabel>(&dialog, "lblLoan")->text();
+            // The APR depends on today's date, which sets the days to the first payment.
+            loan = Child<QLabel>(&dialog, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
     };
     step();
     if (QApplication::activePopupWidget())

@@ -59,6 +59,8 @@ private slots:
     void extraEveryMonth();
     void oneOffExtrasAddAndRemove();
     void firstPaymentDate();
+    void aprCountsFromTheLoanDate_data();
+    void aprCountsFromTheLoanDate();
     void paymentBelowInterestSaysWhy();
     void monthOutOfRange();
     void saveCsv();
@@ -143,8 +145,10 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QCOMPARE(first, (QStringList{"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "", "$99,942.47"}));
     QCOMPARE(cell(359, 2), QStringLiteral("$787.67"));
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
+    // The loan starts today, ten days before the first payment, which pays a whole month's
+    // interest: the APR lies above the note rate.
     QCOMPARE(Child<QLabel>(w.get(), "lblLoan")->text(),
-             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
+             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.804%    Term: 360 months    Payment: $786.70"));
     QCOMPARE(Child<QLabel>(w.get(), "lblTotals")->text(),
              QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
     QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(),
@@ -222,6 +226,29 @@ void tst_ScheduleWindow::firstPaymentDate()
     Child<QDateEdit>(w.get(), "dteFirstPayment")->setDate(QDate(2027, 3, 15));
     QCOMPARE(cell(0, 1), QStringLiteral("3/15/2027"));
     QCOMPARE(cell(359, 1), QStringLiteral("2/15/2057"));
+}
+
+void tst_ScheduleWindow::aprCountsFromTheLoanDate_data()
+{
+    QTest::addColumn<QDate>("loanDate");
+    QTest::addColumn<QString>("apr");
+    // A full month before the first payment: the note rate, as its payments' cents allow.
+    QTest::newRow("a month before") << QDate(2026, 12, 1) << QStringLiteral("APR: 8.750%");
+    // Ten days: a month's interest for a third of a month.
+    QTest::newRow("ten days before") << QDate(2026, 12, 22) << QStringLiteral("APR: 8.804%");
+    // Two months, yet one month's interest: below the note rate.
+    QTest::newRow("two months before") << QDate(2026, 11, 1) << QStringLiteral("APR: 8.671%");
+}
+
+void tst_ScheduleWindow::aprCountsFromTheLoanDate()
+{
+    QFETCH(QDate, loanDate);
+    QFETCH(QString, apr);
+    auto *date = Child<QDateEdit>(w.get(), "dteLoanDate");
+    date->setFocus();
+    date->setDate(loanDate);
+    const QString loan = Child<QLabel>(w.get(), "lblLoan")->text();
+    QVERIFY2(loan.contains(QStringLiteral("Interest Rate: 8.75%    ") + apr), qPrintable(loan));
 }
 
 void tst_ScheduleWindow::paymentBelowInterestSaysWhy()

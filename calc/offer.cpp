@@ -1,0 +1,151 @@
+#include "calc/offer.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The fees' whole cents, those added to the loan and those that are finance charges.
+struct FeeSums
+{
+    Cents financed = 0;
+    Cents paid = 0;
+    Cents financeCharges = 0;
+};
+
+FeeSums SumFees(const std::vector<OfferFee> &fees)
+{
+    FeeSums sums;
+    for (const OfferFee &fee : fees) {
+        const Cents cents = ToCents(fee.amount);
+        (fee.financed ? sums.financed : sums.paid) += cents;
+        if (fee.financeCharge)
+            sums.financeCharges += cents;
+    }
+    return sums;
+}
+
+// The largest points a lender charges are a few percent; beyond the loan itself they are a typing slip.
+constexpr double MaxPointsPercent = 100;
+constexpr double MaxFee = 1e9;
+
+QString Problem(const Offer &offer)
+{
+    if (!std::isfinite(offer.pointsPercent) || offer.pointsPercent < 0 || offer.pointsPercent > MaxPointsPercent)
+        return QCoreApplication::translate("Offer", "The points must be from 0 to 100 % of the loan.");
+    for (const OfferFee &fee : offer.fees) {
+        if (fee.amount < 0)
+            return QCoreApplication::translate("Offer", "A fee cannot be negative.");
+        if (!std::isfinite(fee.amount) || fee.amount > MaxFee)
+            return QCoreApplication::translate("Offer", "A fee is too large for a loan.");
+    }
+    if (!offer.loanDate.isValid() || !offer.firstDate.isValid())
+        return QCoreApplication::translate("Offer", "The offer needs the loan's date and the first payment's date.");
+    if (offer.firstDate < offer.loanDate)
+        return QCoreApplication::translate("Offer", "The first payment cannot come before the loan's date.");
+    return QString();
+}
+
+} // namespace
+
+Cents OfferFigures::costAt(int months) const
+{
+    if (costByMonth.empty())
+        return 0;
+    return costByMonth[std::size_t(std::clamp(months, 0, int(costByMonth.size()) - 1))];
+}
+
+UnitPeriod OfferUnitPeriod(const Offer &offer)
+{
+    return UnitPeriodOf(offer.frequency);
+}
+
+OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
+{
+    OfferFigures figures;
+    figures.problem = Problem(offer);
+    if (!figures.sound())
+        return figures;
+
+    const FeeSums fees = SumFees(offer.fees);
+    const Cents loan = ToCents(offer.loanAmount);
+    figures.noteAmount = loan + fees.financed;
+    figures.points = Cents(std::llround(double(loan) * offer.pointsPercent / 100));
+    figures.paidAtClosing = figures.points + fees.paid;
+    figures.amountFinanced = figures.noteAmount - figures.points - fees.financeCharges;
+
+    AmortizationTerms terms;
+    terms.principal = double(figures.noteAmount) / 100;
+    terms.annualPercent = offer.annualPercent;
+    terms.months = offer.months;
+    terms.firstDate = offer.firstDate;
+    terms.loanDate = offer.loanDate;
+    terms.frequency = offer.frequency;
+    terms.compounding = offer.compounding;
+    try {
+        figures.schedule = Amortize(terms);
+    } catch (const EScheduleError &error) {
+        figures.problem = ScheduleErrorText(error, locale);
+        return figures;
+    }
+    const AmortizationSchedule &schedule = figures.schedule;
+    figures.payment = schedule.levelPayment;
+    figures.totalOfPayments = schedule.totalPaid;
+    figures.totalInterest = schedule.totalInterest;
+    figures.financeCharge = figures.totalOfPayments - figures.amountFinanced;
+    const UnitPeriod unit = OfferUnitPeriod(offer);
+    try {
+        figures.apr = AnnualPercentageRate(figures.amountFinanced, SchedulePayments(schedule, offer.loanDate, unit), unit);
+    } catch (const EAprError &error) {
+        figures.aprProblem = error.message();
+    }
+
+    // Month by month from the loan's date until the month of the payoff.
+    int year, month, day;
+    offer.loanDate.getDate(&year, &month, &day);
+    const QDate payoff = schedule.payoffDate();
+    int lastMonth = (payoff.year() - year) * 12 + payoff.month() - month;
+    while (MonthsLater(year, month, day, lastMonth) < payoff)
+        ++lastMonth;
+    figures.costByMonth.reserve(std::size_t(lastMonth) + 1);
+    std::size_t next = 0;
+    Cents paid = figures.paidAtClosing;
+    Cents balance = figures.noteAmount;
+    for (int m = 0; m <= lastMonth; ++m) {
+        const QDate until = MonthsLater(year, month, day, m);
+        for (; next < schedule.rows.size() && schedule.rows[next].date <= until; ++next) {
+            paid += schedule.rows[next].payment + schedule.rows[next].extra;
+            balance = schedule.rows[next].balance;
+        }
+        figures.costByMonth.push_back(paid + balance);
+    }
+    return figures;
+}
+
+std::optional<std::size_t> CheapestAt(const std::vector<OfferFigures> &figures, int months)
+{
+    std::optional<std::size_t> cheapest;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        if (figures[i].sound() && (!cheapest || figures[i].costAt(months) < figures[*cheapest].costAt(months)))
+            cheapest = i;
+    return cheapest;
+}
+
+BreakEven BreakEvenOf(const std::vector<OfferFigures> &figures, std::size_t a, std::size_t b)
+{
+    const OfferFigures &first = figures[a];
+    const OfferFigures &second = figures[b];
+    const bool firstDearer = first.costAt(0) != second.costAt(0) ? first.costAt(0) > second.costAt(0)
+                                                                 : first.points >= second.points;
+    BreakEven breakEven{firstDearer ? a : b, firstDearer ? b : a, std::nullopt};
+    const OfferFigures &dearer = figures[breakEven.dearer];
+    const OfferFigures &other = figures[breakEven.other];
+    const int end = int(std::max(dearer.costByMonth.size(), other.costByMonth.size())) - 1;
+    int lastNotCheaper = end;
+    while (lastNotCheaper >= 0 && dearer.costAt(lastNotCheaper) < other.costAt(lastNotCheaper))
+        --lastNotCheaper;
+    if (lastNotCheaper < end)
+        breakEven.month = lastNotCheaper + 1;
+    return breakEven;
+}

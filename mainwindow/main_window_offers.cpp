@@ -1,0 +1,45 @@
+#include "mainwindow/main_window.h"
+
+#include "calc/cell_loan.h"
+#include "calc/offer.h"
+#include "platform/widgets/event_guard.h"
+#include "platform/widgets/modal.h"
+#include "offers/offers_window.h"
+
+#include <QAction>
+#include <QMenu>
+
+void TfrmMain::createOffersCommands()
+{
+    auto command = [this](const char *name) {
+        auto *action = new QAction(tr("&Compare Offers..."), this);
+        action->setObjectName(QLatin1String(name));
+        action->setStatusTip(tr(" Compare loan offers by their APR, points, fees and cost over time"));
+        connect(action, &QAction::triggered, this, [this, action] { RunGuarded(action, [this] { mnuFileOffersClick(); }); });
+        return action;
+    };
+    mnuFileOffers = command("mnuFileOffers");
+    mnuPopOffers = command("mnuPopOffers");
+    // Beside the schedule, the other look at one loan.
+    mnuFile->insertAction(mnuFileSaveTable, mnuFileOffers);
+    mnuPop->insertAction(mnuPopAbout, mnuPopOffers);
+}
+
+void TfrmMain::mnuFileOffersClick()
+{
+    const QDate today = QDate::currentDate();
+    Offer start;
+    if (const std::optional<AmortizationTerms> loan = LoanOfCell(m_calcState, SpreadCentreColumn, SpreadCentreRow)) {
+        start.loanAmount = loan->principal;
+        start.annualPercent = loan->annualPercent;
+        start.months = loan->months;
+    } else {
+        // The last inputs calculated, as the settings file keeps them.
+        start.loanAmount = m_calcState.LastLoan;
+        start.annualPercent = m_calcState.LastInterest;
+        start.months = int(m_calcState.LastTerm);
+    }
+    start.loanDate = today;
+    start.firstDate = today.addMonths(1);
+    ShowModalNew<TfrmOffers>(start, m_locale, this);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "calc/offer.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The offers side by side as texts: a row a figure, a column an offer, in the locale's forms
+// for the window and the printed page, and as plain numbers for CSV; the same rounded values
+// in both. Beneath them, for each pair, when the offer that costs more at the start catches up.
+
+struct ComparisonRow
+{
+    QString caption;
+    QString key; // the row's name in CSV
+    std::vector<QString> shown;
+    std::vector<QString> plain;
+};
+
+struct OffersComparison
+{
+    std::vector<QString> names;
+    // The names in CSV: an offer without a name of its own is "Offer n" in English there.
+    std::vector<QString> csvNames;
+    std::vector<ComparisonRow> rows;
+    std::optional<std::size_t> cheapest;
+    int costRow = -1; // the row of the cost over the horizon
+    std::vector<BreakEven> pairs; // of the sound offers
+    std::vector<QString> breakEvens; // one sentence a pair
+    std::vector<QStringList> breakEvenRecords; // dearer, other, month or "never"
+};
+
+// The name an offer goes by: its own, or "Offer n" when it has none.
+QString OfferDisplayName(const Offer &offer, std::size_t index);
+
+OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vector<OfferFigures> &figures,
+                               int horizonYears, const QLocale &locale);
+
+// The comparison as CSV: a header of the offers' names, a record a row, then the break-evens.
+QByteArray ComparisonCsv(const OffersComparison &comparison);
+
+// "4 years 5 months", "7 years", "11 months".
+QString YearsAndMonthsText(int months, const QLocale &locale);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "calc/offer.h"
+#include "platform/core/exceptions.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The offers as a file of their own: a JSON object naming its format and version, the horizon
+// and up to MaxOffers offers with their fees. Keys are English, numbers are JSON numbers and
+// dates ISO 8601, whatever the user's regional settings.
+
+inline constexpr int MaxOffers = 4;
+inline constexpr int MaxFeesPerOffer = 12;
+inline constexpr int OffersFormatVersion = 1;
+inline constexpr double MaxOfferLoan = 1e9;
+inline constexpr double MaxOfferPercent = 100;
+inline constexpr double MaxOfferPoints = 20;
+inline constexpr double MaxOfferFee = 1e8;
+inline constexpr int MaxHorizonYears = 40;
+inline constexpr int MaxOfferNameLength = 60;
+// Far more than four offers with every fee take; anything longer is no offers file.
+inline constexpr qint64 MaxOffersFileBytes = 1 << 20;
+
+struct OffersDocument
+{
+    std::vector<Offer> offers;
+    int horizonYears = 7;
+};
+
+// Why offers cannot be read or written: a sentence about the bytes, or one naming the file.
+class EOffersFile : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// The names the file gives the choices: "accelerated biweekly", "semiannually".
+QString FrequencyKey(PaymentFrequency frequency);
+QString CompoundingKey(Compounding compounding);
+
+QByteArray OffersJson(const OffersDocument &document);
+// Throws EOffersFile (a sentence to follow the file's name) for anything but a whole document
+// of this version or older whose values all lie in the ranges the window takes.
+OffersDocument ParseOffers(const QByteArray &bytes);
+
+// Reads and writes the file; failures throw EOffersFile with a message that names the file.
+// Writing goes through a file beside it that takes its place only when complete.
+OffersDocument ReadOffersFile(const QString &path);
+void WriteOffersFile(const QString &path, const OffersDocument &document);

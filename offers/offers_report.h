@@ -1,0 +1,42 @@
+#pragma once
+
+#include "offers/offers_comparison.h"
+#include "platform/print/report.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <array>
+#include <functional>
+
+// The comparison on paper: a title with the horizon, a line a figure with the offers in
+// columns, the break-evens beneath, and a footer with the program's name and version, the
+// print date and the page number.
+class TQROffers
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    explicit TQROffers(Clock clock = [] { return QDateTime::currentDateTime(); });
+    TQROffers(const TQROffers &) = delete;
+    TQROffers &operator=(const TQROffers &) = delete;
+
+    void setData(const OffersComparison &comparison, int horizonYears, const QLocale &locale);
+
+    TQuickRep Rep;
+
+private:
+    bool RepNeedData();
+
+    ReportLabel *lblSubtitle;
+    std::array<ReportLabel *, 4> lblName{};
+    // The offers' own names, a line each, where they have one: a column heading is too narrow.
+    std::array<ReportLabel *, 4> lblOwnName{};
+    ReportLabel *lblCaption;
+    std::array<ReportLabel *, 4> lblValue{};
+    ReportLabel *lblPage;
+
+    OffersComparison m_comparison;
+    std::size_t ReportRow = 0;
+    int PageNumber = 0;
+};

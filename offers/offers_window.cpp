@@ -1,0 +1,423 @@
+#include "offers/offers_window.h"
+
+#include "offers/offer_panel.h"
+#include "offers/offers_chart.h"
+#include "offers/offers_report.h"
+#include "platform/widgets/event_guard.h"
+#include "platform/widgets/file_dialog.h"
+#include "help/help.h"
+#include "platform/widgets/message_box.h"
+#include "platform/print/printer.h"
+#include "print/preview_window.h"
+#include "schedule/csv_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The topic on comparing offers in the program's help file.
+constexpr int HelpContext = 81;
+
+const char *const FileFilter = QT_TRANSLATE_NOOP("TfrmOffers", "Loan offers (*.mrtoffers)");
+const QString FileSuffix = QStringLiteral("mrtoffers");
+
+QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    // Enter belongs to the boxes: it takes what was typed.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , m_start(start)
+    , m_locale(locale)
+    , m_report(std::make_unique<TQROffers>())
+{
+    setObjectName(QStringLiteral("frmOffers"));
+    setWindowTitle(tr("Compare Offers"));
+    setLocale(locale);
+    setSizeGripEnabled(true);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
+
+    createButtons();
+    spnHorizon = new QSpinBox(this);
+    spnHorizon->setObjectName(QStringLiteral("spnHorizon"));
+    spnHorizon->setLocale(locale);
+    spnHorizon->setRange(1, MaxHorizonYears);
+    spnHorizon->setValue(7);
+    spnHorizon->setSuffix(tr(" years"));
+    spnHorizon->setAccessibleName(tr("Compare the cost after this many years"));
+    auto *horizonLabel = new QLabel(tr("Compare af&ter:"), this);
+    horizonLabel->setObjectName(QStringLiteral("lblHorizon"));
+    horizonLabel->setBuddy(spnHorizon);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(btnAddOffer);
+    top->addWidget(btnRemoveOffer);
+    top->addSpacing(16);
+    top->addWidget(horizonLabel);
+    top->addWidget(spnHorizon);
+    top->addStretch(1);
+    top->addWidget(btnOpen);
+    top->addWidget(btnSave);
+
+    // The offers above their comparison, all in one area that scrolls where the screen is
+    // too small for them.
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContent"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_panelRow = new QHBoxLayout;
+    m_panelRow->addStretch(1);
+    contentLayout->addLayout(m_panelRow);
+
+    grdComparison = new QTableWidget(this);
+    grdComparison->setObjectName(QStringLiteral("grdComparison"));
+    grdComparison->setAccessibleName(tr("Comparison of the offers"));
+    grdComparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdComparison->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdComparison->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 4);
+    lblBreakEven = new QLabel(this);
+    lblBreakEven->setObjectName(QStringLiteral("lblBreakEven"));
+    lblBreakEven->setWordWrap(true);
+    lblBreakEven->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *results = new QWidget(this);
+    results->setObjectName(QStringLiteral("pnlResults"));
+    auto *resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->addWidget(grdComparison, 1);
+    resultsLayout->addWidget(lblBreakEven);
+
+    chtOffers = new TOffersChart(locale, this);
+    chtOffers->setObjectName(QStringLiteral("chtOffers"));
+    auto *splitter = new QSplitter(Qt::Horizontal, content);
+    splitter->setObjectName(QStringLiteral("splResults"));
+    splitter->addWidget(results);
+    splitter->addWidget(chtOffers);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    contentLayout->addWidget(splitter, 1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrOffers"));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // The box the keyboard goes to comes into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget *, QWidget *now) {
+        if (now && content->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(btnSaveCsv);
+    bottom->addWidget(btnPrintPreview);
+    bottom->addStretch(1);
+    bottom->addWidget(btnClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(bottom);
+
+    // Alt and an offer's number go to its first box.
+    for (int number = 1; number <= MaxOffers; ++number)
+        connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + number)), this), &QShortcut::activated, this,
+                [this, number] {
+                    if (number <= int(m_panels.size()))
+                        m_panels[std::size_t(number - 1)]->firstBox()->setFocus(Qt::ShortcutFocusReason);
+                });
+    connect(spnHorizon, &QSpinBox::valueChanged, this, [this] { RunGuarded(spnHorizon, [this] { Recalculate(); }); });
+    addPanel(start);
+    // Four offers side by side and everything below them where the screen has room.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(screen.width() - 40, std::max(1040, m_panels.front()->sizeHint().width() * MaxOffers + 60)),
+           std::min(screen.height() - 40, 940));
+    Recalculate();
+}
+
+TfrmOffers::~TfrmOffers() = default;
+
+void TfrmOffers::createButtons()
+{
+    btnAddOffer = Button("btnAddOffer", tr("&Add Offer"), this);
+    btnRemoveOffer = Button("btnRemoveOffer", tr("&Remove Offer"), this);
+    btnOpen = Button("btnOpen", tr("&Open..."), this);
+    btnSave = Button("btnSave", tr("&Save As..."), this);
+    btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
+    btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
+    btnClose = Button("btnClose", tr("&Close"), this);
+    auto guarded = [this](QPushButton *button, void (TfrmOffers::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { RunGuarded(button, [this, handler] { (this->*handler)(); }); });
+    };
+    guarded(btnAddOffer, &TfrmOffers::btnAddOfferClick);
+    guarded(btnRemoveOffer, &TfrmOffers::btnRemoveOfferClick);
+    guarded(btnOpen, &TfrmOffers::btnOpenClick);
+    guarded(btnSave, &TfrmOffers::btnSaveClick);
+    guarded(btnSaveCsv, &TfrmOffers::btnSaveCsvClick);
+    guarded(btnPrintPreview, &TfrmOffers::btnPrintPreviewClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmOffers::addPanel(const Offer &offer)
+{
+    auto *panel = new TOfferPanel(int(m_panels.size()) + 1, offer, m_locale, m_panelRow->parentWidget());
+    panel->OnChange = [this, panel] { RunGuarded(panel, [this] { Recalculate(); }); };
+    m_panelRow->insertWidget(int(m_panels.size()), panel);
+    // At once, not when the layout gets round to it: the new offer takes the focus and Tab.
+    panel->show();
+    m_panels.push_back(panel);
+    btnAddOffer->setEnabled(int(m_panels.size()) < MaxOffers);
+    btnRemoveOffer->setEnabled(m_panels.size() > 1);
+    orderTabs();
+}
+
+void TfrmOffers::orderTabs()
+{
+    QList<QWidget *> order{btnAddOffer, btnRemoveOffer, spnHorizon, btnOpen, btnSave};
+    for (const TOfferPanel *panel : m_panels)
+        order << panel->boxes();
+    order << grdComparison << btnSaveCsv << btnPrintPreview << btnClose;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+OffersDocument TfrmOffers::document() const
+{
+    OffersDocument document;
+    document.horizonYears = spnHorizon->value();
+    for (const TOfferPanel *panel : m_panels)
+        document.offers.push_back(panel->offer());
+    return document;
+}
+
+void TfrmOffers::setDocument(const OffersDocument &document)
+{
+    for (TOfferPanel *panel : m_panels)
+        delete panel;
+    m_panels.clear();
+    for (const Offer &offer : document.offers)
+        addPanel(offer);
+    const QSignalBlocker quiet(spnHorizon);
+    spnHorizon->setValue(document.horizonYears);
+    Recalculate();
+}
+
+void TfrmOffers::Recalculate()
+{
+    std::vector<Offer> offers;
+    std::vector<OfferFigures> figures;
+    for (const TOfferPanel *panel : m_panels) {
+        offers.push_back(panel->offer());
+        figures.push_back(FiguresOf(offers.back(), m_locale));
+    }
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        m_panels[i]->setProblem(!figures[i].sound() ? figures[i].problem : figures[i].aprProblem);
+    m_comparison = CompareOffers(offers, figures, spnHorizon->value(), m_locale);
+    showComparison(figures);
+}
+
+void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
+{
+    const OffersComparison &comparison = m_comparison;
+    const int columns = int(comparison.names.size());
+    grdComparison->setRowCount(int(comparison.rows.size()));
+    grdComparison->setColumnCount(columns);
+    // Items are made once and their texts changed only where they differ: a keystroke then
+    // lays out just the texts it changed.
+    auto setText = [](QTableWidgetItem *item, const QString &text) {
+        if (item->text() != text)
+            item->setText(text);
+    };
+    auto header = [this](int column) {
+        if (!grdComparison->horizontalHeaderItem(column))
+            grdComparison->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        return grdComparison->horizontalHeaderItem(column);
+    };
+    QFont bold = grdComparison->font();
+    bold.setBold(true);
+    const QFontMetrics plain(grdComparison->font());
+    const QFontMetrics strong(bold);
+    std::vector<int> widths(std::size_t(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        setText(header(c), comparison.names[std::size_t(c)]);
+        widths[std::size_t(c)] = strong.horizontalAdvance(comparison.names[std::size_t(c)]);
+    }
+    for (std::size_t r = 0; r < comparison.rows.size(); ++r) {
+        const ComparisonRow &row = comparison.rows[r];
+        if (!grdComparison->verticalHeaderItem(int(r)))
+            grdComparison->setVerticalHeaderItem(int(r), new QTableWidgetItem);
+        setText(grdComparison->verticalHeaderItem(int(r)), row.caption);
+        for (std::size_t c = 0; c < row.shown.size(); ++c) {
+            QTableWidgetItem *item = grdComparison->item(int(r), int(c));
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                grdComparison->setItem(int(r), int(c), item);
+            }
+            setText(item, row.shown[c]);
+            // The cheapest offer's cost and mark stand out.
+            const bool marked = comparison.cheapest == c && int(r) >= comparison.costRow;
+            if (item->font().bold() != marked) {
+                item->setFont(marked ? bold : grdComparison->font());
+                item->setData(Qt::BackgroundRole, marked ? QVariant(QColor(255, 255, 160)) : QVariant());
+                item->setData(Qt::ForegroundRole, marked ? QVariant(QColor(Qt::black)) : QVariant());
+            }
+            widths[c] = std::max(widths[c], (marked ? strong : plain).horizontalAdvance(row.shown[c]));
+        }
+    }
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int width = widths[std::size_t(c)] + 16;
+        total += width;
+        if (grdComparison->columnWidth(c) != width)
+            grdComparison->setColumnWidth(c, width);
+    }
+    // The whole comparison in view: no column or row is ever cut.
+    const int frame = 2 * grdComparison->frameWidth();
+    const QSize whole(grdComparison->verticalHeader()->sizeHint().width() + total + frame,
+                      grdComparison->horizontalHeader()->sizeHint().height()
+                          + grdComparison->rowCount() * grdComparison->verticalHeader()->defaultSectionSize() + frame);
+    if (grdComparison->minimumSize() != whole)
+        grdComparison->setMinimumSize(whole);
+
+    QStringList lines;
+    for (const QString &line : comparison.breakEvens)
+        lines << line;
+    lblBreakEven->setText(lines.join(u'\n'));
+
+    std::vector<TOffersChart::Mark> marks;
+    for (const BreakEven &pair : comparison.pairs)
+        if (pair.month)
+            marks.push_back({pair.dearer, *pair.month});
+    chtOffers->setData(comparison.names, figures, marks, spnHorizon->value() * 12);
+    const bool any = std::any_of(figures.begin(), figures.end(), [](const OfferFigures &f) { return f.sound(); });
+    btnSaveCsv->setEnabled(any);
+    btnPrintPreview->setEnabled(any);
+}
+
+void TfrmOffers::btnAddOfferClick()
+{
+    if (int(m_panels.size()) >= MaxOffers)
+        return;
+    addPanel(m_start);
+    m_panels.back()->firstBox()->setFocus();
+    Recalculate();
+}
+
+void TfrmOffers::btnRemoveOfferClick()
+{
+    if (m_panels.size() <= 1)
+        return;
+    // The offer that holds the focus goes, or else the last one.
+    std::size_t index = m_panels.size() - 1;
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        if (m_panels[i]->isAncestorOf(QApplication::focusWidget()))
+            index = i;
+    delete m_panels[index];
+    m_panels.erase(m_panels.begin() + std::ptrdiff_t(index));
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        m_panels[i]->setNumber(int(i) + 1);
+    orderTabs();
+    btnAddOffer->setEnabled(true);
+    btnRemoveOffer->setEnabled(m_panels.size() > 1);
+    btnRemoveOffer->setFocus();
+    Recalculate();
+}
+
+void TfrmOffers::btnOpenClick()
+{
+    const QString name = FileDialog::getOpenFileName(
+        this, {tr("Open Offers"), FileDialog::proposedPath(QString()), tr(FileFilter), FileSuffix});
+    if (name.isEmpty())
+        return;
+    OffersDocument opened;
+    try {
+        opened = ReadOffersFile(name);
+    } catch (const EOffersFile &error) {
+        MessageBox::show({tr("Open Offers"), error.message(), MessageBox::Icon::Warning,
+                          MessageBox::Buttons::Ok});
+        return;
+    }
+    setDocument(opened);
+}
+
+void TfrmOffers::btnSaveClick()
+{
+    const QString name = FileDialog::getSaveFileName(
+        this, {tr("Save Offers As"), FileDialog::proposedPath(tr("Loan Offers.mrtoffers")),
+               tr(FileFilter), FileSuffix});
+    if (name.isEmpty())
+        return;
+    try {
+        WriteOffersFile(name, document());
+    } catch (const EOffersFile &error) {
+        MessageBox::show({tr("Save Offers As"), error.message(), MessageBox::Icon::Warning,
+                          MessageBox::Buttons::Ok});
+    }
+}
+
+void TfrmOffers::btnSaveCsvClick()
+{
+    SaveCsvFile(this, tr("Save Comparison as CSV"), tr("Loan Offers.csv"),
+                ComparisonCsv(m_comparison));
+}
+
+void TfrmOffers::btnPrintPreviewClick()
+{
+    m_report->setData(m_comparison, spnHorizon->value(), m_locale);
+    m_report->Rep.PageLayout = CurrentPrinter().pageLayout();
+    m_report->Rep.ProgressCaption = tr("Preparing Page");
+    m_report->Rep.OnPreview = [this] {
+        TfrmPreview preview(m_report->Rep, this);
+        preview.setPdfName(tr("Loan Offers.pdf"));
+        preview.ShowModal();
+    };
+    m_report->Rep.Preview();
+}
+
+void TfrmOffers::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *box = focusWidget();
+    // Enter presses the button that has the focus, as Space does.
+    if (auto *button = qobject_cast<QPushButton *>(box); enter && button) {
+        button->click();
+        event->accept();
+        return;
+    }
+    // Enter in a box takes what was typed, as leaving it does.
+    if (enter && box && box != grdComparison) {
+        box->clearFocus();
+        if (!QApplication::focusWidget())
+            box->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "calc/offer.h"
+#include "offers/offers_comparison.h"
+#include "offers/offers_document.h"
+
+#include <QDialog>
+#include <QLocale>
+
+#include <memory>
+#include <vector>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class TOfferPanel;
+class TOffersChart;
+class TQROffers;
+
+// Up to four loan offers side by side: each one's payment, APR, amount financed, finance
+// charge, totals and its cost if the loan ends after the horizon chosen, the cheapest marked;
+// for each pair when the one dearer at the start catches up; a picture of the costs over time.
+// The offers open from and save to a file of their own; the comparison prints and saves as
+// CSV. Created for each showing.
+class TfrmOffers : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // New offers start as `start`.
+    TfrmOffers(const Offer &start, const QLocale &locale, QWidget *parent = nullptr);
+    ~TfrmOffers() override;
+
+    OffersDocument document() const;
+    const OffersComparison &comparison() const { return m_comparison; }
+    TQROffers &report() { return *m_report; }
+
+    // Works every offer out anew and shows the comparison.
+    void Recalculate();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createButtons();
+    void addPanel(const Offer &offer);
+    // Tab runs from the buttons at the top through the offers in order, then the results.
+    void orderTabs();
+    void setDocument(const OffersDocument &document);
+    void showComparison(const std::vector<OfferFigures> &figures);
+
+    void btnAddOfferClick();
+    void btnRemoveOfferClick();
+    void btnOpenClick();
+    void btnSaveClick();
+    void btnSaveCsvClick();
+    void btnPrintPreviewClick();
+
+    Offer m_start;
+    QLocale m_locale;
+    std::vector<TOfferPanel *> m_panels;
+    OffersComparison m_comparison;
+    std::unique_ptr<TQROffers> m_report;
+
+    QHBoxLayout *m_panelRow;
+    QSpinBox *spnHorizon;
+    QPushButton *btnAddOffer;
+    QPushButton *btnRemoveOffer;
+    QPushButton *btnOpen;
+    QPushButton *btnSave;
+    QPushButton *btnSaveCsv;
+    QPushButton *btnPrintPreview;
+    QPushButton *btnClose;
+    QTableWidget *grdComparison;
+    QLabel *lblBreakEven;
+    TOffersChart *chtOffers;
+};

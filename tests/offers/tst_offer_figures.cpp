@@ -1,0 +1,201 @@
+#include "calc/offer.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(Offer)
+
+namespace {
+
+const QDate LoanDate(2027, 1, 15);
+
+Offer MakeOffer(double percent, double points, std::vector<OfferFee> fees = {})
+{
+    Offer offer;
+    offer.name = QStringLiteral("Offer");
+    offer.loanAmount = 200000;
+    offer.annualPercent = percent;
+    offer.months = 360;
+    offer.pointsPercent = points;
+    offer.fees = std::move(fees);
+    offer.loanDate = LoanDate;
+    offer.firstDate = LoanDate.addMonths(1);
+    return offer;
+}
+
+} // namespace
+
+class TestOfferFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void financeCharges();
+    void noPointsNoFeesAprIsTheNoteRate();
+    void costOverTime();
+    void cheapestAndBreakEven();
+    void breakEvenNever();
+    void helpExample();
+    void unitPeriodIsThePaymentPeriod();
+    void unsoundOffers_data();
+    void unsoundOffers();
+};
+
+// $200,000 with a point, a $1,000 origination fee paid, a $500 appraisal paid (no finance
+// charge) and an $800 underwriting fee added to the loan.
+void TestOfferFigures::financeCharges()
+{
+    const Offer offer = MakeOffer(6, 1,
+                                  {{QStringLiteral("Origination"), 1000, false, true},
+                                   {QStringLiteral("Appraisal"), 500, false, false},
+                                   {QStringLiteral("Underwriting"), 800, true, true}});
+    const OfferFigures figures = FiguresOf(offer, QLocale::c());
+    QVERIFY2(figures.sound(), qPrintable(figures.problem));
+    QCOMPARE(figures.noteAmount, Cents(20080000));
+    QCOMPARE(figures.points, Cents(200000));
+    QCOMPARE(figures.paidAtClosing, Cents(350000));
+    QCOMPARE(figures.amountFinanced, Cents(19700000));
+    QCOMPARE(figures.totalOfPayments, figures.schedule.totalPaid);
+    QCOMPARE(figures.financeCharge, figures.totalOfPayments - figures.amountFinanced);
+    QCOMPARE(figures.financeCharge, figures.totalInterest + Cents(200000 + 100000 + 80000));
+    // The level payment of 200,800 at 6 % over 360 months: 1,203.90.
+    QCOMPARE(figures.payment, Cents(120390));
+    QVERIFY(figures.apr);
+    QVERIFY2(*figures.apr > 6.1 && *figures.apr < 6.2, qPrintable(QString::number(*figures.apr, 'f', 6)));
+    // The appraisal is no finance charge: marked as one, it lowers the amount financed.
+    Offer charged = offer;
+    charged.fees[1].financeCharge = true;
+    const OfferFigures chargedFigures = FiguresOf(charged, QLocale::c());
+    QCOMPARE(chargedFigures.amountFinanced, Cents(19650000));
+    QVERIFY(*chargedFigures.apr > *figures.apr);
+}
+
+void TestOfferFigures::noPointsNoFeesAprIsTheNoteRate()
+{
+    const OfferFigures figures = FiguresOf(MakeOffer(6.5, 0), QLocale::c());
+    QVERIFY(figures.apr);
+    QVERIFY(std::fabs(*figures.apr - 6.5) < 0.0005);
+    QCOMPARE(figures.amountFinanced, figures.noteAmount);
+    QCOMPARE(figures.financeCharge, figures.totalInterest);
+}
+
+// Month 0 is the loan and what closing cost; month m adds the m payments made and takes the
+// balance after them; after the payoff it stays at all the loan ever cost.
+void TestOfferFigures::costOverTime()
+{
+    const OfferFigures figures = FiguresOf(MakeOffer(6, 2, {{QStringLiteral("Fee"), 700, false, true}}), QLocale::c());
+    QCOMPARE(figures.costAt(0), Cents(20000000 + 400000 + 70000));
+    const AmortizationRow &twelfth = figures.schedule.rows[11];
+    QCOMPARE(figures.costAt(12), Cents(470000) + 12 * figures.payment + twelfth.balance);
+    QCOMPARE(figures.costByMonth.size(), std::size_t(361));
+    QCOMPARE(figures.costAt(360), figures.paidAtClosing + figures.totalOfPayments);
+    QCOMPARE(figures.costAt(500), figures.costAt(360));
+}
+
+// 6.5 % without points against 6 % with two: the points pay for themselves after a few years.
+void TestOfferFigures::cheapestAndBreakEven()
+{
+    const std::vector<OfferFigures> figures{FiguresOf(MakeOffer(6.5, 0), QLocale::c()),
+                                            FiguresOf(MakeOffer(6, 2), QLocale::c())};
+    QCOMPARE(CheapestAt(figures, 12), std::optional<std::size_t>(0));
+    QCOMPARE(CheapestAt(figures, 360), std::optional<std::size_t>(1));
+    const BreakEven breakEven = BreakEvenOf(figures, 0, 1);
+    QCOMPARE(breakEven.dearer, std::size_t(1));
+    QCOMPARE(breakEven.other, std::size_t(0));
+    QVERIFY(breakEven.month);
+    const int month = *breakEven.month;
+    QVERIFY(figures[1].costAt(month - 1) >= figures[0].costAt(month - 1));
+    for (int m = month; m <= 360; ++m)
+        QVERIFY(figures[1].costAt(m) < figures[0].costAt(m));
+    // The same pair asked the other way round.
+    QCOMPARE(BreakEvenOf(figures, 1, 0).month, breakEven.month);
+    QCOMPARE(CheapestAt(figures, month), std::optional<std::size_t>(1));
+    QCOMPARE(CheapestAt(figures, month - 1), std::optional<std::size_t>(0));
+}
+
+void TestOfferFigures::breakEvenNever()
+{
+    const std::vector<OfferFigures> figures{FiguresOf(MakeOffer(6, 0), QLocale::c()),
+                                            FiguresOf(MakeOffer(6.25, 1), QLocale::c())};
+    const BreakEven breakEven = BreakEvenOf(figures, 0, 1);
+    QCOMPARE(breakEven.dearer, std::size_t(1));
+    QVERIFY(!breakEven.month);
+}
+
+// The example the help works through.
+void TestOfferFigures::helpExample()
+{
+    auto offer = [](double percent, double points) {
+        Offer offer = MakeOffer(percent, points,
+                                {{QStringLiteral("Origination"), 1500, false, true},
+                                 {QStringLiteral("Appraisal"), 500, false, false}});
+        offer.loanDate = QDate(2027, 4, 1);
+        offer.firstDate = QDate(2027, 5, 1);
+        return offer;
+    };
+    const std::vector<OfferFigures> figures{FiguresOf(offer(6.5, 0), QLocale::c()), FiguresOf(offer(6, 2), QLocale::c())};
+    QCOMPARE(figures[0].payment, Cents(126414));
+    QCOMPARE(figures[0].amountFinanced, Cents(19850000));
+    QCOMPARE(QString::number(*figures[0].apr, 'f', 3), QStringLiteral("6.573"));
+    QCOMPARE(figures[1].payment, Cents(119910));
+    QCOMPARE(figures[1].amountFinanced, Cents(19450000));
+    QCOMPARE(QString::number(*figures[1].apr, 'f', 3), QStringLiteral("6.262"));
+    QCOMPARE(figures[0].costAt(84), Cents(28901978));
+    QCOMPARE(figures[1].costAt(84), Cents(28600327));
+    QCOMPARE(BreakEvenOf(figures, 0, 1).month, std::optional<int>(48));
+}
+
+// The APR counts in the payment period: every two weeks its unit is two weeks; a rate compounded
+// twice a year, paid monthly, has the APR of its monthly rate, 12 ((1 + 0.06/2)^(1/6) - 1).
+void TestOfferFigures::unitPeriodIsThePaymentPeriod()
+{
+    Offer biweekly = MakeOffer(6, 0);
+    biweekly.frequency = PaymentFrequency::Biweekly;
+    biweekly.firstDate = biweekly.loanDate.addDays(14);
+    const OfferFigures every2Weeks = FiguresOf(biweekly, QLocale::c());
+    QVERIFY2(every2Weeks.sound(), qPrintable(every2Weeks.problem));
+    QVERIFY2(std::fabs(*every2Weeks.apr - 6) < 0.0005, qPrintable(QString::number(*every2Weeks.apr, 'f', 6)));
+
+    Offer canadian = MakeOffer(6, 0);
+    canadian.compounding = Compounding::SemiAnnually;
+    const OfferFigures semiAnnual = FiguresOf(canadian, QLocale::c());
+    const double expected = 1200 * (std::pow(1.03, 1.0 / 6) - 1);
+    QVERIFY2(std::fabs(*semiAnnual.apr - expected) < 0.0005, qPrintable(QString::number(*semiAnnual.apr, 'f', 6)));
+}
+
+void TestOfferFigures::unsoundOffers_data()
+{
+    QTest::addColumn<Offer>("offer");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("aprProblem");
+
+    Offer eaten = MakeOffer(6, 0, {{QStringLiteral("Everything"), 200000, false, true}});
+    QTest::newRow("fees eat the loan") << eaten << QString() << QStringLiteral("No APR: the points and fees take");
+    Offer negative = MakeOffer(6, 0, {{QStringLiteral("Refund"), -10, false, true}});
+    QTest::newRow("negative fee") << negative << QStringLiteral("A fee cannot be negative.") << QString();
+    Offer early = MakeOffer(6, 0);
+    early.firstDate = LoanDate.addDays(-1);
+    QTest::newRow("first payment before the loan")
+        << early << QStringLiteral("The first payment cannot come before the loan's date.") << QString();
+    Offer noLoan = MakeOffer(6, 0);
+    noLoan.loanAmount = 0;
+    QTest::newRow("no loan") << noLoan << QStringLiteral("A schedule needs a loan amount") << QString();
+}
+
+void TestOfferFigures::unsoundOffers()
+{
+    QFETCH(Offer, offer);
+    QFETCH(QString, problem);
+    QFETCH(QString, aprProblem);
+    const OfferFigures figures = FiguresOf(offer, QLocale::c());
+    QVERIFY2(figures.problem.startsWith(problem) && (problem.isEmpty() == figures.sound()), qPrintable(figures.problem));
+    if (!aprProblem.isEmpty()) {
+        QVERIFY(!figures.apr);
+        QVERIFY2(figures.aprProblem.startsWith(aprProblem), qPrintable(figures.aprProblem));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestOfferFigures)
+#include "tst_offer_figures.moc"

@@ -1,0 +1,221 @@
+#include "offers/offers_document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+
+namespace {
+
+OffersDocument TwoOffers()
+{
+    OffersDocument document;
+    document.horizonYears = 7;
+    Offer first;
+    first.name = QStringLiteral("Bank \"A\", no points");
+    first.loanAmount = 250000.5;
+    first.annualPercent = 6.875;
+    first.months = 360;
+    first.loanDate = QDate(2027, 1, 15);
+    first.firstDate = QDate(2027, 3, 1);
+    first.fees = {{QStringLiteral("Appraisal"), 525.25, false, false}, {QStringLiteral("Origination"), 1200, true, true}};
+    Offer second = first;
+    second.name = QStringLiteral("Zweite Bank, 1,5 Punkte");
+    second.annualPercent = 6.25;
+    second.pointsPercent = 1.5;
+    second.months = 180;
+    second.frequency = PaymentFrequency::AcceleratedBiweekly;
+    second.compounding = Compounding::SemiAnnually;
+    second.fees.clear();
+    document.offers = {first, second};
+    return document;
+}
+
+void CompareDocuments(const OffersDocument &a, const OffersDocument &b)
+{
+    QCOMPARE(a.horizonYears, b.horizonYears);
+    QCOMPARE(a.offers.size(), b.offers.size());
+    for (std::size_t i = 0; i < a.offers.size(); ++i) {
+        const Offer &x = a.offers[i];
+        const Offer &y = b.offers[i];
+        QCOMPARE(x.name, y.name);
+        QCOMPARE(x.loanAmount, y.loanAmount);
+        QCOMPARE(x.annualPercent, y.annualPercent);
+        QCOMPARE(x.months, y.months);
+        QCOMPARE(x.frequency, y.frequency);
+        QCOMPARE(x.compounding, y.compounding);
+        QCOMPARE(x.pointsPercent, y.pointsPercent);
+        QCOMPARE(x.loanDate, y.loanDate);
+        QCOMPARE(x.firstDate, y.firstDate);
+        QCOMPARE(x.fees.size(), y.fees.size());
+        for (std::size_t f = 0; f < x.fees.size(); ++f) {
+            QCOMPARE(x.fees[f].name, y.fees[f].name);
+            QCOMPARE(x.fees[f].amount, y.fees[f].amount);
+            QCOMPARE(x.fees[f].financed, y.fees[f].financed);
+            QCOMPARE(x.fees[f].financeCharge, y.fees[f].financeCharge);
+        }
+    }
+}
+
+// A good document with one value replaced, as text.
+QByteArray Altered(const char *from, const char *to)
+{
+    QByteArray bytes = OffersJson(TwoOffers());
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0)
+        qFatal("no %s in the document", from);
+    return bytes.replace(at, qsizetype(qstrlen(from)), to);
+}
+
+} // namespace
+
+class TestOffersDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripUnderAGermanDesktop();
+    void refused_data();
+    void refused();
+    void fileRefusalNamesTheFile();
+    void writtenFileReadsBack();
+};
+
+// Numbers and dates stay machine-readable whatever the desktop's regional settings.
+void TestOffersDocument::roundTripUnderAGermanDesktop()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const QByteArray bytes = OffersJson(TwoOffers());
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(previous);
+    QVERIFY2(bytes.contains("\"loanAmount\": 250000.5"), bytes.constData());
+    QVERIFY(bytes.contains("\"annualPercent\": 6.875"));
+    QVERIFY(bytes.contains("\"loanDate\": \"2027-01-15\""));
+    QVERIFY(bytes.contains("\"format\": \"mirelton-offers\""));
+    QVERIFY(bytes.contains("\"version\": 1"));
+    QVERIFY(bytes.contains("\"frequency\": \"accelerated biweekly\""));
+    QVERIFY(bytes.contains("\"compounding\": \"semiannually\""));
+    CompareDocuments(ParseOffers(bytes), TwoOffers());
+}
+
+void TestOffersDocument::refused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray good = OffersJson(TwoOffers());
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("It is damaged or cut short");
+    QTest::newRow("truncated") << good.left(good.size() / 2) << QStringLiteral("It is damaged or cut short");
+    QTest::newRow("not json") << QByteArray("[LastValues]\nLoan=1\n") << QStringLiteral("It is damaged or cut short");
+    QTest::newRow("someone else's json") << QByteArray("{\"offers\": []}") << QStringLiteral("It is no file of offers.");
+    QTest::newRow("a list") << QByteArray("[1, 2]") << QStringLiteral("It is no file of offers.");
+    QTest::newRow("newer version") << Altered("\"version\": 1", "\"version\": 2")
+                                   << QStringLiteral("It was written by a newer version of the program (file version 2");
+    QTest::newRow("version as text") << Altered("\"version\": 1", "\"version\": \"1\"")
+                                     << QStringLiteral("It has no version this program knows.");
+    QTest::newRow("version zero") << Altered("\"version\": 1", "\"version\": 0")
+                                  << QStringLiteral("It has no version this program knows.");
+    QTest::newRow("no offers") << Altered("\"offers\": [", "\"offers\": [], \"x\": [")
+                               << QStringLiteral("The file has a \"offers\" that is no list of 1 to 4.");
+    QTest::newRow("horizon too long") << Altered("\"horizonYears\": 7", "\"horizonYears\": 41")
+                                      << QStringLiteral("The file has a \"horizonYears\" outside 1 to 40.");
+    QTest::newRow("horizon missing") << Altered("\"horizonYears\": 7", "\"horizon\": 7")
+                                     << QStringLiteral("The file has no \"horizonYears\".");
+    QTest::newRow("negative loan") << Altered("\"loanAmount\": 250000.5", "\"loanAmount\": -5")
+                                   << QStringLiteral("Offer 1 has a \"loanAmount\" outside");
+    QTest::newRow("loan as text") << Altered("\"loanAmount\": 250000.5", "\"loanAmount\": \"250000.5\"")
+                                  << QStringLiteral("Offer 1 has a \"loanAmount\" outside");
+    QTest::newRow("rate too high") << Altered("\"annualPercent\": 6.25", "\"annualPercent\": 1e300")
+                                   << QStringLiteral("Offer 2 has a \"annualPercent\" outside 0 to 100.");
+    QTest::newRow("part of a month") << Altered("\"months\": 180", "\"months\": 180.5")
+                                     << QStringLiteral("Offer 2 has a \"months\" that is no whole number.");
+    QTest::newRow("term too long") << Altered("\"months\": 180", "\"months\": 1000")
+                                   << QStringLiteral("Offer 2 has a \"months\" outside 1 to 999.");
+    QTest::newRow("unknown frequency") << Altered("\"frequency\": \"monthly\"", "\"frequency\": \"fortnightly\"")
+                                       << QStringLiteral("Offer 1 has a \"frequency\" that is none of \"monthly\", ");
+    QTest::newRow("compounding missing") << Altered("\"compounding\": \"with each payment\"", "\"compound\": 1")
+                                         << QStringLiteral("Offer 1 has no \"compounding\".");
+    QTest::newRow("points too many") << Altered("\"pointsPercent\": 1.5", "\"pointsPercent\": 25")
+                                     << QStringLiteral("Offer 2 has a \"pointsPercent\" outside 0 to 20.");
+    QTest::newRow("no date") << Altered("\"loanDate\": \"2027-01-15\"", "\"loanDate\": \"15.01.2027\"")
+                             << QStringLiteral("Offer 1 has a \"loanDate\" that is no date from 1900 to 9999.");
+    QTest::newRow("first payment before the loan")
+        << Altered("\"firstPaymentDate\": \"2027-03-01\"", "\"firstPaymentDate\": \"2026-03-01\"")
+        << QStringLiteral("Offer 1 has its first payment before the loan's date.");
+    QTest::newRow("negative fee") << Altered("\"amount\": 525.25", "\"amount\": -525.25")
+                                  << QStringLiteral("Offer 1, fee 1, has a \"amount\" outside 0 to 100000000.");
+    QTest::newRow("fee flag as number") << Altered("\"financed\": false", "\"financed\": 0")
+                                        << QStringLiteral("Offer 1, fee 1, has a \"financed\" that is neither");
+    QTest::newRow("name too long")
+        << Altered("\"Appraisal\"", QByteArray('"' + QByteArray(61, 'x') + '"').constData())
+        << QStringLiteral("Offer 1, fee 1, has a \"name\" that is no name of at most 60 characters.");
+    QTest::newRow("five offers") << Altered("\"offers\": [", "\"offers\": [{}, {}, {}, ")
+                                 << QStringLiteral("The file has a \"offers\" that is no list of 1 to 4.");
+    QTest::newRow("offer not an object") << Altered("\"offers\": [", "\"offers\": [7, ")
+                                         << QStringLiteral("Offer 1 is no JSON object.");
+}
+
+void TestOffersDocument::refused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    try {
+        ParseOffers(bytes);
+        QFAIL("a document taken that should be refused");
+    } catch (const EOffersFile &error) {
+        QVERIFY2(error.message().startsWith(reason), qPrintable(error.message()));
+    }
+}
+
+void TestOffersDocument::fileRefusalNamesTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Cut short.mrtoffers"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(OffersJson(TwoOffers()).left(40));
+    file.close();
+    try {
+        ReadOffersFile(path);
+        QFAIL("a cut file read");
+    } catch (const EOffersFile &error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(path)
+                                            + QStringLiteral("\" cannot be opened as offers: It is damaged")),
+                 qPrintable(error.message()));
+    }
+    try {
+        ReadOffersFile(dir.filePath(QStringLiteral("missing.mrtoffers")));
+        QFAIL("a missing file read");
+    } catch (const EOffersFile &error) {
+        QVERIFY(error.message().contains(QStringLiteral("missing.mrtoffers\" cannot be read: ")));
+    }
+}
+
+void TestOffersDocument::writtenFileReadsBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("offers.mrtoffers"));
+    WriteOffersFile(path, TwoOffers());
+    CompareDocuments(ReadOffersFile(path), TwoOffers());
+    // A name taken by a folder cannot be written, and the message names it.
+    const QString taken = dir.filePath(QStringLiteral("taken.mrtoffers"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.mrtoffers")));
+    try {
+        WriteOffersFile(taken, TwoOffers());
+        QFAIL("a folder overwritten");
+    } catch (const EOffersFile &error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(taken)
+                                            + QStringLiteral("\" could not be written: ")),
+                 qPrintable(error.message()));
+    }
+    QVERIFY(QFileInfo(taken).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestOffersDocument)
+#include "tst_offers_document.moc"

@@ -1,0 +1,416 @@
+#include "calc/table_export.h"
+#include "offers/offers_chart.h"
+#include "offers/offers_document.h"
+#include "offers/offers_report.h"
+#include "offers/offers_window.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/widgets/message_box.h"
+#include "platform/widgets/modal.h"
+#include "platform/print/report_progress.h"
+#include "print/preview_window.h"
+#include "tests/calc/csv_reader.h"
+#include "tests/support/find_child.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
+
+Offer Start()
+{
+    Offer offer;
+    offer.loanAmount = 200000;
+    offer.annualPercent = 6.5;
+    offer.months = 360;
+    offer.loanDate = QDate(2027, 1, 15);
+    offer.firstDate = QDate(2027, 2, 15);
+    return offer;
+}
+
+} // namespace
+
+class tst_OffersWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensOnTheStartOffer();
+    void addOfferTypePointsAndCompare();
+    void feesLowerTheAmountFinanced();
+    void atMostFourOffers();
+    void saveAndOpenAgain();
+    void refusedFileKeepsTheWindow();
+    void csvHoldsTheNumbersShown();
+    void printedComparison();
+    void everyBoxHasAnAccessibleName();
+    void tabWalksTheOffersInOrder();
+    void pictureDrawsEachOfferAndNamesTheBreakEven();
+    void printPreviewThroughTheButton();
+
+private:
+    void enter(QWidget *edit, const QString &text);
+    QString cell(const char *caption, int offer) const;
+    QWidget *box(const char *name, int offer) const;
+
+    std::unique_ptr<TfrmOffers> w;
+    std::unique_ptr<MessageBox::Recorder> boxes;
+};
+
+void tst_OffersWindow::init()
+{
+    boxes = std::make_unique<MessageBox::Recorder>();
+    w = std::make_unique<TfrmOffers>(Start(), UnitedStates);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_OffersWindow::cleanup()
+{
+    w.reset();
+    boxes.reset();
+}
+
+// Takes the focus into the box, selects its text, types and leaves with Tab.
+void tst_OffersWindow::enter(QWidget *edit, const QString &text)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+QWidget *tst_OffersWindow::box(const char *name, int offer) const
+{
+    return Child<QWidget>(w.get(), qPrintable(QLatin1String(name) + QString::number(offer)));
+}
+
+// The comparison's cell of a row, by the row's caption.
+QString tst_OffersWindow::cell(const char *caption, int offer) const
+{
+    const auto *grid = Child<QTableWidget>(w.get(), "grdComparison");
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->verticalHeaderItem(row)->text().startsWith(QLatin1String(caption)))
+            return grid->item(row, offer - 1) ? grid->item(row, offer - 1)->text() : QString();
+    qFatal("no row %s", caption);
+}
+
+void tst_OffersWindow::opensOnTheStartOffer()
+{
+    QCOMPARE(w->windowTitle(), QStringLiteral("Compare Offers"));
+    QCOMPARE(Child<QTableWidget>(w.get(), "grdComparison")->columnCount(), 1);
+    QCOMPARE(cell("Loan amount", 1), QStringLiteral("$200,000.00"));
+    QCOMPARE(cell("Payment", 1), QStringLiteral("$1,264.14"));
+    QCOMPARE(cell("APR", 1), QStringLiteral("6.500%"));
+    QCOMPARE(cell("Amount financed", 1), QStringLiteral("$200,000.00"));
+    QCOMPARE(cell("Cheapest", 1), QStringLiteral("Cheapest"));
+    QVERIFY(!Child<QPushButton>(w.get(), "btnRemoveOffer")->isEnabled());
+}
+
+// A second offer by Alt+A, two points and a lower rate typed in: the offer without points is
+// the cheaper for a few years, the one with points from its break-even on.
+void tst_OffersWindow::addOfferTypePointsAndCompare()
+{
+    QTest::keyClick(w.get(), Qt::Key_A, Qt::AltModifier);
+    // A button's access key clicks it after a short flash.
+    QTRY_COMPARE(Child<QTableWidget>(w.get(), "grdComparison")->columnCount(), 2);
+    QCOMPARE(QApplication::focusWidget(), box("edtName", 2));
+    QTest::keyClicks(box("edtName", 2), QStringLiteral("Two points"));
+    enter(box("edtRate", 2), QStringLiteral("6"));
+    enter(box("edtPoints", 2), QStringLiteral("2"));
+    QCOMPARE(cell("Points", 2), QStringLiteral("$4,000.00"));
+    QCOMPARE(cell("Payment", 2), QStringLiteral("$1,199.10"));
+    QCOMPARE(w->comparison().names[1], QStringLiteral("Two points"));
+    const QString apr = cell("APR", 2);
+    QVERIFY2(apr.startsWith(QStringLiteral("6.1")), qPrintable(apr));
+
+    auto *horizon = Child<QSpinBox>(w.get(), "spnHorizon");
+    enter(horizon, QStringLiteral("3"));
+    QCOMPARE(horizon->value(), 3);
+    QCOMPARE(cell("Cheapest", 1), QStringLiteral("Cheapest"));
+    QCOMPARE(cell("Cheapest", 2), QString());
+    horizon->setFocus();
+    for (int i = 0; i < 27; ++i)
+        QTest::keyClick(horizon, Qt::Key_Up);
+    QCOMPARE(horizon->value(), 30);
+    QCOMPARE(cell("Cheapest", 2), QStringLiteral("Cheapest"));
+    QVERIFY(cell("Cost after", 2) < cell("Cost after", 1));
+
+    const QString breakEven = Child<QLabel>(w.get(), "lblBreakEven")->text();
+    QVERIFY2(breakEven.startsWith(QStringLiteral("Two points catches up with Offer 1 in month ")), qPrintable(breakEven));
+    const int month = breakEven.section(u' ', 9, 9).toInt();
+    QVERIFY(month > 12 && month < 120);
+    // Just before it the first offer is the cheaper, from it on the second.
+    enter(horizon, QString::number((month - 1) / 12));
+    QCOMPARE(cell("Cheapest", 1), QStringLiteral("Cheapest"));
+    enter(horizon, QString::number((month - 1) / 12 + 1));
+    QCOMPARE(cell("Cheapest", 2), QStringLiteral("Cheapest"));
+    // Every two weeks, chosen with the arrow key, pays about half as much.
+    auto *frequency = Child<QWidget>(w.get(), "cmbFrequency2");
+    frequency->setFocus();
+    QTest::keyClick(frequency, Qt::Key_Down);
+    QCOMPARE(cell("Frequency", 2), QStringLiteral("Every two weeks (26 a year)"));
+    QVERIFY2(cell("Payment", 2).startsWith(QStringLiteral("$5")), qPrintable(cell("Payment", 2)));
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_OffersWindow::feesLowerTheAmountFinanced()
+{
+    QTest::keyClicks(box("edtFeeName", 1), QStringLiteral("Origination"));
+    enter(box("edtFeeAmount", 1), QStringLiteral("1500"));
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddFee1"), Qt::LeftButton);
+    // An appraisal is no finance charge; Space unticks the box.
+    QTest::keyClicks(box("edtFeeName", 1), QStringLiteral("Appraisal"));
+    enter(box("edtFeeAmount", 1), QStringLiteral("500"));
+    auto *charge = Child<QCheckBox>(w.get(), "chkFeeCharge1");
+    charge->setFocus();
+    QTest::keyClick(charge, Qt::Key_Space);
+    QVERIFY(!charge->isChecked());
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddFee1"), Qt::LeftButton);
+    auto *fees = Child<QListWidget>(w.get(), "lstFees1");
+    QCOMPARE(fees->count(), 2);
+    QCOMPARE(fees->item(1)->text(), QStringLiteral("Appraisal: $500.00 (paid at closing, no finance charge)"));
+    QCOMPARE(cell("Paid at closing", 1), QStringLiteral("$2,000.00"));
+    QCOMPARE(cell("Amount financed", 1), QStringLiteral("$198,500.00"));
+    QVERIFY(cell("APR", 1) > QStringLiteral("6.500%"));
+
+    fees->setCurrentRow(0);
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnRemoveFee1"), Qt::LeftButton);
+    QCOMPARE(fees->count(), 1);
+    QCOMPARE(cell("Amount financed", 1), QStringLiteral("$200,000.00"));
+}
+
+void tst_OffersWindow::atMostFourOffers()
+{
+    auto *add = Child<QPushButton>(w.get(), "btnAddOffer");
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(w->document().offers.size(), std::size_t(4));
+    QVERIFY(!add->isEnabled());
+    QCOMPARE(w->comparison().breakEvens.size(), std::size_t(6));
+    // Alt and an offer's number go to its first box.
+    QTest::keyClick(w.get(), Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), box("edtName", 3));
+    // Removing the second renumbers the rest.
+    box("edtName", 2)->setFocus();
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnRemoveOffer"), Qt::LeftButton);
+    QCOMPARE(w->document().offers.size(), std::size_t(3));
+    QCOMPARE(Child<QGroupBox>(w.get(), "pnlOffer3")->title(), QStringLiteral("Offer 3"));
+    QVERIFY(add->isEnabled());
+}
+
+void tst_OffersWindow::saveAndOpenAgain()
+{
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    enter(box("edtPoints", 2), QStringLiteral("1.25"));
+    enter(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("5"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.mrtoffers"));
+    {
+        FileDialog::Recorder dialogs;
+        dialogs.answers = {path};
+        QTest::mouseClick(Child<QPushButton>(w.get(), "btnSave"), Qt::LeftButton);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].defaultSuffix, QStringLiteral("mrtoffers"));
+    }
+    QVERIFY(QFile::exists(path));
+    TfrmOffers other(Start(), UnitedStates);
+    {
+        FileDialog::Recorder dialogs;
+        dialogs.answers = {path};
+        QTest::mouseClick(Child<QPushButton>(&other, "btnOpen"), Qt::LeftButton);
+    }
+    QCOMPARE(other.document().offers.size(), std::size_t(2));
+    QCOMPARE(other.document().offers[1].pointsPercent, 1.25);
+    QCOMPARE(other.document().horizonYears, 5);
+    QCOMPARE(other.comparison().rows.back().shown, w->comparison().rows.back().shown);
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_OffersWindow::refusedFileKeepsTheWindow()
+{
+    enter(box("edtRate", 1), QStringLiteral("7.125"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("newer.mrtoffers"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "mirelton-offers", "version": 9, "horizonYears": 7, "offers": []})");
+    file.close();
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnOpen"), Qt::LeftButton);
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests[0].title, QStringLiteral("Open Offers"));
+    QCOMPARE(boxes->requests[0].icon, MessageBox::Icon::Warning);
+    QVERIFY2(boxes->requests[0].text.startsWith(QStringLiteral("\"") + path
+                                                + QStringLiteral("\" cannot be opened as offers: It was written by a newer")),
+             qPrintable(boxes->requests[0].text));
+    QCOMPARE(w->document().offers.at(0).annualPercent, 7.125);
+    QCOMPARE(cell("Note rate", 1), QStringLiteral("7.125%"));
+}
+
+// Every number of the CSV is the one the window shows, written plainly.
+void tst_OffersWindow::csvHoldsTheNumbersShown()
+{
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    enter(box("edtPoints", 2), QStringLiteral("1"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("offers.csv"));
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveCsv"), Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const QList<QStringList> records = ReadCsv(file.readAll(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(records.at(0), (QStringList{"item", "Offer 1", "Offer 2"}));
+    auto record = [&](const QString &key) {
+        for (const QStringList &r : records)
+            if (r.value(0) == key)
+                return r;
+        return QStringList();
+    };
+    QCOMPARE(record("payment"), (QStringList{"payment", "1264.14", "1264.14"}));
+    QCOMPARE(record("points"), (QStringList{"points", "0.00", "2000.00"}));
+    QCOMPARE(cell("Term", 1), QStringLiteral("360 months"));
+    QCOMPARE(record("term months"), (QStringList{"term months", "360", "360"}));
+    QCOMPARE(record("frequency"), (QStringList{"frequency", "monthly", "monthly"}));
+    QCOMPARE(record("apr %").value(1), cell("APR", 1).chopped(1));
+    QCOMPARE(record("apr %").value(2), cell("APR", 2).chopped(1));
+    QCOMPARE(record("cost after 84 months").value(2), cell("Cost after", 2).remove(u'$').remove(u','));
+    QCOMPARE(records.back(), (QStringList{"break-even", "Offer 2", "Offer 1", "never"}));
+}
+
+void tst_OffersWindow::printedComparison()
+{
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    QTest::keyClicks(box("edtName", 2), QStringLiteral("A bank whose name is longer than a column"));
+    enter(box("edtRate", 2), QStringLiteral("6"));
+    enter(box("edtPoints", 2), QStringLiteral("2"));
+    TQROffers &report = w->report();
+    report.setData(w->comparison(), 7, UnitedStates);
+    QVERIFY(report.Rep.Prepare());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("offers.pdf"));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    report.Rep.WritePdf(pdf, report.Rep.PageLayout, QStringLiteral("test"));
+    pdf.close();
+    const QStringList pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QString &page = pages[0];
+    QVERIFY(page.contains(QStringLiteral("Loan Offers Compared")));
+    // A name too long for a column heading gets a line of its own.
+    QVERIFY(page.contains(LineOf({"Offer 2: A bank whose name is longer than a column"})));
+    QVERIFY(page.contains(LineOf({"Offer 1", "Offer 2"})));
+    QVERIFY(page.contains(LineOf({"Payment", "$1,264.14", "$1,199.10"})));
+    QVERIFY(page.contains(LineOf({"APR", cell("APR", 1), cell("APR", 2)})));
+    QVERIFY(page.contains(LineOf({"Cost after 7 years", cell("Cost after", 1), cell("Cost after", 2)})));
+    QVERIFY(page.contains(w->comparison().breakEvens.at(0).left(40)));
+}
+
+void tst_OffersWindow::everyBoxHasAnAccessibleName()
+{
+    const QList<QWidget *> widgets = w->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        // A spin box's own line edit goes by the box's name.
+        if (!widget->isVisibleTo(w.get()) || !(widget->focusPolicy() & Qt::TabFocus)
+            || qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+// Tab goes from the buttons at the top through the first offer's boxes, then the second's,
+// then to the comparison; a date box takes a Tab for each of its parts on the way.
+void tst_OffersWindow::tabWalksTheOffersInOrder()
+{
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    Child<QPushButton>(w.get(), "btnSave")->setFocus(Qt::TabFocusReason);
+    QStringList walk;
+    for (int i = 0; i < 60 && QApplication::focusWidget(); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        // A spin box's line edit stands for its box.
+        if (qobject_cast<QAbstractSpinBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        if (walk.isEmpty() || walk.last() != focus->objectName())
+            walk << focus->objectName();
+        if (focus->objectName() == QLatin1String("grdComparison"))
+            break;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList expected{"btnSave"};
+    for (const char *offer : {"1", "2"})
+        for (const char *name : {"edtName", "edtLoan", "edtRate", "edtTerm", "cmbFrequency", "cmbCompounding", "edtPoints", "dteLoan", "dteFirstPayment",
+                                 "edtFeeName", "edtFeeAmount", "chkFeeFinanced", "chkFeeCharge", "btnAddFee", "lstFees"})
+            expected << QLatin1String(name) + QLatin1String(offer);
+    expected << "grdComparison";
+    QCOMPARE(walk.join(u' '), expected.join(u' '));
+}
+
+// Each offer's curve in its colour, and the break-even told to screen readers as the ring shows it.
+void tst_OffersWindow::pictureDrawsEachOfferAndNamesTheBreakEven()
+{
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    enter(box("edtRate", 2), QStringLiteral("6"));
+    enter(box("edtPoints", 2), QStringLiteral("2"));
+    auto *chart = Child<TOffersChart>(w.get(), "chtOffers");
+    const QImage picture = chart->grab().toImage();
+    auto count = [&](QColor color) {
+        int pixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pixels += picture.pixelColor(x, y) == color ? 1 : 0;
+        return pixels;
+    };
+    QVERIFY(count(TOffersChart::colorOf(0)) > 200);
+    QVERIFY(count(TOffersChart::colorOf(1)) > 200);
+    QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("Offer 2 catches up in month ")),
+             qPrintable(chart->accessibleDescription()));
+}
+
+void tst_OffersWindow::printPreviewThroughTheButton()
+{
+    ModalDriver preview;
+    QString label;
+    QString pdfName;
+    preview.steps << [&](QDialog &dialog) {
+        label = Child<QLabel>(&dialog, "Label1")->text();
+        FileDialog::Recorder dialogs;
+        QTest::mouseClick(Child<QToolButton>(&dialog, "bbSavePdf"), Qt::LeftButton);
+        pdfName = dialogs.requests.value(0).suggestedName;
+        dialog.reject();
+    };
+    ReportProgress::Recorder progress;
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnPrintPreview"), Qt::LeftButton);
+    QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
+    QCOMPARE(label, QStringLiteral("Page 1 of 1"));
+    QVERIFY2(pdfName.endsWith(QStringLiteral("/Loan Offers.pdf")), qPrintable(pdfName));
+}
+
+MRT_TEST_MAIN(tst_OffersWindow)
+#include "tst_offers_window.moc"
