@@ -1,14 +1,13 @@
 #include "offers/offers_window.h"
 
+#include "help/help.h"
 #include "offers/offer_panel.h"
 #include "offers/offers_chart.h"
 #include "offers/offers_report.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
-#include "help/help.h"
 #include "platform/widgets/message_box.h"
-#include "platform/print/printer.h"
-#include "print/preview_window.h"
+#include "print/print_command.h"
 #include "schedule/csv_file.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -391,14 +389,7 @@ void TfrmOffers::btnSaveCsvClick()
 void TfrmOffers::btnPrintPreviewClick()
 {
     m_report->setData(m_comparison, spnHorizon->value(), m_locale);
-    m_report->Rep.PageLayout = CurrentPrinter().pageLayout();
-    m_report->Rep.ProgressCaption = tr("Preparing Page");
-    m_report->Rep.OnPreview = [this] {
-        TfrmPreview preview(m_report->Rep, this);
-        preview.setPdfName(tr("Loan Offers.pdf"));
-        preview.ShowModal();
-    };
-    m_report->Rep.Preview();
+    PreviewReport(m_report->Rep, this, tr("Preparing Page"), tr("Loan Offers.pdf"));
 }
 
 void TfrmOffers::keyPressEvent(QKeyEvent *event)

@@ -18,3 +18,15 @@ void InstallPreview(TQRPaymentChart &chart, TfrmPreview &preview)
 {
     chart.Rep.OnPreview = [&preview] { preview.ShowModal(); };
 }
+
+void PreviewReport(TQuickRep &report, QWidget *parent, const QString &progressCaption, const QString &pdfName)
+{
+    report.PageLayout = CurrentPrinter().pageLayout();
+    report.ProgressCaption = progressCaption;
+    report.OnPreview = [&report, parent, pdfName] {
+        TfrmPreview preview(report, parent);
+        preview.setPdfName(pdfName);
+        preview.ShowModal();
+    };
+    report.Preview();
+}

@@ -7,13 +7,12 @@
 #include "help/help.h"
 #include "platform/core/date_text.h"
 #include "platform/core/exceptions.h"
-#include "platform/print/printer.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
-#include "print/preview_window.h"
+#include "print/print_command.h"
 #include "schedule/csv_file.h"
-#include "schedule/schedule_choices.h"
 #include "schedule/schedule_chart.h"
+#include "schedule/schedule_choices.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
 #include "schedule/year_totals_model.h"
@@ -29,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -637,14 +635,7 @@ void TfrmSchedule::btnSaveCsvClick()
 void TfrmSchedule::btnPrintPreviewClick()
 {
     m_report->setData({terms(), m_schedule, m_plain, m_monthly}, m_locale);
-    m_report->Rep.PageLayout = CurrentPrinter().pageLayout();
-    m_report->Rep.ProgressCaption = tr("Preparing Page");
-    m_report->Rep.OnPreview = [this] {
-        TfrmPreview preview(m_report->Rep, this);
-        preview.setPdfName(tr("Amortization Schedule.pdf"));
-        preview.ShowModal();
-    };
-    m_report->Rep.Preview();
+    PreviewReport(m_report->Rep, this, tr("Preparing Page"), tr("Amortization Schedule.pdf"));
 }
 
 void TfrmSchedule::keyPressEvent(QKeyEvent *event)
