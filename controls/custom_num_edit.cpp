@@ -249,8 +249,8 @@ long double TCustomNumEdit::readEditText(const QString &text) const
 QString TCustomNumEdit::formMessage() const
 {
     const QString example = locale().toString(1234.56, 'f', m_decimals);
-    return (m_numericType == ntCurrency ? QStringLiteral("Enter the amount as ") : QStringLiteral("Enter the number as "))
-         + NumberSymbols(locale()).boxText(example);
+    const QString form = NumberSymbols(locale()).boxText(example);
+    return m_numericType == ntCurrency ? tr("Enter the amount as %1").arg(form) : tr("Enter the number as %1").arg(form);
 }
 
 void TCustomNumEdit::DoExit()

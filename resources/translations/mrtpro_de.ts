@@ -609,6 +609,14 @@
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; ist keine gültige Gleitkommazahl</translation>
     </message>
+    <message>
+        <source>Enter the amount as %1</source>
+        <translation>Geben Sie den Betrag als %1 ein</translation>
+    </message>
+    <message>
+        <source>Enter the number as %1</source>
+        <translation>Geben Sie die Zahl als %1 ein</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

@@ -609,6 +609,14 @@
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; no es un número de coma flotante válido</translation>
     </message>
+    <message>
+        <source>Enter the amount as %1</source>
+        <translation>Escriba el importe como %1</translation>
+    </message>
+    <message>
+        <source>Enter the number as %1</source>
+        <translation>Escriba el número como %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

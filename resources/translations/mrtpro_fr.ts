@@ -609,6 +609,14 @@
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; n&apos;est pas un nombre à virgule flottante valide</translation>
     </message>
+    <message>
+        <source>Enter the amount as %1</source>
+        <translation>Saisissez le montant sous la forme %1</translation>
+    </message>
+    <message>
+        <source>Enter the number as %1</source>
+        <translation>Saisissez le nombre sous la forme %1</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
