@@ -106,6 +106,9 @@ public:
     int paymentIncrementIndex() const override;
 
 private:
+    // Whether the term box holds a term outside its range while the mode reads the term.
+    bool termRefused() const;
+
     // Tool bar
     QWidget *pnlToolBar = nullptr;
     QToolButton *btnPrint = nullptr;

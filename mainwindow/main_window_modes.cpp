@@ -5,6 +5,7 @@
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
 #include "mainwindow/start_values.h"
+#include "platform/core/exceptions.h"
 #include "platform/widgets/string_align_grid.h"
 
 #include <QLabel>
@@ -121,11 +122,27 @@ void TfrmMain::chainTabOrder(std::initializer_list<QWidget *> widgets)
 
 void TfrmMain::ChooseMirelton()
 {
+    // A term its box refused never reaches the table: the box keeps the focus and its message,
+    // and the table stays that of the last accepted inputs.
+    if (termRefused())
+        return;
     // The grid shows what the spread wrote, also when it stops at a failure.
     const auto show = qScopeGuard([this] { showTable(); });
     RunSpread(m_calcState.table.mode, *this, m_calcState, m_locale);
     markCentre();
     AllowPrinting();
+}
+
+bool TfrmMain::termRefused() const
+{
+    if (m_calcState.table.mode == CalcMode::Terms)
+        return false;
+    try {
+        const double months = edtTerm->Value();
+        return !(months >= MinTermMonths && months <= MaxTermMonths);
+    } catch (const EConvertError &) {
+        return true;
+    }
 }
 
 void TfrmMain::showTable()

@@ -426,6 +426,7 @@ void tst_MainWindow::termRange()
     QFETCH(int, months);
     QFETCH(bool, message);
 
+    const QString startPayment = Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6);
     enter(Child<TFnpNumericEdit>(w.get(), "edtTerm"), typed);
     QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), double(months));
     if (message) {
@@ -440,10 +441,18 @@ void tst_MainWindow::termRange()
         QVERIFY(boxes->requests.isEmpty());
         QCOMPARE(focusName(), QStringLiteral("edtInterest"));
     }
-    // Recalculated with the months as entered.
-    QCOMPARE(w->calcState().LastTerm, double(months));
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6),
-             u' ' + FormatCurrency(w->locale(), CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
+    // Recalculated with the months as entered; a refused term never reaches the table, also
+    // not when a click on an increment follows.
+    if (message) {
+        clickItem(Child<TRadioGroup>(w.get(), "rgLoan"), 0);
+        QCOMPARE(w->calcState().LastTerm, 360.0);
+        QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), startPayment);
+        QCOMPARE(w->calcState().table.LoanIncrementText, QStringLiteral("$1000"));
+    } else {
+        QCOMPARE(w->calcState().LastTerm, double(months));
+        QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6),
+                 u' ' + FormatCurrency(w->locale(), CalcPayment(months, 100000, 8.75 / 1200), 10, 2));
+    }
     checkPrinting(true);
 }
 
