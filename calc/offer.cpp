@@ -123,12 +123,16 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     return figures;
 }
 
-std::optional<std::size_t> CheapestAt(const std::vector<OfferFigures> &figures, int months)
+std::vector<std::size_t> CheapestAt(const std::vector<OfferFigures> &figures, int months)
 {
-    std::optional<std::size_t> cheapest;
+    std::optional<Cents> least;
+    for (const OfferFigures &offer : figures)
+        if (offer.sound() && (!least || offer.costAt(months) < *least))
+            least = offer.costAt(months);
+    std::vector<std::size_t> cheapest;
     for (std::size_t i = 0; i < figures.size(); ++i)
-        if (figures[i].sound() && (!cheapest || figures[i].costAt(months) < figures[*cheapest].costAt(months)))
-            cheapest = i;
+        if (figures[i].sound() && figures[i].costAt(months) == least)
+            cheapest.push_back(i);
     return cheapest;
 }
 
@@ -136,12 +140,17 @@ BreakEven BreakEvenOf(const std::vector<OfferFigures> &figures, std::size_t a, s
 {
     const OfferFigures &first = figures[a];
     const OfferFigures &second = figures[b];
-    const bool firstDearer = first.costAt(0) != second.costAt(0) ? first.costAt(0) > second.costAt(0)
-                                                                 : first.points >= second.points;
-    BreakEven breakEven{firstDearer ? a : b, firstDearer ? b : a, std::nullopt};
+    const int end = int(std::max(first.costByMonth.size(), second.costByMonth.size())) - 1;
+    // The dearer is the one that costs more in the first month the two differ.
+    int differ = 0;
+    while (differ <= end && first.costAt(differ) == second.costAt(differ))
+        ++differ;
+    if (differ > end)
+        return BreakEven{a, b, std::nullopt, true};
+    const bool firstDearer = first.costAt(differ) > second.costAt(differ);
+    BreakEven breakEven{firstDearer ? a : b, firstDearer ? b : a, std::nullopt, false};
     const OfferFigures &dearer = figures[breakEven.dearer];
     const OfferFigures &other = figures[breakEven.other];
-    const int end = int(std::max(dearer.costByMonth.size(), other.costByMonth.size())) - 1;
     int lastNotCheaper = end;
     while (lastNotCheaper >= 0 && dearer.costAt(lastNotCheaper) < other.costAt(lastNotCheaper))
         --lastNotCheaper;

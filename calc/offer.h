@@ -68,17 +68,20 @@ UnitPeriod OfferUnitPeriod(const Offer &offer);
 // The offer's figures; an offer without a sound schedule says why, in the locale's forms.
 OfferFigures FiguresOf(const Offer &offer, const QLocale &locale);
 
-// The offer that costs least when the loan ends after `months`, or none among unsound offers.
-// Offers that cost the same: the first.
-std::optional<std::size_t> CheapestAt(const std::vector<OfferFigures> &figures, int months);
+// The offers that cost least when the loan ends after `months`: every one of them where several
+// cost the same to the cent; none among unsound offers.
+std::vector<std::size_t> CheapestAt(const std::vector<OfferFigures> &figures, int months);
 
 // For two offers, the one that costs more at the start (more points and fees; of two that cost
-// the same, the first) and the month from which on it stays the cheaper to the end of both.
+// the same then, the one that costs more in the first month they differ) and the month from
+// which on it stays the cheaper to the end of both.
 struct BreakEven
 {
     std::size_t dearer = 0;
     std::size_t other = 0;
     std::optional<int> month; // none: it never becomes the cheaper
+    // The two cost the same to the cent in every month, to the end of both.
+    bool sameCost = false;
 };
 
 BreakEven BreakEvenOf(const std::vector<OfferFigures> &figures, std::size_t a, std::size_t b);

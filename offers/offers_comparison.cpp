@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString Money(const QLocale &locale, Cents cents)
@@ -58,6 +60,11 @@ private:
 };
 
 } // namespace
+
+bool OffersComparison::isCheapest(std::size_t offer) const
+{
+    return std::find(cheapest.begin(), cheapest.end(), offer) != cheapest.end();
+}
 
 QString OfferDisplayName(const Offer &offer, std::size_t index)
 {
@@ -131,7 +138,7 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     comparison.cheapest = CheapestAt(figures, horizon);
     rows.add(QCoreApplication::translate("OffersComparison", "Cheapest after %1").arg(YearsAndMonthsText(horizon, locale)), QStringLiteral("cheapest"),
              [&](std::size_t i) {
-                 const bool cheapest = comparison.cheapest == i;
+                 const bool cheapest = comparison.isCheapest(i);
                  return std::pair{cheapest ? QCoreApplication::translate("OffersComparison", "Cheapest") : QString(),
                                   cheapest ? QStringLiteral("yes") : QStringLiteral("no")};
              });
@@ -144,7 +151,11 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
             comparison.pairs.push_back(even);
             const QString &dearer = comparison.names[even.dearer];
             const QString &other = comparison.names[even.other];
-            if (even.month) {
+            if (even.sameCost) {
+                comparison.breakEvens.push_back(QCoreApplication::translate("OffersComparison", "%1 and %2 cost the same.")
+                                                    .arg(comparison.names[a], comparison.names[b]));
+                comparison.breakEvenRecords.push_back({comparison.csvNames[a], comparison.csvNames[b], QStringLiteral("same")});
+            } else if (even.month) {
                 comparison.breakEvens.push_back(QCoreApplication::translate("OffersComparison", "%1 catches up with %2 in month %3 (after %4) and "
                                                                "costs less from then on.")
                                                     .arg(dearer, other, locale.toString(*even.month),

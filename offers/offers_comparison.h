@@ -27,11 +27,14 @@ struct OffersComparison
     // The names in CSV: an offer without a name of its own is "Offer n" in English there.
     std::vector<QString> csvNames;
     std::vector<ComparisonRow> rows;
-    std::optional<std::size_t> cheapest;
+    // The offers that cost least after the horizon: all of them where several cost the same.
+    std::vector<std::size_t> cheapest;
     int costRow = -1; // the row of the cost over the horizon
+
+    bool isCheapest(std::size_t offer) const;
     std::vector<BreakEven> pairs; // of the sound offers
     std::vector<QString> breakEvens; // one sentence a pair
-    std::vector<QStringList> breakEvenRecords; // dearer, other, month or "never"
+    std::vector<QStringList> breakEvenRecords; // dearer, other, month, "never" or "same"
 };
 
 // The name an offer goes by: its own, or "Offer n" when it has none.

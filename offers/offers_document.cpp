@@ -11,7 +11,9 @@
 #include <QStringList>
 
 #include <cmath>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,8 +35,10 @@ QJsonValue Required(const QJsonObject &object, const QString &key, const QString
 double Number(const QJsonObject &object, const QString &key, double low, double high, const QString &where)
 {
     const QJsonValue value = Required(object, key, where);
-    const double number = value.toDouble(std::nan(""));
-    if (!value.isDouble() || !std::isfinite(number) || number < low || number > high)
+    if (!value.isDouble())
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is not a number.").arg(where, key));
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number < low || number > high)
         Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" outside %3 to %4.")
                    .arg(where, key, QString::number(low, 'g', 12), QString::number(high, 'g', 12)));
     return number;
@@ -51,7 +55,9 @@ int Whole(const QJsonObject &object, const QString &key, int low, int high, cons
 QString Text(const QJsonObject &object, const QString &key, const QString &where)
 {
     const QJsonValue value = Required(object, key, where);
-    if (!value.isString() || value.toString().size() > MaxOfferNameLength)
+    if (!value.isString())
+        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is not a text.").arg(where, key));
+    if (value.toString().size() > MaxOfferNameLength)
         Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no name of at most %3 characters.")
                    .arg(where, key).arg(MaxOfferNameLength));
     return value.toString();
@@ -87,6 +93,52 @@ QJsonArray Array(const QJsonObject &object, const QString &key, qsizetype low, q
     if (!value.isArray() || value.toArray().size() < low || value.toArray().size() > high)
         Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no list of %3 to %4.").arg(where, key).arg(low).arg(high));
     return value.toArray();
+}
+
+// A JSON string's text, from its opening quote to its closing one.
+QString StringAt(const QByteArray &bytes, qsizetype open, qsizetype close)
+{
+    const QByteArray quoted = bytes.mid(open, close - open + 1);
+    if (!quoted.contains('\\'))
+        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
+}
+
+// QJsonDocument keeps only the last of a key given twice, so the bytes it took are scanned
+// for them; they are known to be sound JSON, so strings and brackets are all there is to follow.
+void RefuseDuplicateKeys(const QByteArray &bytes)
+{
+    struct Level
+    {
+        bool object = false;
+        std::set<QString> keys;
+    };
+    std::vector<Level> levels;
+    bool keyNext = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '"') {
+            const qsizetype open = i;
+            for (++i; i < bytes.size() && bytes[i] != '"'; ++i)
+                if (bytes[i] == '\\')
+                    ++i;
+            if (keyNext && !levels.empty()) {
+                const QString key = StringAt(bytes, open, i);
+                if (!levels.back().keys.insert(key).second)
+                    Refuse(QCoreApplication::translate("OffersDocument", "It has the key \"%1\" twice in one object (at byte %2).")
+                               .arg(key)
+                               .arg(open));
+            }
+            keyNext = false;
+        } else if (c == '{' || c == '[') {
+            levels.push_back({c == '{', {}});
+            keyNext = c == '{';
+        } else if ((c == '}' || c == ']') && !levels.empty()) {
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty()) {
+            keyNext = levels.back().object;
+        }
+    }
 }
 
 // The file's names of the choices, apart from the names the window shows.
@@ -222,6 +274,7 @@ OffersDocument ParseOffers(const QByteArray &bytes)
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         Refuse(QCoreApplication::translate("OffersDocument", "It is damaged or cut short (%1 at byte %2).").arg(error.errorString()).arg(error.offset));
+    RefuseDuplicateKeys(bytes);
     if (!json.isObject() || json.object().value(QStringLiteral("format")).toString() != FormatName)
         Refuse(QCoreApplication::translate("OffersDocument", "It is no file of offers."));
     const QJsonObject root = json.object();

@@ -279,8 +279,8 @@ void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
                 grdComparison->setItem(int(r), int(c), item);
             }
             setText(item, row.shown[c]);
-            // The cheapest offer's cost and mark stand out.
-            const bool marked = comparison.cheapest == c && int(r) >= comparison.costRow;
+            // The cheapest offers' cost and mark stand out.
+            const bool marked = comparison.isCheapest(c) && int(r) >= comparison.costRow;
             if (item->font().bold() != marked) {
                 item->setFont(marked ? bold : grdComparison->font());
                 item->setData(Qt::BackgroundRole, marked ? QVariant(QColor(255, 255, 160)) : QVariant());

@@ -341,6 +341,10 @@
         <translation>%1 kostet nie weniger als %2.</translation>
     </message>
     <message>
+        <source>%1 and %2 cost the same.</source>
+        <translation>%1 und %2 kosten gleich viel.</translation>
+    </message>
+    <message>
         <source> year</source>
         <comment>after</comment>
         <translation> Jahr</translation>
@@ -368,12 +372,20 @@
         <translation>%1 hat kein „%2“.</translation>
     </message>
     <message>
+        <source>%1 has a &quot;%2&quot; that is not a number.</source>
+        <translation>%1 hat ein „%2“, das keine Zahl ist.</translation>
+    </message>
+    <message>
         <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
         <translation>%1 hat ein „%2“ außerhalb von %3 bis %4.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no whole number.</source>
         <translation>%1 hat ein „%2“, das keine ganze Zahl ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a text.</source>
+        <translation>%1 hat ein „%2“, das kein Text ist.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
@@ -410,6 +422,10 @@
     <message>
         <source>It is damaged or cut short (%1 at byte %2).</source>
         <translation>Sie ist beschädigt oder abgeschnitten (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
+        <translation>Sie enthält den Schlüssel „%1“ zweimal in einem Objekt (bei Byte %2).</translation>
     </message>
     <message>
         <source>It is no file of offers.</source>

@@ -341,6 +341,10 @@
         <translation>%1 nunca cuesta menos que %2.</translation>
     </message>
     <message>
+        <source>%1 and %2 cost the same.</source>
+        <translation>%1 y %2 cuestan lo mismo.</translation>
+    </message>
+    <message>
         <source> year</source>
         <comment>after</comment>
         <translation> año</translation>
@@ -368,12 +372,20 @@
         <translation>%1 no tiene «%2».</translation>
     </message>
     <message>
+        <source>%1 has a &quot;%2&quot; that is not a number.</source>
+        <translation>%1 tiene un «%2» que no es un número.</translation>
+    </message>
+    <message>
         <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
         <translation>%1 tiene un «%2» fuera de %3 a %4.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no whole number.</source>
         <translation>%1 tiene un «%2» que no es un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a text.</source>
+        <translation>%1 tiene un «%2» que no es un texto.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
@@ -410,6 +422,10 @@
     <message>
         <source>It is damaged or cut short (%1 at byte %2).</source>
         <translation>Está dañado o cortado (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
+        <translation>Contiene dos veces la clave «%1» en un mismo objeto (en el byte %2).</translation>
     </message>
     <message>
         <source>It is no file of offers.</source>

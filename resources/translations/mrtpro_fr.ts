@@ -341,6 +341,10 @@
         <translation>%1 ne coûte jamais moins cher que %2.</translation>
     </message>
     <message>
+        <source>%1 and %2 cost the same.</source>
+        <translation>%1 et %2 coûtent la même chose.</translation>
+    </message>
+    <message>
         <source> year</source>
         <comment>after</comment>
         <translation> an</translation>
@@ -368,12 +372,20 @@
         <translation>%1 n&apos;a pas de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
+        <source>%1 has a &quot;%2&quot; that is not a number.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
         <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
         <translation>%1 a un «&#xa0;%2&#xa0;» hors de %3 à %4.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no whole number.</source>
         <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a text.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un texte.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
@@ -410,6 +422,10 @@
     <message>
         <source>It is damaged or cut short (%1 at byte %2).</source>
         <translation>Il est endommagé ou tronqué (%1 à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
+        <translation>Il contient deux fois la clé «&#xa0;%1&#xa0;» dans un même objet (à l&apos;octet %2).</translation>
     </message>
     <message>
         <source>It is no file of offers.</source>

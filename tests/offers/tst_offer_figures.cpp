@@ -5,7 +5,11 @@
 
 #include <cmath>
 
+using Offers = std::vector<Offer>;
+using Indices = std::vector<std::size_t>;
 Q_DECLARE_METATYPE(Offer)
+Q_DECLARE_METATYPE(Offers)
+Q_DECLARE_METATYPE(Indices)
 
 namespace {
 
@@ -37,6 +41,8 @@ private slots:
     void costOverTime();
     void cheapestAndBreakEven();
     void breakEvenNever();
+    void ties_data();
+    void ties();
     void helpExample();
     void unitPeriodIsThePaymentPeriod();
     void unsoundOffers_data();
@@ -99,8 +105,8 @@ void TestOfferFigures::cheapestAndBreakEven()
 {
     const std::vector<OfferFigures> figures{FiguresOf(MakeOffer(6.5, 0), QLocale::c()),
                                             FiguresOf(MakeOffer(6, 2), QLocale::c())};
-    QCOMPARE(CheapestAt(figures, 12), std::optional<std::size_t>(0));
-    QCOMPARE(CheapestAt(figures, 360), std::optional<std::size_t>(1));
+    QCOMPARE(CheapestAt(figures, 12), std::vector<std::size_t>{0});
+    QCOMPARE(CheapestAt(figures, 360), std::vector<std::size_t>{1});
     const BreakEven breakEven = BreakEvenOf(figures, 0, 1);
     QCOMPARE(breakEven.dearer, std::size_t(1));
     QCOMPARE(breakEven.other, std::size_t(0));
@@ -111,8 +117,8 @@ void TestOfferFigures::cheapestAndBreakEven()
         QVERIFY(figures[1].costAt(m) < figures[0].costAt(m));
     // The same pair asked the other way round.
     QCOMPARE(BreakEvenOf(figures, 1, 0).month, breakEven.month);
-    QCOMPARE(CheapestAt(figures, month), std::optional<std::size_t>(1));
-    QCOMPARE(CheapestAt(figures, month - 1), std::optional<std::size_t>(0));
+    QCOMPARE(CheapestAt(figures, month), std::vector<std::size_t>{1});
+    QCOMPARE(CheapestAt(figures, month - 1), std::vector<std::size_t>{0});
 }
 
 void TestOfferFigures::breakEvenNever()
@@ -122,6 +128,56 @@ void TestOfferFigures::breakEvenNever()
     const BreakEven breakEven = BreakEvenOf(figures, 0, 1);
     QCOMPARE(breakEven.dearer, std::size_t(1));
     QVERIFY(!breakEven.month);
+}
+
+// Offers that cost the same to the cent are all the cheapest; a pair that costs the same in
+// every month says so rather than naming one that never costs less.
+void TestOfferFigures::ties_data()
+{
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<Indices>("cheapest");
+    QTest::addColumn<bool>("sameCost");
+    QTest::addColumn<int>("dearer"); // of the first two
+
+    const Offer plain = MakeOffer(6.5, 0);
+    Offer renamed = plain;
+    renamed.name = QStringLiteral("Another bank");
+    QTest::newRow("two identical offers") << Offers{plain, plain} << 84 << Indices{0, 1} << true << 0;
+    QTest::newRow("the same offer under another name") << Offers{plain, renamed} << 360 << Indices{0, 1} << true << 0;
+    QTest::newRow("a dearer offer between two the same")
+        << Offers{plain, MakeOffer(7, 0), plain} << 84 << Indices{0, 2} << false << 1;
+    // Without interest a loan costs what it lends whenever it ends, over any term.
+    Offer free = MakeOffer(0, 0);
+    Offer shorter = free;
+    shorter.months = 180;
+    QTest::newRow("no interest over two terms") << Offers{free, shorter} << 84 << Indices{0, 1} << true << 0;
+    // Alike at the start, the one dearer later is the dearer.
+    QTest::newRow("the same at the start only") << Offers{plain, free} << 0 << Indices{0, 1} << false << 0;
+    QTest::newRow("a cent apart") << Offers{plain, MakeOffer(6.5, 0, {{QStringLiteral("Fee"), 0.01, false, true}})} << 84
+                                  << Indices{0} << false << 1;
+}
+
+void TestOfferFigures::ties()
+{
+    QFETCH(Offers, offers);
+    QFETCH(int, months);
+    QFETCH(Indices, cheapest);
+    QFETCH(bool, sameCost);
+    QFETCH(int, dearer);
+    std::vector<OfferFigures> figures;
+    for (const Offer &offer : offers)
+        figures.push_back(FiguresOf(offer, QLocale::c()));
+    QCOMPARE(CheapestAt(figures, months), cheapest);
+    const BreakEven breakEven = BreakEvenOf(figures, 0, 1);
+    QCOMPARE(breakEven.sameCost, sameCost);
+    QCOMPARE(breakEven.dearer, std::size_t(dearer));
+    // None of these pairs has the dearer catch up.
+    QVERIFY(!breakEven.month);
+    const BreakEven reversed = BreakEvenOf(figures, 1, 0);
+    QCOMPARE(reversed.sameCost, sameCost);
+    if (!sameCost)
+        QCOMPARE(reversed.dearer, std::size_t(dearer));
 }
 
 // The example the help works through.

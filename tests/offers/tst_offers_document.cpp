@@ -81,6 +81,7 @@ private slots:
     void roundTripUnderAGermanDesktop();
     void refused_data();
     void refused();
+    void sameKeyInOtherObjectsIsTaken();
     void fileRefusalNamesTheFile();
     void writtenFileReadsBack();
 };
@@ -130,7 +131,30 @@ void TestOffersDocument::refused_data()
     QTest::newRow("negative loan") << Altered("\"loanAmount\": 250000.5", "\"loanAmount\": -5")
                                    << QStringLiteral("Offer 1 has a \"loanAmount\" outside");
     QTest::newRow("loan as text") << Altered("\"loanAmount\": 250000.5", "\"loanAmount\": \"250000.5\"")
-                                  << QStringLiteral("Offer 1 has a \"loanAmount\" outside");
+                                  << QStringLiteral("Offer 1 has a \"loanAmount\" that is not a number.");
+    QTest::newRow("term as text") << Altered("\"months\": 180", "\"months\": \"180\"")
+                                  << QStringLiteral("Offer 2 has a \"months\" that is not a number.");
+    QTest::newRow("horizon as true") << Altered("\"horizonYears\": 7", "\"horizonYears\": true")
+                                     << QStringLiteral("The file has a \"horizonYears\" that is not a number.");
+    QTest::newRow("fee amount as null") << Altered("\"amount\": 525.25", "\"amount\": null")
+                                        << QStringLiteral("Offer 1, fee 1, has a \"amount\" that is not a number.");
+    QTest::newRow("points as a list") << Altered("\"pointsPercent\": 1.5", "\"pointsPercent\": [1.5]")
+                                      << QStringLiteral("Offer 2 has a \"pointsPercent\" that is not a number.");
+    QTest::newRow("name as number") << Altered("\"name\": \"Appraisal\"", "\"name\": 7")
+                                    << QStringLiteral("Offer 1, fee 1, has a \"name\" that is not a text.");
+    QTest::newRow("offer name as object") << Altered("\"name\": \"Zweite Bank, 1,5 Punkte\"", "\"name\": {}")
+                                          << QStringLiteral("Offer 2 has a \"name\" that is not a text.");
+    // The value read last would win unseen; which one was meant no one can tell.
+    QTest::newRow("key twice at the top") << Altered("\"horizonYears\": 7", "\"horizonYears\": 7, \"horizonYears\": 30")
+                                          << QStringLiteral("It has the key \"horizonYears\" twice in one object (at byte ");
+    QTest::newRow("key twice in an offer") << Altered("\"annualPercent\": 6.25", "\"annualPercent\": 6.25, \"annualPercent\": 5")
+                                           << QStringLiteral("It has the key \"annualPercent\" twice in one object");
+    QTest::newRow("key twice in a fee") << Altered("\"financed\": false", "\"financed\": false, \"financed\": true")
+                                        << QStringLiteral("It has the key \"financed\" twice in one object");
+    QTest::newRow("key twice, once escaped") << Altered("\"pointsPercent\": 1.5", "\"pointsPercent\": 1.5, \"points\\u0050ercent\": 2")
+                                             << QStringLiteral("It has the key \"pointsPercent\" twice in one object");
+    QTest::newRow("unknown key twice") << Altered("\"offers\": [", "\"note\": 1, \"note\": 2, \"offers\": [")
+                                       << QStringLiteral("It has the key \"note\" twice in one object");
     QTest::newRow("rate too high") << Altered("\"annualPercent\": 6.25", "\"annualPercent\": 1e300")
                                    << QStringLiteral("Offer 2 has a \"annualPercent\" outside 0 to 100.");
     QTest::newRow("part of a month") << Altered("\"months\": 180", "\"months\": 180.5")
@@ -161,6 +185,14 @@ void TestOffersDocument::refused_data()
                                          << QStringLiteral("Offer 1 is no JSON object.");
 }
 
+// The same key in objects side by side, or nested, or as a text, is no key given twice.
+void TestOffersDocument::sameKeyInOtherObjectsIsTaken()
+{
+    const OffersDocument document = ParseOffers(Altered("\"name\": \"Appraisal\"", "\"name\": \"name\\\"s \\\"name\\\"\""));
+    QCOMPARE(document.offers.at(0).fees.at(0).name, QStringLiteral("name\"s \"name\""));
+    QCOMPARE(document.offers.at(1).name, TwoOffers().offers.at(1).name);
+}
+
 void TestOffersDocument::refused()
 {
     QFETCH(QByteArray, bytes);
@@ -187,6 +219,19 @@ void TestOffersDocument::fileRefusalNamesTheFile()
     } catch (const EOffersFile &error) {
         QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(path)
                                             + QStringLiteral("\" cannot be opened as offers: It is damaged")),
+                 qPrintable(error.message()));
+    }
+    const QString twice = dir.filePath(QStringLiteral("Twice.mrtoffers"));
+    QFile twiceFile(twice);
+    QVERIFY(twiceFile.open(QIODevice::WriteOnly));
+    twiceFile.write(Altered("\"months\": 180", "\"months\": 180, \"months\": 360"));
+    twiceFile.close();
+    try {
+        ReadOffersFile(twice);
+        QFAIL("a file with a key twice read");
+    } catch (const EOffersFile &error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(twice)
+                                            + QStringLiteral("\" cannot be opened as offers: It has the key \"months\" twice")),
                  qPrintable(error.message()));
     }
     try {

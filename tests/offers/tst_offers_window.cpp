@@ -63,6 +63,7 @@ private slots:
     void saveAndOpenAgain();
     void refusedFileKeepsTheWindow();
     void csvHoldsTheNumbersShown();
+    void offersThatCostTheSame();
     void printedComparison();
     void everyBoxHasAnAccessibleName();
     void tabWalksTheOffersInOrder();
@@ -302,6 +303,55 @@ void tst_OffersWindow::csvHoldsTheNumbersShown()
     QCOMPARE(record("apr %").value(2), cell("APR", 2).chopped(1));
     QCOMPARE(record("cost after 84 months").value(2), cell("Cost after", 2).remove(u'$').remove(u','));
     QCOMPARE(records.back(), (QStringList{"break-even", "Offer 2", "Offer 1", "never"}));
+}
+
+// Two offers alike to the cent are both the cheapest, on screen, on paper and in CSV, and their
+// break-even says they cost the same; a third, dearer one is told apart from both.
+void tst_OffersWindow::offersThatCostTheSame()
+{
+    auto *add = Child<QPushButton>(w.get(), "btnAddOffer");
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::keyClicks(box("edtName", 2), QStringLiteral("Other bank"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    enter(box("edtRate", 3), QStringLiteral("7"));
+    for (int offer : {1, 2})
+        QCOMPARE(cell("Cheapest", offer), QStringLiteral("Cheapest"));
+    QCOMPARE(cell("Cheapest", 3), QString());
+    const auto *grid = Child<QTableWidget>(w.get(), "grdComparison");
+    const int costRow = w->comparison().costRow;
+    QVERIFY(grid->item(costRow, 0)->font().bold());
+    QVERIFY(grid->item(costRow, 1)->font().bold());
+    QVERIFY(!grid->item(costRow, 2)->font().bold());
+    const QStringList lines = Child<QLabel>(w.get(), "lblBreakEven")->text().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("Offer 1 and Other bank cost the same."));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("Offer 3 never costs less than Offer 1")), qPrintable(lines.at(1)));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("offers.csv"));
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveCsv"), Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const QList<QStringList> records = ReadCsv(file.readAll(), &ok);
+    QVERIFY(ok);
+    QVERIFY(records.contains(QStringList{"cheapest", "yes", "yes", "no"}));
+    QVERIFY(records.contains(QStringList{"break-even", "Offer 1", "Other bank", "same"}));
+
+    TQROffers &report = w->report();
+    report.setData(w->comparison(), 7, UnitedStates);
+    QVERIFY(report.Rep.Prepare());
+    const QString pdfPath = folder.filePath(QStringLiteral("offers.pdf"));
+    QFile pdf(pdfPath);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    report.Rep.WritePdf(pdf, report.Rep.PageLayout, QStringLiteral("test"));
+    pdf.close();
+    const QString page = PdfPages(pdfPath).value(0);
+    QVERIFY(page.contains(LineOf({"Cheapest after 7 years", "Cheapest", "Cheapest"})));
+    QVERIFY(page.contains(QStringLiteral("Offer 1 and Other bank cost the same.")));
+    QVERIFY(boxes->requests.isEmpty());
 }
 
 void tst_OffersWindow::printedComparison()
