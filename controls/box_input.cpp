@@ -2,6 +2,7 @@
 
 #include "controls/edit_menu.h"
 #include "controls/key_input.h"
+#include "controls/number_symbols.h"
 #include "platform/widgets/event_guard.h"
 
 #include <QClipboard>
@@ -19,16 +20,6 @@ BoxInput::BoxInput(QLineEdit *box, Rules rules)
 {
 }
 
-QString BoxInput::pastable(const QString &clip)
-{
-    QString kept;
-    for (QChar c : clip) {
-        if (c.category() != QChar::Other_Control)
-            kept += c;
-    }
-    return kept;
-}
-
 void BoxInput::paste(const QString &clip)
 {
     if (m_box->isReadOnly())
@@ -42,6 +33,12 @@ bool BoxInput::keyPress(QKeyEvent *event)
     const KeyInput input = ReadKey(event);
     switch (input.kind) {
     case KeyInput::Characters:
+        // The keypad's decimal key is the locale's decimal separator, whatever it prints.
+        if ((event->modifiers() & Qt::KeypadModifier)
+            && (input.characters == u"." || input.characters == u",")) {
+            m_rules.type(NumberSymbols(m_box->locale()).point());
+            break;
+        }
         for (QChar c : input.characters)
             m_rules.type(c);
         break;

@@ -36,10 +36,6 @@ public:
     bool mouseRelease(QMouseEvent *event);
     void contextMenu(QContextMenuEvent *event);
 
-    // The clipboard's text as a box takes it: without control characters, line breaks among
-    // them, which would otherwise act as keys (a pasted Enter pressing the default button).
-    static QString pastable(const QString &clip);
-
 private:
     void paste(const QString &clip);
 

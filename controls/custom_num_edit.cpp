@@ -1,6 +1,8 @@
 #include "controls/custom_num_edit.h"
 
 #include "controls/number_symbols.h"
+#include "controls/pasted_number.h"
+#include "controls/refusal_hint.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_float.h"
 #include "platform/core/number_text.h"
@@ -14,8 +16,10 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,6 +35,42 @@ QString FilterNumberText(const QString &text, Keep keep)
             kept += c;
     }
     return negative ? u'-' + kept : kept;
+}
+
+// An ASCII decimal number ("-12.345", ".5") rounded half away from zero, or cut, to `places` on
+// its digits, never on a binary neighbour of them.
+double DecimalValue(QByteArray ascii, int places, bool rounding)
+{
+    const bool negative = ascii.startsWith('-');
+    if (negative)
+        ascii.remove(0, 1);
+    const qsizetype point = ascii.indexOf('.');
+    QByteArray integer = point < 0 ? ascii : ascii.left(point);
+    QByteArray fraction = point < 0 ? QByteArray() : ascii.mid(point + 1);
+    if (fraction.size() > places) {
+        const bool up = rounding && fraction.at(places) >= '5';
+        fraction.truncate(places);
+        if (up) {
+            QByteArray digits = integer + fraction;
+            qsizetype i = digits.size() - 1;
+            for (; i >= 0 && digits.at(i) == '9'; --i)
+                digits[i] = '0';
+            if (i < 0)
+                digits.prepend('1');
+            else
+                digits[i] = char(digits.at(i) + 1);
+            integer = digits.left(digits.size() - fraction.size());
+            fraction = digits.right(fraction.size());
+        }
+    }
+    QByteArray rounded = negative ? QByteArray("-") : QByteArray();
+    rounded += integer.isEmpty() ? QByteArray("0") : integer;
+    if (!fraction.isEmpty())
+        rounded += '.' + fraction;
+    double value = 0;
+    std::from_chars(rounded.constData(), rounded.constData() + rounded.size(), value);
+    // A negative zero would show as a negative amount.
+    return value == 0 ? 0 : value;
 }
 
 // The most characters of the filtered text that leaving the box reads.
@@ -129,10 +169,17 @@ void TCustomNumEdit::setValidate(bool validate)
 long double TCustomNumEdit::shownValue(long double v) const
 {
     const long double scale = double(std::exp(m_decimals * std::log(10.0L)));
-    // Rounding (to even on a half, the FPU's default) and truncation go through a 64-bit integer.
+    // Rounding (to even on a half, the FPU's default) goes through a 64-bit integer; truncation
+    // cuts the value's shortest decimal text, so that 2.67 stays 2.67.
     const long double scaled = m_useRounding ? std::nearbyint(v * scale) : std::trunc(v * scale);
     if (!(scaled >= -0x1p63L && scaled < 0x1p63L))
         throw EInvalidOp();
+    if (!m_useRounding) {
+        std::array<char, 400> shortest{};
+        const auto result = std::to_chars(shortest.data(), shortest.data() + shortest.size(), double(v),
+                                          std::chars_format::fixed);
+        return DecimalValue(QByteArray(shortest.data(), result.ptr - shortest.data()), m_decimals, false);
+    }
     return static_cast<long double>(static_cast<qint64>(scaled)) / scale;
 }
 
@@ -140,10 +187,9 @@ void TCustomNumEdit::UpdateText()
 {
     const long double shown = shownValue(m_numericType == ntPercentage ? m_value * 100 : m_value);
 
-    // A value with more integer digits than Digits is written in full: a scientific text would
-    // not survive the next visit of the focus ("1E+13" reads back as 113).
-    const int integerDigits = int(QString::number(double(std::fabs(shown)), 'f', 0).size());
-    const int precision = std::max<int>(m_digits, integerDigits);
+    // Every digit of the value, rounded once to its decimals: neither cut to Digits significant
+    // digits nor padded, and never a scientific text that would not survive the next visit.
+    constexpr int precision = 17;
     const QLocale locale = this->locale();
     switch (m_numericType) {
     case ntGeneral:
@@ -223,6 +269,7 @@ bool TCustomNumEdit::ValidateValue(long double value)
 
 void TCustomNumEdit::DoEnter()
 {
+    m_keyRefused = false;
     PrepareEditText();
     m_savedMaxLength = m_typingLimit;
     m_typingLimit = m_digits;
@@ -245,6 +292,12 @@ long double TCustomNumEdit::readEditText(const QString &text) const
     return value;
 }
 
+long double TCustomNumEdit::typedValue(const QString &plain) const
+{
+    readEditText(plain);
+    return DecimalValue(NumberSymbols(locale()).ascii(plain), m_decimals, m_useRounding);
+}
+
 // The message for a text that is no number in the locale's form, with an example of that form.
 QString TCustomNumEdit::formMessage() const
 {
@@ -257,9 +310,12 @@ void TCustomNumEdit::DoExit()
 {
     m_typingLimit = m_savedMaxLength;
     const NumberSymbols symbols(locale());
+    const bool keyRefused = std::exchange(m_keyRefused, false);
     // A separator out of place is never read past: "1.5" in German is neither 15 nor 1,5 here.
-    // The text the box itself wrote on entry reads as it was written.
-    if (text() != m_preparedText && !symbols.grouped(text())) {
+    // The text the box itself wrote on entry reads as it was written. After a refused key the
+    // text is not what was meant, so the entry goes with it.
+    const bool inForm = symbols.grouped(text()) && text().lastIndexOf(u'-') <= 0;
+    if (keyRefused || (text() != m_preparedText && !inForm)) {
         if (!isVisible()) {
             // A box put out of sight, by a switch of mode or the window closing, takes back the
             // number it holds.
@@ -270,6 +326,8 @@ void TCustomNumEdit::DoExit()
         // Not after another message of the same action, such as the one that moved the focus.
         if (TApplication::instance()->FirstMessageOfAction())
             MessageBox::information(formMessage());
+        if (keyRefused)
+            setText(m_preparedText);
         m_typingLimit = m_digits;
         selectAll();
         KeepFocus();
@@ -281,7 +339,7 @@ void TCustomNumEdit::DoExit()
     long double v = 0;
     try {
         if (!plain.isEmpty())
-            v = readEditText(plain);
+            v = typedValue(plain);
     } catch (const EConvertError &) {
         // The box leaves showing the number it still holds.
         UpdateText();
@@ -297,8 +355,9 @@ void TCustomNumEdit::DoExit()
     }
     try {
         // The amount shown is the amount used: a focus visit without a change keeps the table.
-        const long double shown = shownValue(v);
-        m_value = m_numericType == ntPercentage ? shown / 100 : shown;
+        if (!(std::fabs(v) * std::pow(10.0L, m_decimals) < 0x1p63L))
+            throw EInvalidOp();
+        m_value = m_numericType == ntPercentage ? v / 100 : v;
         UpdateText();
     } catch (const EMathError &) {
         SetDisplayAlignment(SavedAlignment);
@@ -319,59 +378,90 @@ void TCustomNumEdit::keyPress(QChar typed)
         return;
     const NumberSymbols symbols(locale());
     const QChar key = symbols.typed(typed);
-    const QString current = text();
-    if ((key == symbols.point() || key == u'-') && !current.contains(key)) {
-        if (m_typingLimit > 0)
-            ++m_typingLimit;
-        insertTyped(key);
-    } else if (key == u'\b') {
+    if (key == u'\b') {
         backspace();
-    } else if (symbols.isDigit(key) || key == symbols.group()) {
-        insertTyped(key);
+        return;
     }
+    const bool numberKey = symbols.isDigit(key) || key == symbols.point() || key == symbols.group() || key == u'-';
+    if (!numberKey || !keepsRules(withInsertion(QString(key)))) {
+        refuseKey();
+        return;
+    }
+    insert(QString(key));
 }
 
-void TCustomNumEdit::insertTyped(QChar key)
+void TCustomNumEdit::refuseKey()
 {
-    const qsizetype kept = text().size() - selectedText().size();
-    if (m_typingLimit > 0 && kept + 1 > m_typingLimit)
-        return;
-    insert(QString(key));
+    m_keyRefused = true;
+    ShowRefusalHint(this, formMessage());
+}
+
+QString TCustomNumEdit::withInsertion(const QString &insertion) const
+{
+    QString result = text();
+    if (hasSelectedText())
+        result.replace(selectionStart(), selectedText().size(), insertion);
+    else
+        result.insert(cursorPosition(), insertion);
+    return result;
+}
+
+bool TCustomNumEdit::keepsRules(const QString &result) const
+{
+    const NumberSymbols symbols(locale());
+    const auto digits = [&symbols](const QString &t) {
+        return std::count_if(t.cbegin(), t.cend(), [&symbols](QChar c) { return symbols.isDigit(c); });
+    };
+    const auto added = digits(result);
+    const bool withinLimit = m_typingLimit <= 0 || added <= m_typingLimit || added <= digits(text());
+    return withinLimit && result.count(symbols.point()) <= 1 && result.lastIndexOf(u'-') <= 0;
 }
 
 void TCustomNumEdit::pasteText(const QString &clip)
 {
-    // A one-line box takes the first line.
-    const QString line = BoxInput::pastable(clip.section(u'\n', 0, 0).section(u'\r', 0, 0)).trimmed();
     const NumberSymbols symbols(locale());
-    QString pasted = symbols.boxText(line);
-    for (QChar &c : pasted)
-        c = symbols.typed(c);
-    if (pasted.isEmpty())
-        return;
-    QString result = text();
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    result.replace(start, selectedText().size(), pasted);
-
-    // Refused whole, never cut or read another way: more digits than the box holds, separators
-    // out of the locale's places, or no number to read on exit. Thousands separators count as
-    // grouping, not as digits.
-    const auto digits = std::count_if(result.cbegin(), result.cend(), [&](QChar c) { return symbols.isDigit(c); });
+    const bool whole = text().isEmpty() || selectedText() == text();
+    QString insertion;
     bool number = true;
-    try {
-        const QString plain = FilterNumberText(result, [&](QChar c) {
-            return symbols.isDigit(c) || c == symbols.point();
-        });
-        if (!plain.isEmpty())
-            readEditText(plain);
-    } catch (const EConvertError &) {
-        number = false;
+    if (whole) {
+        // A number as a whole, in the locale's form or the form the box shows, in place of all.
+        const PasteForm form{m_numericType != ntPercentage, m_numericType == ntCurrency,
+                             m_numericType == ntPercentage, false};
+        if (const auto pasted = ReadPastedNumber(locale(), clip, form)) {
+            const auto boxDigits = [&symbols](const QByteArray &ascii) {
+                QString digits;
+                for (char c : ascii)
+                    digits += symbols.digit(c - '0');
+                return digits;
+            };
+            insertion = boxDigits(pasted->integer);
+            if (form.grouping)
+                insertion = symbols.groupDigits(insertion);
+            if (pasted->negative)
+                insertion.prepend(u'-');
+            if (!pasted->fraction.isEmpty())
+                insertion += symbols.point() + boxDigits(pasted->fraction);
+        } else {
+            number = false;
+        }
+    } else {
+        // Into the middle of a number: digits, and a decimal separator where there is none yet.
+        for (QChar c : clip.trimmed()) {
+            if (symbols.isDigit(c))
+                insertion += symbols.digit(symbols.digitValue(c));
+            else if (c == symbols.point())
+                insertion += c;
+            else
+                number = false;
+        }
     }
-    if (digits > m_digits || !number || !symbols.grouped(result)) {
+    const QString result = withInsertion(insertion);
+    if (!number || insertion.isEmpty() || !keepsRules(result) || !symbols.grouped(result)) {
         QApplication::beep();
+        ShowRefusalHint(this, formMessage());
         return;
     }
-    insert(pasted);
+    insert(insertion);
 }
 
 void TCustomNumEdit::inputMethodEvent(QInputMethodEvent *event)

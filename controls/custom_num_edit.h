@@ -13,14 +13,18 @@ enum TNumericType { ntGeneral, ntCurrency, ntPercentage };
 // number under a key filter and a typing limit. Value changes when the focus leaves (the text is
 // parsed, optionally range-checked with a message) or when code sets it; OnExit fires after.
 //
-// The typing limit (TypingLimit, 0 for none) holds back only typing; a text put there otherwise
-// stays whole. The line edit's own maxLength is left alone, since it cuts texts. A paste is one
-// change, refused whole with a beep when its digits exceed Digits or it makes no number.
+// The typing limit (TypingLimit, 0 for none) counts digits, not separators or the sign, and
+// holds back only typing and pasting. A key the box cannot take (a letter, a second decimal
+// separator, a "." or "," that is neither of the locale's separators, a minus anywhere but
+// first, a digit beyond the limit) is refused with a balloon showing the expected form, and
+// leaving the box after such a key refuses the entry with that message and puts the old value
+// back. A paste is one number as a whole in the locale's form or the form the box shows
+// (currency symbol, percent sign, parentheses for a negative), or refused whole with a beep.
 //
-// Leaving the box sets Value to the amount it then shows, rounded to Decimals, so that what is
-// shown is what is used. Digits and separators are those of the widget's locale(); a text whose
-// separators do not stand where the locale puts them is refused on leaving with a message that
-// shows the locale's form, and Value keeps what it held.
+// Leaving the box sets Value to the number typed, rounded (or cut) once to Decimals on its
+// decimal text, so that what is shown is what is used. Digits and separators are those of the
+// widget's locale(); a text whose separators do not stand where the locale puts them is refused
+// on leaving with a message that shows the locale's form, and Value keeps what it held.
 class TCustomNumEdit : public TCustomStrEdit
 {
     Q_OBJECT
@@ -80,11 +84,19 @@ protected:
 
 private:
     void keyPress(QChar key);
-    void insertTyped(QChar key);
+    // A key refused: the balloon now, the refusal of the entry when the box is left.
+    void refuseKey();
     void pasteText(const QString &clip);
+    // The edit text with `insertion` in place of the selection (or at the caret).
+    QString withInsertion(const QString &insertion) const;
+    // Whether a text the user makes keeps the box's rules: a minus only first, at most one
+    // decimal separator, no more digits than the limit unless it already held more.
+    bool keepsRules(const QString &result) const;
     // V in display units (a percentage times 100), rounded or truncated to Decimals as shown.
     long double shownValue(long double v) const;
     long double readEditText(const QString &text) const;
+    // The edit text read and rounded (or cut) to Decimals on its decimal digits.
+    long double typedValue(const QString &plain) const;
     QString formMessage() const;
 
     quint16 m_decimals = 2;
@@ -102,5 +114,7 @@ private:
     int m_savedMaxLength = 0;
     // The edit text as the box wrote it when the focus arrived.
     QString m_preparedText;
+    // A key was refused during this visit of the focus.
+    bool m_keyRefused = false;
     BoxInput m_input;
 };

@@ -1,10 +1,14 @@
 #include "controls/fnp_numeric_edit.h"
 
 #include "controls/number_symbols.h"
+#include "controls/pasted_number.h"
+#include "controls/refusal_hint.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_float.h"
 #include "platform/core/number_text.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/event_guard.h"
+#include "platform/widgets/message_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +19,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -184,37 +189,83 @@ void TFnpNumericEdit::cutSelection()
 
 void TFnpNumericEdit::pasteText(const QString &clip)
 {
-    const QString line = BoxInput::pastable(clip).trimmed();
-    // One change for the whole text: checked once, and refused whole when it leaves no number
-    // a double can hold, or when it is no number in the box's form: no thousands separators, as
-    // the box shows none, and at most one decimal separator, none without places.
     const NumberSymbols symbols(locale());
-    const auto separators = std::count_if(line.cbegin(), line.cend(), [&](QChar c) {
-        return c == symbols.point() || symbols.otherSeparator(c);
-    });
-    const bool grouping = std::any_of(line.cbegin(), line.cend(), [&](QChar c) {
-        return !symbols.otherSeparator(c) && symbols.typed(c) == symbols.group();
-    });
-    if (grouping || separators > (m_decimals > 0 ? 1 : 0)) {
-        QApplication::beep();
-        return;
-    }
+    const int n = m_decimals;
     const QString before = text();
     const int caretBefore = cursorPosition();
+    if (selectedText() == before) {
+        // In place of the whole text: one number in the box's form, places within the box's.
+        const auto pasted = ReadPastedNumber(locale(), clip, {false, false, n > 0, n > 0});
+        if (!pasted || pasted->fraction.size() > n || (pasted->negative && m_minValue >= 0)) {
+            refusePaste();
+            return;
+        }
+        QString written = pasted->negative ? QStringLiteral("-") : QString();
+        for (char c : pasted->integer)
+            written += symbols.digit(c - '0');
+        if (n > 0) {
+            written += symbols.point();
+            for (int i = 0; i < n; ++i)
+                written += symbols.digit(i < pasted->fraction.size() ? pasted->fraction.at(i) - '0' : 0);
+        }
+        if (!holdsNumber(written)) {
+            refusePaste();
+            return;
+        }
+        setEditText(written, int(written.size()));
+        return;
+    }
+    // Into the middle: digits alone, through the key rules, and all of them or none.
+    const QString digits = clip.trimmed();
+    if (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), [&](QChar c) { return symbols.isDigit(c); })) {
+        refusePaste();
+        return;
+    }
     {
         const QScopedValueRollback pasting(m_pasting, true);
         m_pasteRefused = false;
         DeleteSelection();
-        for (QChar c : line)
+        for (QChar c : digits)
             keyPress(c);
         if (m_pasteRefused || !holdsNumber(text())) {
             setEditText(before, caretBefore);
-            QApplication::beep();
+            refusePaste();
             return;
         }
     }
     if (text() != before)
         change();
+}
+
+void TFnpNumericEdit::refusePaste()
+{
+    QApplication::beep();
+    ShowRefusalHint(this, formMessage());
+}
+
+void TFnpNumericEdit::refuseKey()
+{
+    if (m_pasting) {
+        m_pasteRefused = true;
+        return;
+    }
+    m_keyRefused = true;
+    ShowRefusalHint(this, formMessage());
+}
+
+// The form the box takes, in the message style of the number boxes: "1234" with places "1234.56".
+QString TFnpNumericEdit::formMessage() const
+{
+    const NumberSymbols symbols(locale());
+    QString example;
+    for (int d : {1, 2, 3, 4})
+        example += symbols.digit(d);
+    if (m_decimals > 0) {
+        example += symbols.point();
+        for (int i = 0; i < m_decimals; ++i)
+            example += symbols.digit((5 + i) % 10);
+    }
+    return QCoreApplication::translate("TCustomNumEdit", "Enter the number as %1").arg(example);
 }
 
 bool TFnpNumericEdit::holdsNumber(const QString &candidate) const
@@ -242,25 +293,28 @@ void TFnpNumericEdit::keyPress(QChar typed)
     const QChar key = symbols.typed(typed);
     const int n = m_decimals;
     // The box shows no grouping, so a "." or "," of the other kind is the decimal key, as on a
-    // keypad, while the caret has not yet reached the decimals.
-    const bool otherSeparator = symbols.otherSeparator(typed);
-    const bool integerCaret = caret() < text().size() - n;
-    // A paste never moves back out of the decimals, which would write its digits over others.
-    if (m_pasting && (otherSeparator || key == symbols.point()) && !integerCaret)
-        m_pasteRefused = true;
-    const bool point = otherSeparator ? n > 0 && integerCaret : key == symbols.point();
+    // keypad, while the caret has not yet reached the decimals. Once it has, a separator would
+    // send it back to write over the decimals typed: refused, as any separator without places.
+    const bool separator = symbols.otherSeparator(typed) || key == symbols.point();
+    const bool selectionHoldsPoint = hasSelectedText() && selectedText().contains(symbols.point());
+    const bool integerCaret = caret() < text().size() - n || selectionHoldsPoint;
+    const bool point = separator && n > 0 && integerCaret;
     const bool minus = key == u'-';
     const bool backspace = key == u'\b';
     const bool digit = symbols.isDigit(key);
-    // A key that can do nothing leaves the selection alone.
-    if (!(backspace || digit || point || (minus && m_minValue < 0)))
+    // A key that can do nothing is refused and leaves the selection alone.
+    if (!(backspace || digit || point || (minus && m_minValue < 0))) {
+        refuseKey();
         return;
+    }
 
     bool removedSelection = false;
-    if (point) {
+    if (point && !selectionHoldsPoint) {
         if (hasSelectedText())
             setCursorPosition(selectionStart());
     } else if (hasSelectedText()) {
+        // Typed over a selection, a key replaces it, a decimal key over one holding the
+        // separator too.
         DeleteSelection();
         removedSelection = true;
     }
@@ -268,8 +322,6 @@ void TFnpNumericEdit::keyPress(QChar typed)
     bool consumed = false;
     if (key == symbols.zero() && caret() == 0)
         consumed = true; // no leading zeros
-    if (point && n == 0)
-        consumed = true;
     if (minus) {
         consumed = true;
         const QString t = text();
@@ -280,10 +332,9 @@ void TFnpNumericEdit::keyPress(QChar typed)
             setEditText(t.mid(1), std::max(p - 1, 0));
     }
     if (n > 0 && caret() == text().size() && !backspace && !point) {
-        consumed = true;
-        // A pasted digit beyond the places would be lost.
-        if (m_pasting && digit)
-            m_pasteRefused = true;
+        // A digit past the last place would be lost.
+        refuseKey();
+        return;
     }
     if (point) {
         setCursorPosition(int(text().size()) - n);
@@ -325,8 +376,8 @@ void TFnpNumericEdit::keyPress(QChar typed)
     // key; in a paste it refuses the whole text.
     if (holdsNumber(result))
         setEditText(result, resultCaret);
-    else if (m_pasting)
-        m_pasteRefused = true;
+    else
+        refuseKey();
 }
 
 void TFnpNumericEdit::keyPressEvent(QKeyEvent *event)
@@ -358,6 +409,8 @@ void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (!m_visit.begins())
         return;
+    m_enteredText = text();
+    m_keyRefused = false;
     if (!m_autoSelect && !hadSelection)
         deselect();
     const bool byClick = FocusVisit::cameByClick(event);
@@ -378,6 +431,19 @@ void TFnpNumericEdit::focusOutEvent(QFocusEvent *event)
 
 void TFnpNumericEdit::exitTest()
 {
+    if (std::exchange(m_keyRefused, false)) {
+        // After a refused key the text is not what was meant: the entry goes, the old text
+        // comes back, and where the box is still in sight the visit goes on after the message.
+        setText(m_enteredText);
+        if (!isVisible())
+            return;
+        if (TApplication::instance()->FirstMessageOfAction())
+            MessageBox::information(formMessage());
+        selectAll();
+        m_visit.resume();
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (m_minValue != m_maxValue) {
         const double v = Value();
         if (v < m_minValue || v > m_maxValue)

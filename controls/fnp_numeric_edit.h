@@ -11,14 +11,17 @@
 // [-]digits[separator and Decimals digits], kept in that form by its own key rules (digits
 // before the separator are inserted, after it they overwrite; deleting a decimal digit leaves
 // a zero at the end; deleting the last integer digit leaves "0"). Cut, paste, the context menu
-// and input methods go through the same rules; drops are refused. A paste is one change,
-// refused whole with a beep when it would leave no number the box holds (within a double and
-// MaxIntegerDigits); a digit that would do so is refused like any other key. Digits and
-// separators are those of the widget's locale(). The box shows no grouping, so a typed "." or
-// "," that is not the locale's decimal separator is the decimal key while the caret stands before
-// the decimals, and refused after; a paste with thousands separators, a second decimal
-// separator or more places than the box has is refused whole. Enter and Escape go on to the
-// window (default and cancel buttons) and never into the text.
+// and input methods go through the same rules; drops are refused. Digits and separators are
+// those of the widget's locale(). The box shows no grouping, so a typed "." or "," that is not
+// the locale's decimal separator is the decimal key while the caret stands before the decimals.
+// A key the box cannot take (a separator without places or once the caret is in the decimals, a
+// digit past the last place or beyond what the box holds, a letter, a minus the box has no room
+// for) is refused with a balloon showing the expected form; leaving the box after such a key
+// refuses the entry with that message, puts back the text it had when the focus arrived and
+// keeps the focus there. A paste over the whole text is one number in the box's form (a percent
+// sign allowed where there are places), and into the middle plain digits; anything else is
+// refused whole with a beep. Enter and Escape go on to the window (default and cancel buttons)
+// and never into the text.
 //
 // On leaving, a number outside [MinValue, MaxValue] fires OnInvalidEntry (no test when the two
 // bounds are equal), then OnExit fires in every case. After every change of the text,
@@ -87,6 +90,11 @@ protected:
 
 private:
     void keyPress(QChar key);
+    // A key refused: in a paste, the whole paste; typed, the balloon now and the refusal of the
+    // entry when the box is left.
+    void refuseKey();
+    void refusePaste();
+    QString formMessage() const;
     bool holdsNumber(const QString &candidate) const;
     void deleteKey();
     void cutSelection();
@@ -107,6 +115,9 @@ private:
     int m_maxIntegerDigits = 0;
     bool m_pasting = false;
     bool m_pasteRefused = false;
+    bool m_keyRefused = false;
+    // The text when the focus arrived, put back when the entry is refused.
+    QString m_enteredText;
     FocusVisit m_visit;
     BoxInput m_input;
 };

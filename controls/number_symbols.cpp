@@ -53,8 +53,6 @@ QChar NumberSymbols::typed(QChar c) const
         return m_group;
     if (c == u'\'' && m_group == u'\u2019')
         return m_group;
-    if (otherSeparator(c) && c != m_group)
-        return m_point;
     return c;
 }
 
@@ -78,6 +76,20 @@ bool NumberSymbols::grouped(const QString &text) const
             return false;
     }
     return !groups.front().isEmpty() && groups.front().size() <= m_leadingGroup;
+}
+
+QString NumberSymbols::groupDigits(const QString &digits) const
+{
+    if (m_primaryGroup == 0 || digits.size() <= std::max(m_primaryGroup, m_leadingGroup))
+        return digits;
+    QString rest = digits;
+    QString grouped = rest.right(m_primaryGroup);
+    rest.chop(m_primaryGroup);
+    while (rest.size() > m_leadingGroup) {
+        grouped.prepend(rest.right(m_secondaryGroup) + m_group);
+        rest.chop(m_secondaryGroup);
+    }
+    return rest + m_group + grouped;
 }
 
 QString NumberSymbols::boxText(const QString &text) const

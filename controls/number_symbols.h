@@ -24,9 +24,13 @@ public:
 
     // A character as the box takes it when typed: an ASCII digit becomes the locale's, a blank
     // the thousands separator where that is a kind of blank, an ASCII apostrophe the typographic
-    // one where that separates the thousands, and a "." or "," that is neither of the locale's
-    // separators the decimal separator, as a keypad's decimal key is.
+    // one where that separates the thousands. A "." or "," that is neither of the locale's
+    // separators stays what it is: only a keypad's decimal key stands for the decimal separator.
     QChar typed(QChar c) const;
+
+    // Whether `c` is the thousands separator as a text may hold it: any blank where that is a
+    // kind of blank, an ASCII apostrophe where it is the typographic one.
+    bool isGroup(QChar c) const { return c == m_group || typed(c) == m_group; }
 
     // A "." or "," that is not the locale's decimal separator, whatever else it is there.
     bool otherSeparator(QChar c) const { return (c == u'.' || c == u',') && c != m_point; }
@@ -36,6 +40,10 @@ public:
     // groups of the locale's sizes and none after the decimal separator. Other characters do
     // not count; digits without any separator always fit.
     bool grouped(const QString &text) const;
+
+    // A run of the box's digits with the locale's thousands separators put in, as grouped()
+    // takes them.
+    QString groupDigits(const QString &digits) const;
 
     // The text with every decimal digit, of any script, as the box's digit, and the locale's
     // minus sign and direction marks as a plain "-".

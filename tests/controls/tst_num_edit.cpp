@@ -4,13 +4,18 @@
 #include "platform/widgets/message_box.h"
 #include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"
+#include "tests/controls/money_text.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 
 #include <QClipboard>
 #include <QDialog>
 #include <QLocale>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -116,10 +121,11 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: the box is left without one
 
         const int currency = ntCurrency;
-        QTest::newRow("minus between digits dropped") << "en_US" << currency << "12-34" << 1234.0 << "$1,234.00" << "";
-        QTest::newRow("trailing minus") << "en_US" << currency << "12-" << -12.0 << "($12.00)" << "";
-        QTest::newRow("second separator refused") << "en_US" << currency << "1.2.5" << 1.25 << "$1.25" << "";
-        QTest::newRow("letters refused") << "en_US" << currency << "4a2" << 42.0 << "$42.00" << "";
+        const QString usForm = QStringLiteral("Enter the amount as 1,234.56");
+        QTest::newRow("minus between digits refused") << "en_US" << currency << "12-34" << 0.0 << "0.00" << usForm;
+        QTest::newRow("trailing minus refused") << "en_US" << currency << "12-" << 0.0 << "0.00" << usForm;
+        QTest::newRow("second separator refused") << "en_US" << currency << "1.2.5" << 0.0 << "0.00" << usForm;
+        QTest::newRow("letters refused") << "en_US" << currency << "4a2" << 0.0 << "0.00" << usForm;
         QTest::newRow("backspace") << "en_US" << currency << "129B" << 12.0 << "$12.00" << "";
         QTest::newRow("select all then digit") << "en_US" << currency << "12A7" << 7.0 << "$7.00" << "";
         QTest::newRow("lone separator reads zero") << "en_US" << currency << "." << 0.0 << "$0.00" << "";
@@ -137,13 +143,14 @@ private slots:
             << "de_DE" << currency << "1.2.3" << 0.0 << "1.2.3" << "Enter the amount as 1.234,56";
         QTest::newRow("german 1.5 is neither 15 nor 1,5")
             << "de_DE" << currency << "1.5" << 0.0 << "1.5" << "Enter the amount as 1.234,56";
-        QTest::newRow("french point is the decimal key")
-            << "fr_FR" << currency << "1234.5" << 1234.5 << "1\u202f234,50\u00a0€" << "";
+        QTest::newRow("french typed point refused")
+            << "fr_FR" << currency << "1234.5" << 0.0 << "0,00" << "Enter the amount as 1\u202f234,56";
         QTest::newRow("french blank groups") << "fr_FR" << currency << "12 345,5" << 12345.5 << "12\u202f345,50\u00a0€" << "";
         QTest::newRow("french blank out of place kept back")
             << "fr_FR" << currency << "1 2" << 0.0 << "1\u202f2" << "Enter the amount as 1\u202f234,56";
         QTest::newRow("swiss apostrophe groups") << "de_CH" << currency << "12'345.5" << 12345.5 << "12’345.50\u00a0CHF" << "";
-        QTest::newRow("swiss comma is the decimal key") << "de_CH" << currency << "7,25" << 7.25 << "7.25\u00a0CHF" << "";
+        QTest::newRow("swiss typed comma refused")
+            << "de_CH" << currency << "7,25" << 0.0 << "0.00" << "Enter the amount as 1’234.56";
         QTest::newRow("indian lakh grouping") << "en_IN" << currency << "12,34,567.5" << 1234567.5 << "₹12,34,567.50" << "";
         QTest::newRow("indian text grouped by threes kept back")
             << "en_IN" << currency << "1,234,567" << 0.0 << "1,234,567" << "Enter the amount as 1,234.56";
@@ -174,6 +181,242 @@ private slots:
             // The visit goes on, so the text can be mended, and nothing was calculated.
             QVERIFY(w.edit->hasFocus());
             QCOMPARE(w.events, QStringList{QStringLiteral("enter")});
+        }
+    }
+
+    // Whole sessions of keys in a money box: the number meant, or the entry refused with a word.
+    void moneyKeys_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("rounding");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("hint");      // a key refused at once, with the balloon
+        QTest::addColumn<double>("value");   // after leaving
+        QTest::addColumn<QString>("text");   // after leaving: shown, or the old edit text again
+        QTest::addColumn<QString>("message"); // on leaving, empty for none
+
+        const auto row = [](const char *name, const char *locale, double start, const QString &keys, bool hint,
+                            double value, const QString &text, const QString &message = {}, bool rounding = true) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << start << rounding << keys << hint << value << text
+                                << message;
+        };
+        const QString us = QStringLiteral("Enter the amount as 1,234.56");
+        const QString de = QStringLiteral("Enter the amount as 1.234,56");
+        const QString fr = u"Enter the amount as 1\u202f234,56"_qs;
+        const QString ch = u"Enter the amount as 1\u2019234.56"_qs;
+        row("fr_FR US grouping refused", "fr_FR", 0, "183,797.83", true, 0, "0,00", fr);
+        row("de_CH German grouping refused", "de_CH", 0, "183.797,83", true, 0, "0.00", ch);
+        row("en_US points as groups refused", "en_US", 0, "1.234.567", true, 0, "0.00", us);
+        row("de_DE commas as groups refused", "de_DE", 0, "5,54,000", true, 0, "0,00", de);
+        row("fr_FR point as a group refused", "fr_FR", 0, "250.000", true, 0, "0,00", fr);
+        row("de_DE minus in the middle refused", "de_DE", 0, "12-5", true, 0, "0,00", de);
+        row("en_US minus before a minus refused", "en_US", 0, "-5H-", true, 0, "0.00", us);
+        row("en_US old value back after a refused key", "en_US", 1234.5, "99a", true, 1234.5, "1,234.50", us);
+        row("fr_FR keypad decimal key", "fr_FR", 0, "1234K5", false, 1234.5, u"1\u202f234,50\u00a0€"_qs);
+        row("de_CH keypad decimal key", "de_CH", 0, "7K25", false, 7.25, u"7.25\u00a0CHF"_qs);
+        row("en_US minus over a selected negative", "en_US", -5000, "A-220.5", false, -220.5, "($220.50)");
+        row("en_US decimal key over a selected amount", "en_US", 5000, "A.5", false, 0.5, "$0.50");
+        row("en_US twelve digits past the group separators", "en_US", 0, "935,144,207.76", false, 935144207.76,
+            "$935,144,207.76");
+        row("en_IN lakhs with paise", "en_IN", 0, "1,23,45,678.99", false, 12345678.99, u"\u20b91,23,45,678.99"_qs);
+        row("bn_BD crore amount", "bn_BD", 0, "12,34,56,789.99", false, 123456789.99,
+            u"\u09e7\u09e8,\u09e9\u09ea,\u09eb\u09ec,\u09ed\u09ee\u09ef.\u09ef\u09ef\u09f3"_qs);
+        row("en_US half a cent away from zero", "en_US", 0, "-37.815", false, -37.82, "($37.82)");
+        row("de_DE half a cent away from zero", "de_DE", 0, "9,855", false, 9.86, u"9,86\u00a0€"_qs);
+        row("en_US rounding carries through nines", "en_US", 0, "0.995", false, 1, "$1.00");
+        row("en_US cut without rounding", "en_US", 0, "-2.679", false, -2.67, "($2.67)", {}, false);
+    }
+
+    void moneyKeys()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, start);
+        QFETCH(bool, rounding);
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        QLocale::setDefault(QLocale(locale));
+        MessageBox::Recorder boxes;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setUseRounding(rounding);
+        w.edit->setValue(start);
+        w.enter();
+        QToolTip::hideText();
+        bool hinted = false;
+        for (QChar key : keys) {
+            typeScript(w.edit, QString(key));
+            if (QToolTip::isVisible() && QToolTip::text() == message)
+                hinted = true;
+        }
+        QTEST(hinted, "hint");
+        w.leave();
+        QTEST(double(w.edit->Value()), "value");
+        QTEST(w.edit->text(), "text");
+        QCOMPARE(boxes.requests.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(boxes.requests.front().text, message);
+            QVERIFY(w.edit->hasFocus());
+            QCOMPARE(w.events, QStringList{QStringLiteral("enter")});
+        }
+    }
+
+    // A paste is one number as a whole, or refused whole.
+    void moneyPastes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("caret"); // -1: over the whole text
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("edit"); // after the paste; empty: refused, text as it was
+        QTest::addColumn<double>("value"); // after leaving
+
+        const int currency = ntCurrency;
+        const auto row = [](const char *name, const char *locale, int type, double start, int caret, const QString &clip,
+                            const QString &edit, double value) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << type << start << caret << clip << edit << value;
+        };
+        row("en_US exponent refused", "en_US", currency, 7, -1, "1e5", "", 7);
+        row("en_US two cells refused", "en_US", currency, 7, -1, "250000\t300000", "", 7);
+        row("en_US two lines refused", "en_US", currency, 7, -1, "84\n999", "", 7);
+        row("en_US letters among digits refused", "en_US", currency, 7, -1, "12abc34", "", 7);
+        row("en_US scientific refused", "en_US", currency, 7, -1, "2.5E3", "", 7);
+        row("en_US Arabic-Indic digits refused", "en_US", currency, 7, -1, u"\u0663\u0660\u0662\u0663\u066b\u0665"_qs, "", 7);
+        row("en_US letters alone refused", "en_US", currency, 7, -1, "abc", "", 7);
+        row("en_US N/A refused", "en_US", currency, 7, -1, "N/A", "", 7);
+        row("en_US a half sign refused", "en_US", currency, 7, -1, u"\u00bd"_qs, "", 7);
+        row("en_US a lone comma refused", "en_US", currency, 7, -1, ",", "", 7);
+        row("en_US parentheses are negative", "en_US", currency, 7, -1, "(4,079.13)", "-4,079.13", -4079.13);
+        row("en_US with its symbol", "en_US", currency, 7, -1, " $250,000.00 ", "250,000.00", 250000);
+        row("en_US with its ISO code", "en_US", currency, 7, -1, "USD 1234.5", "1,234.5", 1234.5);
+        row("en_US Unicode minus", "en_US", currency, 7, -1, u"\u22121,234"_qs, "-1,234", -1234);
+        row("en_US more places rounded on leaving", "en_US", currency, 7, -1, "1,234.565", "1,234.565", 1234.57);
+        row("de_DE with its symbol after", "de_DE", currency, 7, -1, u"250.000,50\u00a0€"_qs, "250.000,50", 250000.5);
+        row("fr_FR plain blanks as groups", "fr_FR", currency, 7, -1, "250 000,50", u"250\u202f000,50"_qs, 250000.5);
+        row("de_CH ASCII apostrophe as groups", "de_CH", currency, 7, -1, "250'000.50", u"250\u2019000.50"_qs, 250000.5);
+        row("en_IN lakhs with its symbol", "en_IN", currency, 7, -1, u"\u20b912,34,567.89"_qs, "12,34,567.89", 1234567.89);
+        row("ar_EG own digits", "ar_EG", currency, 7, -1, u"\u0662\u0665\u0660\u066c\u0660\u0660\u0660\u066b\u0665"_qs,
+            u"\u0662\u0665\u0660\u066c\u0660\u0660\u0660\u066b\u0665"_qs, 250000.5);
+        row("en_US percentage with its sign", "en_US", int(ntPercentage), 0, -1, "12.5%", "12.5", 0.125);
+        row("en_US digits into the decimals", "en_US", currency, 1000, 8, "5", "1,000.005", 1000.01);
+        row("en_US digits out of the groups refused", "en_US", currency, 1000, 2, "5", "", 1000);
+        row("en_US letters into the middle refused", "en_US", currency, 1000, 8, "5x", "", 1000);
+        row("en_US second separator into the middle refused", "en_US", currency, 1000, 8, ".5", "", 1000);
+    }
+
+    void moneyPastes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, type);
+        QFETCH(double, start);
+        QFETCH(int, caret);
+        QFETCH(QString, clip);
+        QFETCH(QString, edit);
+        QLocale::setDefault(QLocale(locale));
+        MessageBox::Recorder boxes;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setNumericType(TNumericType(type));
+        w.edit->setValue(start);
+        w.enter();
+        if (caret >= 0)
+            w.edit->setCursorPosition(caret);
+        const QString before = w.edit->text();
+        QToolTip::hideText();
+        QGuiApplication::clipboard()->setText(clip);
+        QTest::keyClick(w.edit, 'v', Qt::ControlModifier);
+        QCOMPARE(w.edit->text(), edit.isEmpty() ? before : edit);
+        QCOMPARE(QToolTip::isVisible(), edit.isEmpty());
+        w.leave();
+        QTEST(double(w.edit->Value()), "value");
+        QVERIFY(boxes.requests.isEmpty());
+    }
+
+    // Random sessions in every locale users have: after every leave the value is the exact
+    // meaning of the text as it stood, or the entry was refused with the message and the old
+    // value kept; the text shown reads back as the value.
+    void randomSessions_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"en_US", "de_DE", "fr_FR", "de_CH", "en_IN", "ar_EG", "fa_IR", "bn_BD"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void randomSessions()
+    {
+        QFETCH(QString, locale);
+        const QLocale l(locale);
+        QLocale::setDefault(l);
+        MessageBox::Recorder boxes;
+        int errors = 0;
+        const auto handler = InstallExceptionHandler([&](QObject *, const std::exception &) { ++errors; });
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const unsigned seed = 20250117u + unsigned(qHash(locale));
+        qInfo("seed %u", seed);
+        std::mt19937 random(seed);
+        const QString group = l.groupSeparator();
+        const QString point = l.decimalPoint();
+        const QStringList keys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "5", "9", ".", ",", group, point,
+                               " ", "-", "B", "D", "H", "E", "L", "R", "S", "A", "K", "x"};
+        const QStringList clips{"1234.5", "$1,234.56", "(4,079.13)", l.toString(1234567.891, 'f', 2),
+                                l.toCurrencyString(-98765.4), "-12", "0.5", "7", "1e5", "abc", "12abc34",
+                                "250000\t300000", "84\n999", ",", u"\u00bd"_qs, "N/A", ""};
+        w.enter();
+        QString entered = w.edit->text();
+        QString history;
+        for (int step = 0; step < 2500; ++step) {
+            const int pick = int(random() % (keys.size() + 4));
+            if (pick < keys.size()) {
+                history += keys.at(pick);
+                typeScript(w.edit, keys.at(pick));
+            } else if (pick < keys.size() + 2) {
+                const QString clip = clips.at(int(random() % clips.size()));
+                history += QStringLiteral("[v%1]").arg(clip);
+                QGuiApplication::clipboard()->setText(clip);
+                QTest::keyClick(w.edit, 'v', Qt::ControlModifier);
+            } else {
+                history += QStringLiteral("[tab]");
+                const QString typed = w.edit->text();
+                const long double old = w.edit->Value();
+                const qsizetype messages = boxes.requests.size();
+                const int errorsBefore = errors;
+                w.leave();
+                const QString context = QStringLiteral("'%1' after ...%2").arg(typed, history.right(60));
+                // A second message in the same action is held back; the focus kept tells the refusal.
+                const bool refused = boxes.requests.size() > messages || errors > errorsBefore || w.edit->hasFocus();
+                if (refused) {
+                    QVERIFY2(w.edit->Value() == old, qPrintable(context));
+                    if (w.edit->hasFocus()) {
+                        QVERIFY2(w.edit->text() == typed || w.edit->text() == entered, qPrintable(context));
+                    }
+                } else {
+                    const auto ascii = StrictEditText(l, typed, true);
+                    QVERIFY2(ascii || typed.isEmpty() || typed == entered, qPrintable(context));
+                    if (ascii) {
+                        const bool digit = std::any_of(ascii->begin(), ascii->end(), [](char c) { return c >= '0' && c <= '9'; });
+                        const double meant = digit ? RoundedText(*ascii, 2, true) : 0;
+                        QVERIFY2(double(w.edit->Value()) == meant,
+                                 qPrintable(context + QStringLiteral(" gave %1").arg(double(w.edit->Value()), 0, 'g', 17)));
+                    }
+                    // The text shown reads back as the value.
+                    QString shown;
+                    bool negative = false;
+                    for (QChar c : w.edit->text()) {
+                        if (c.isDigit() || QString(c) == point)
+                            shown += c;
+                        else if (c == u'(' || c == u'-' || c == u'\u2212')
+                            negative = true;
+                    }
+                    const auto shownAscii = StrictEditText(l, (negative ? QStringLiteral("-") : QString()) + shown, false);
+                    QVERIFY2(shownAscii && RoundedText(*shownAscii, 2, true) == double(w.edit->Value()),
+                             qPrintable(w.edit->text()));
+                }
+                w.enter();
+                if (!refused)
+                    entered = w.edit->text();
+            }
         }
     }
 
@@ -243,26 +486,40 @@ private slots:
 
     void typingLimit()
     {
+        MessageBox::Recorder boxes;
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         TNumEdit &edit = *w.edit;
         edit.setDigits(4);
         w.enter();
-        typeScript(&edit, QStringLiteral("12345"));
-        QCOMPARE(edit.text(), QStringLiteral("1234"));
-        // The separator and the minus each raise the limit by one as they are typed.
-        typeScript(&edit, QStringLiteral(".5-6"));
-        QCOMPARE(edit.text(), QStringLiteral("1234.-"));
+        // The limit counts digits: the sign and the separators take none of it.
+        typeScript(&edit, QStringLiteral("-1,2.34"));
+        QCOMPARE(edit.text(), QStringLiteral("-1,2.34"));
+        QVERIFY(!QToolTip::isVisible());
+        typeScript(&edit, QStringLiteral("A-12.34"));
+        QCOMPARE(edit.text(), QStringLiteral("-12.34"));
+        // A fifth digit is refused at once, and leaving then refuses the entry.
+        typeScript(&edit, QStringLiteral("5"));
+        QCOMPARE(edit.text(), QStringLiteral("-12.34"));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Enter the amount as 1,234.56"));
+        w.leave();
+        QCOMPARE(boxes.requests.size(), 1);
+        QVERIFY(edit.hasFocus());
+        QCOMPARE(edit.text(), QStringLiteral("0.00"));
+        QCOMPARE(double(edit.Value()), 0.0);
+        QCOMPARE(edit.TypingLimit(), 4);
         // A paste with more digits than the box holds is refused whole, never cut; thousands
         // separators count as grouping, not as digits.
         edit.selectAll();
-        QGuiApplication::clipboard()->setText(QStringLiteral("98765\n1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("98,765"));
         QTest::keyClick(&edit, 'v', Qt::ControlModifier);
-        QCOMPARE(edit.text(), QStringLiteral("1234.-"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("9,876\n1"));
+        QCOMPARE(edit.text(), QStringLiteral("0.00"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("9,876"));
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(edit.text(), QStringLiteral("9,876"));
         w.leave();
+        QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(edit.TypingLimit(), 0);
         QCOMPARE(double(edit.Value()), 9876.0);
     }
@@ -276,24 +533,24 @@ private slots:
         // A composed text comes in at once, as a paste does: whole or not at all.
         w.edit->selectAll();
         QInputMethodEvent tooLong;
-        tooLong.setCommitString(QStringLiteral("1x2.34"));
+        tooLong.setCommitString(QStringLiteral("12.34"));
         QApplication::sendEvent(w.edit, &tooLong);
         QCOMPARE(w.edit->text(), QStringLiteral("0.00"));
+        QInputMethodEvent letters;
+        letters.setCommitString(QStringLiteral("1x2.3"));
+        QApplication::sendEvent(w.edit, &letters);
+        QCOMPARE(w.edit->text(), QStringLiteral("0.00"));
         QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("1x2.3"));
+        commit.setCommitString(QStringLiteral("12.3"));
         QApplication::sendEvent(w.edit, &commit);
-        QCOMPARE(w.edit->text(), QStringLiteral("1x2.3"));
-        // One composed character is typed, through the key filter.
-        QInputMethodEvent letter;
-        letter.setCommitString(QStringLiteral("y"));
-        QApplication::sendEvent(w.edit, &letter);
-        QCOMPARE(w.edit->text(), QStringLiteral("1x2.3"));
+        QCOMPARE(w.edit->text(), QStringLiteral("12.3"));
         w.leave();
         QCOMPARE(double(w.edit->Value()), 12.3);
     }
 
     void longTextOnEntryStaysWhole()
     {
+        MessageBox::Recorder boxes;
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         TNumEdit &edit = *w.edit;
@@ -307,6 +564,12 @@ private slots:
         typeScript(&edit, QStringLiteral("7"));
         QCOMPARE(edit.text(), QStringLiteral("12,345.50"));
         w.leave();
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(double(edit.Value()), 12345.5);
+        // Untouched, the text the box wrote reads back as it was.
+        w.enter();
+        w.leave();
+        QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(double(edit.Value()), 12345.5);
     }
 
