@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -286,6 +285,15 @@ Cents TermPayment(const AmortizationTerms &terms, PaymentFrequency frequency, Ce
     return LevelPayment(principal, rate, n, balloon, terms.timing == PaymentTiming::StartOfPeriod);
 }
 
+// Whether calendar month `month` (1 to 12) begins in the months after `previous` up to `current`.
+bool YearlyExtraDue(int previous, int current, int month)
+{
+    for (int m = previous + 1; m <= current; ++m)
+        if (m % 12 == month - 1)
+            return true;
+    return false;
+}
+
 } // namespace
 
 AmortizationSchedule Amortize(const AmortizationTerms &terms)
@@ -377,7 +385,13 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
     const Cents eachExtra = ToCents(terms.monthlyExtra);
     const Cents yearlyExtra = ToCents(terms.yearlyExtra);
     std::vector<bool> oneOffPaid(terms.oneOffExtras.size(), false);
-    int yearlyPaidIn = std::numeric_limits<int>::min(); // the calendar year whose yearly extra is paid
+    // A payment pays the yearly extra when the chosen month begins after the payment before it,
+    // months counted from year 0; before the first, one payment period back, at least a month,
+    // but not before the loan's month.
+    auto monthIndex = [](QDate date) { return date.year() * 12 + date.month() - 1; };
+    int previousMonth = monthIndex(terms.firstDate) - std::max(1, 12 / PaymentsPerYear(frequency));
+    if (terms.loanDate.isValid())
+        previousMonth = std::max(previousMonth, monthIndex(terms.loanDate) - 1);
     schedule.rows.reserve(std::size_t(termPayments));
     Cents balance = principal;
     Cents interestToDate = 0;
@@ -391,10 +405,8 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
         } else {
             row.principal = number > interestOnly ? schedule.levelPayment - row.interest : 0;
             Cents extra = number >= terms.monthlyExtraFrom ? eachExtra : 0;
-            if (yearlyExtra > 0 && row.date.month() == terms.yearlyExtraMonth && row.date.year() != yearlyPaidIn) {
+            if (yearlyExtra > 0 && YearlyExtraDue(previousMonth, monthIndex(row.date), terms.yearlyExtraMonth))
                 extra += yearlyExtra;
-                yearlyPaidIn = row.date.year();
-            }
             for (std::size_t i = 0; i < terms.oneOffExtras.size(); ++i) {
                 const OneOffExtra &oneOff = terms.oneOffExtras[i];
                 const bool due = oneOff.date.isValid() ? !oneOffPaid[i] && row.date >= oneOff.date : oneOff.month == number;
@@ -405,6 +417,7 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
             }
             row.extra = std::min(extra, balance - row.principal);
         }
+        previousMonth = monthIndex(row.date);
         row.payment = row.principal + row.interest;
         balance -= row.principal + row.extra;
         row.balance = balance;

@@ -50,7 +50,8 @@ struct AmortizationTerms
     double monthlyExtra = 0;
     int monthlyExtraFrom = 1;
     std::vector<OneOffExtra> oneOffExtras;
-    // Paid on top of the first payment in calendar month `yearlyExtraMonth` of every year.
+    // Paid on top of the first payment on or after the first day of calendar month
+    // `yearlyExtraMonth`, every year: quarterly or yearly payments may have none in that month.
     double yearlyExtra = 0;
     int yearlyExtraMonth = 1;
 

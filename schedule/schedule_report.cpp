@@ -179,13 +179,19 @@ QString OneOffText(const OneOffExtra &extra, bool monthly, const QLocale &locale
         .arg(amount, locale.toString(extra.month));
 }
 
+QString MonthlyExtraText(const AmortizationTerms &terms, const QLocale &locale)
+{
+    const bool monthly = terms.frequency == PaymentFrequency::Monthly;
+    return (monthly ? TQRSchedule::tr("%1 a month from month %2") : TQRSchedule::tr("%1 with each payment from payment %2"))
+        .arg(MoneyText(locale, ToCents(terms.monthlyExtra)), locale.toString(terms.monthlyExtraFrom));
+}
+
 QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale)
 {
     QStringList parts;
     const bool monthly = terms.frequency == PaymentFrequency::Monthly;
     if (ToCents(terms.monthlyExtra) > 0)
-        parts << (monthly ? TQRSchedule::tr("%1 a month from month %2") : TQRSchedule::tr("%1 with each payment from payment %2"))
-                     .arg(MoneyText(locale, ToCents(terms.monthlyExtra)), locale.toString(terms.monthlyExtraFrom));
+        parts << MonthlyExtraText(terms, locale);
     if (ToCents(terms.yearlyExtra) > 0)
         parts << TQRSchedule::tr("%1 every year in %2")
                      .arg(MoneyText(locale, ToCents(terms.yearlyExtra)), locale.standaloneMonthName(terms.yearlyExtraMonth));

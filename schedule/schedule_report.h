@@ -71,6 +71,8 @@ private:
 
 // A one-off extra: "$5,000.00 in month 12", "$5,000.00 with payment 30", "$5,000.00 on 3/2/2027".
 QString OneOffText(const OneOffExtra &extra, bool monthly, const QLocale &locale);
+// The extra with each payment: "$100.00 a month from month 13", "$50.00 with each payment from payment 5".
+QString MonthlyExtraText(const AmortizationTerms &terms, const QLocale &locale);
 // One line of what the extras of a loan are: "$100.00 a month from month 1; $5,000.00 in month 12".
 QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale);
 // What the extras save against the plain schedule, or an empty text without extras.

@@ -152,6 +152,16 @@ int MonthsOrNone(const TFnpNumericEdit *edit)
     }
 }
 
+// The loan has no payment `asked` after its last one, `last`, for an extra to go with.
+QString NoSuchPaymentText(bool monthly, int last, int asked, const QLocale &locale)
+{
+    return (monthly ? TfrmSchedule::tr("The loan's last payment is in month %1, so there is no month %2 "
+                                       "for an extra payment.")
+                    : TfrmSchedule::tr("The loan's last payment is payment %1, so there is no payment %2 "
+                                       "for an extra payment."))
+        .arg(locale.toString(last), locale.toString(asked));
+}
+
 } // namespace
 
 TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale, QDate today, QWidget *parent)
@@ -387,8 +397,9 @@ QWidget *TfrmSchedule::createInputs()
     QWidget::setTabOrder(edtYearlyExtra, cmbYearlyMonth);
 
     auto recalculate = [this](QObject *sender) { RunGuarded(sender, [this] { Recalculate(); }); };
-    edtMonthlyExtra->OnExit = recalculate;
-    edtExtraFrom->OnExit = recalculate;
+    auto monthlyExtra = [this](QObject *sender) { RunGuarded(sender, [this] { monthlyExtraExit(); }); };
+    edtMonthlyExtra->OnExit = monthlyExtra;
+    edtExtraFrom->OnExit = monthlyExtra;
     edtYearlyExtra->OnExit = recalculate;
     connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this,
             [this] { RunGuarded(cmbYearlyMonth, [this] { Recalculate(); }); });
@@ -498,7 +509,15 @@ void TfrmSchedule::Recalculate()
     try {
         m_plain = Amortize(WithoutExtras(loan));
         m_schedule = Amortize(loan);
-        lblMessage->hide();
+        // Other extras can pay the loan off before the extra each month begins; it says so.
+        const int payoff = m_schedule.months();
+        const bool late = ToCents(loan.monthlyExtra) > 0 && loan.monthlyExtraFrom > payoff;
+        if (late)
+            lblMessage->setText(MonthlyExtraText(loan, m_locale)
+                                + (loan.frequency == PaymentFrequency::Monthly ? tr(" (after the payoff in month %1)")
+                                                                               : tr(" (after the payoff with payment %1)"))
+                                      .arg(m_locale.toString(payoff)));
+        lblMessage->setVisible(late);
     } catch (const EScheduleError &error) {
         m_plain = m_schedule = AmortizationSchedule();
         lblMessage->setText(ScheduleErrorText(error, m_locale));
@@ -562,6 +581,18 @@ void TfrmSchedule::showOneOffs()
     }
 }
 
+void TfrmSchedule::monthlyExtraExit()
+{
+    Recalculate();
+    const AmortizationTerms loan = terms();
+    const int last = m_plain.months();
+    if (last == 0 || ToCents(loan.monthlyExtra) <= 0 || loan.monthlyExtraFrom <= last)
+        return;
+    MessageBox::information(NoSuchPaymentText(m_plain.frequency == PaymentFrequency::Monthly, last,
+                                              loan.monthlyExtraFrom, m_locale));
+    edtExtraFrom->setFocus();
+}
+
 void TfrmSchedule::btnAddOneOffClick()
 {
     // A box still being typed in takes its text first.
@@ -580,11 +611,7 @@ void TfrmSchedule::btnAddOneOffClick()
     // The loan has no payment after its term for an extra to go with.
     const bool monthly = m_plain.frequency == PaymentFrequency::Monthly;
     if (const int last = m_plain.months(); last > 0 && !byDate && extra.month > last) {
-        MessageBox::information((monthly ? tr("The loan's last payment is in month %1, so there is no month %2 "
-                                                          "for an extra payment.")
-                                         : tr("The loan's last payment is payment %1, so there is no payment %2 "
-                                                          "for an extra payment."))
-                                    .arg(m_locale.toString(last), m_locale.toString(extra.month)));
+        MessageBox::information(NoSuchPaymentText(monthly, last, extra.month, m_locale));
         edtOneOffMonth->setFocus();
         return;
     }

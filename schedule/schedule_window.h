@@ -103,6 +103,8 @@ private:
     void cmbTimingChange();
     void cmbShowChange();
     void showOneOffs();
+    // Leaving the monthly extra's boxes: an extra from after the loan's last payment is named.
+    void monthlyExtraExit();
     // The captions of the extras name months for monthly payments, payments otherwise.
     void showExtraCaptions();
 

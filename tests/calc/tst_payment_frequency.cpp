@@ -97,6 +97,8 @@ private slots:
     void balloonOfAShorterTerm();
     void interestOnlyMonths();
     void yearlyAndDatedExtras();
+    void yearlyExtraFallsOnTheNextPayment_data();
+    void yearlyExtraFallsOnTheNextPayment();
     void unsoundChoices_data();
     void unsoundChoices();
     void plainMonthlyIsTheMainWindowsLoan();
@@ -411,6 +413,68 @@ void TestPaymentFrequency::yearlyAndDatedExtras()
     }
     QVERIFY(decembers > 10);
     QCOMPARE(schedule.rows[48].date, QDate(2027, 12, 3));
+}
+
+// A yearly extra goes with the first payment on or after the first of its month, also where
+// payments fall quarterly or yearly and none falls in that month; never before the loan's month.
+void TestPaymentFrequency::yearlyExtraFallsOnTheNextPayment_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("loanDate");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QList<QDate>>("paid"); // the first three payments with the extra
+
+    const int quarterly = int(PaymentFrequency::Quarterly);
+    const int yearly = int(PaymentFrequency::Yearly);
+    QTest::newRow("quarterly, January between November and February")
+        << quarterly << QDate(2027, 2, 15) << QDate() << 1
+        << QList<QDate>{QDate(2027, 2, 15), QDate(2028, 2, 15), QDate(2029, 2, 15)};
+    QTest::newRow("quarterly, in a month with a payment")
+        << quarterly << QDate(2027, 2, 15) << QDate() << 5
+        << QList<QDate>{QDate(2027, 5, 15), QDate(2028, 5, 15), QDate(2029, 5, 15)};
+    QTest::newRow("quarterly, December on the January payment after it")
+        << quarterly << QDate(2027, 1, 31) << QDate(2026, 10, 31) << 12
+        << QList<QDate>{QDate(2027, 1, 31), QDate(2028, 1, 31), QDate(2029, 1, 31)};
+    QTest::newRow("yearly, July within the first year")
+        << yearly << QDate(2027, 3, 1) << QDate(2026, 3, 1) << 7
+        << QList<QDate>{QDate(2027, 3, 1), QDate(2028, 3, 1), QDate(2029, 3, 1)};
+    QTest::newRow("yearly, not before the loan's month")
+        << yearly << QDate(2027, 1, 1) << QDate(2026, 12, 22) << 7
+        << QList<QDate>{QDate(2028, 1, 1), QDate(2029, 1, 1), QDate(2030, 1, 1)};
+    QTest::newRow("yearly, the loan's own month")
+        << yearly << QDate(2027, 1, 1) << QDate(2026, 12, 22) << 12
+        << QList<QDate>{QDate(2027, 1, 1), QDate(2028, 1, 1), QDate(2029, 1, 1)};
+    QTest::newRow("monthly, the month's own payment")
+        << int(PaymentFrequency::Monthly) << QDate(2027, 3, 15) << QDate(2027, 2, 15) << 2
+        << QList<QDate>{QDate(2028, 2, 15), QDate(2029, 2, 15), QDate(2030, 2, 15)};
+    QTest::newRow("weekly, the month's first payment")
+        << int(PaymentFrequency::Weekly) << QDate(2027, 1, 5) << QDate() << 1
+        << QList<QDate>{QDate(2027, 1, 5), QDate(2028, 1, 4), QDate(2029, 1, 2)};
+}
+
+void TestPaymentFrequency::yearlyExtraFallsOnTheNextPayment()
+{
+    QFETCH(int, frequency);
+    QFETCH(QDate, first);
+    QFETCH(QDate, loanDate);
+    QFETCH(int, month);
+    QFETCH(QList<QDate>, paid);
+    AmortizationTerms terms = Loan(PaymentFrequency(frequency), Compounding::WithEachPayment, 120);
+    terms.firstDate = first;
+    terms.loanDate = loanDate;
+    terms.yearlyExtra = 1000;
+    terms.yearlyExtraMonth = month;
+    const AmortizationSchedule schedule = Amortize(terms);
+    QList<QDate> extras;
+    for (const AmortizationRow &row : schedule.rows)
+        if (row.extra != 0)
+            extras << row.date;
+    QCOMPARE(extras.mid(0, 3), paid);
+    // Once a year, every year until the payoff.
+    for (qsizetype i = 1; i < extras.size(); ++i)
+        QCOMPARE(extras[i].year(), extras[i - 1].year() + 1);
+    QVERIFY(extras.last().year() >= schedule.payoffDate().year() - 1);
 }
 
 void TestPaymentFrequency::unsoundChoices_data()

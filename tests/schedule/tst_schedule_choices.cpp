@@ -66,6 +66,7 @@ private slots:
     void yearlyTotals();
     void copyTheTable();
     void yearlyExtraAndDatedOneOff();
+    void yearlyExtraInAMonthWithoutAPayment();
     void csvAndPrintCarryTheChoices();
     void pictureCountsPayments();
     void paymentNumbersBeyondAMonthBox();
@@ -395,6 +396,24 @@ void tst_ScheduleChoices::yearlyExtraAndDatedOneOff()
     QCOMPARE(boxes->requests.size(), 1);
     QVERIFY2(boxes->requests.at(0).text.startsWith(QStringLiteral("The loan's last payment is on ")),
              qPrintable(boxes->requests.at(0).text));
+}
+
+// Paid quarterly from 1 January, February has no payment: its extra goes with April's.
+void tst_ScheduleChoices::yearlyExtraInAMonthWithoutAPayment()
+{
+    chooseWithKeys(Qt::Key_Y, 4); // quarterly
+    enter("edtYearlyExtra", QStringLiteral("1000"));
+    auto *month = Child<QComboBox>(w.get(), "cmbYearlyMonth");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_Home);
+    QTest::keyClick(month, Qt::Key_Down);
+    QCOMPARE(month->currentText(), QStringLiteral("February"));
+    const QStringList firstYear{cell(0, 1), cell(0, 5), cell(1, 1), cell(1, 5), cell(2, 5), cell(3, 5)};
+    QCOMPARE(firstYear, (QStringList{"1/1/2027", "", "4/1/2027", "$1,000.00", "", ""}));
+    QCOMPARE(cell(5, 1), QStringLiteral("4/1/2028"));
+    QCOMPARE(cell(5, 5), QStringLiteral("$1,000.00"));
+    QVERIFY2(text("lblSaved").startsWith(QStringLiteral("The extras save ")), qPrintable(text("lblSaved")));
+    QVERIFY(boxes->requests.isEmpty());
 }
 
 void tst_ScheduleChoices::csvAndPrintCarryTheChoices()

@@ -70,6 +70,8 @@ private slots:
     void keyboardReachesEveryInput();
     void oneOffAfterTheTermIsRefused();
     void oneOffAfterThePayoffSaysSo();
+    void monthlyExtraAfterThePayoffSaysSo_data();
+    void monthlyExtraAfterThePayoffSaysSo();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void removeOnlyWithAnExtraSelected();
@@ -507,6 +509,76 @@ void tst_ScheduleWindow::oneOffAfterThePayoffSaysSo()
     enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("0"));
     QCOMPARE(ListTexts(list), (QStringList{"Month 12: $1,000.00", "Month 300: $5,000.00"}));
     QCOMPARE(cell(299, 5), QStringLiteral("$5,000.00"));
+}
+
+// An extra each month from after the payoff is never paid: leaving its boxes says so as Add says
+// it of a one-off, and the window goes on saying so while the extra waits past the payoff.
+void tst_ScheduleWindow::monthlyExtraAfterThePayoffSaysSo_data()
+{
+    QTest::addColumn<int>("frequencyDowns"); // from monthly in the list of frequencies
+    QTest::addColumn<QString>("oneOffAmount"); // in month 1, or none
+    QTest::addColumn<bool>("fromFirst"); // the month typed before the amount
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("note"); // %1: the payoff
+
+    QTest::newRow("after the last month")
+        << 0 << QString() << false << "400"
+        << "The loan's last payment is in month 360, so there is no month 400 for an extra payment."
+        << "$100.00 a month from month 400 (after the payoff in month %1)";
+    QTest::newRow("after the last month, the amount typed last")
+        << 0 << QString() << true << "361"
+        << "The loan's last payment is in month 360, so there is no month 361 for an extra payment."
+        << "$100.00 a month from month 361 (after the payoff in month %1)";
+    QTest::newRow("after the last payment every two weeks")
+        << 1 << QString() << false << "800"
+        << "The loan's last payment is payment 780, so there is no payment 800 for an extra payment."
+        << "$100.00 with each payment from payment 800 (after the payoff with payment %1)";
+    QTest::newRow("after a one-off pays the loan off")
+        << 0 << "90000" << false << "300" << QString()
+        << "$100.00 a month from month 300 (after the payoff in month %1)";
+    QTest::newRow("within the schedule") << 0 << QString() << false << "13" << QString() << QString();
+}
+
+void tst_ScheduleWindow::monthlyExtraAfterThePayoffSaysSo()
+{
+    QFETCH(int, frequencyDowns);
+    QFETCH(QString, oneOffAmount);
+    QFETCH(bool, fromFirst);
+    QFETCH(QString, from);
+    QFETCH(QString, box);
+    QFETCH(QString, note);
+
+    auto *frequency = Child<QWidget>(w.get(), "cmbFrequency");
+    frequency->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < frequencyDowns; ++i)
+        QTest::keyClick(frequency, Qt::Key_Down);
+    if (!oneOffAmount.isEmpty())
+        addOneOff(QStringLiteral("1"), oneOffAmount);
+    auto *extra = Child<QWidget>(w.get(), "edtMonthlyExtra");
+    auto *start = Child<QWidget>(w.get(), "edtExtraFrom");
+    if (fromFirst) {
+        enter(start, from);
+        enter(extra, QStringLiteral("100"));
+    } else {
+        enter(extra, QStringLiteral("100"));
+        enter(start, from);
+    }
+    QStringList shown;
+    for (const MessageBox::Request &request : boxes->requests)
+        shown << request.text;
+    QCOMPARE(shown, box.isEmpty() ? QStringList() : QStringList{box});
+    if (!box.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), start);
+    const int payoff = Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount();
+    auto *message = Child<QLabel>(w.get(), "lblMessage");
+    QCOMPARE(message->isVisible(), !note.isEmpty());
+    if (!note.isEmpty())
+        QCOMPARE(message->text(), note.arg(payoff));
+    // From within the schedule again, the note goes.
+    enter(start, QStringLiteral("1"));
+    QVERIFY(message->isHidden());
+    QCOMPARE(boxes->requests.size(), shown.size());
 }
 
 void tst_ScheduleWindow::enterPressesTheFocusedButton_data()

@@ -4,7 +4,8 @@ worked out in exact fractions and decimals of 60 digits.
 
 Each line: a name, the loan (frequency, compounding, timing, principal in cents, annual rate in
 thousandths of a percent, term, amortization period and interest-only months, balloon in cents,
-first date, the extra with each payment from a payment number, the yearly extra and its month,
+first date, the extra with each payment from a payment number, the yearly extra and its month
+(paid with the first payment on or after the first of that month, every year),
 and one one-off extra by payment number "n:cents" or by date "YYYY-MM-DD:cents", "-" for none),
 then after "|": the periodic rate as numerator/denominator, the level payment, the number of
 payments, total interest, total paid, total extras, the last payment and its date, the balloon,
@@ -108,7 +109,9 @@ def schedule(c):
         return None
     first = c["first"]
     balance, rows = P, []
-    paid_oneoff, yearly_year = False, None
+    paid_oneoff = False
+    # The payment before the first: a payment period back, at least a month.
+    before = add_months(date(first.year, first.month, 1), -max(1, 12 // PER_YEAR[freq]))
     for k in range(1, n + 1):
         if balance <= 0:
             break
@@ -121,9 +124,8 @@ def schedule(c):
             principal = A - interest if k > io else 0
             if k >= c["from"]:
                 extra += c["each"]
-            if c["yearly"] and d.month == c["ymonth"] and d.year != yearly_year:
+            if c["yearly"] and any(before < date(y, c["ymonth"], 1) <= d for y in range(before.year, d.year + 1)):
                 extra += c["yearly"]
-                yearly_year = d.year
             one = c["oneoff"]
             if one:
                 key, cents = one
@@ -134,6 +136,7 @@ def schedule(c):
                 elif key == k:
                     extra += cents
             extra = min(extra, balance - principal)
+        before = d
         balance -= principal + extra
         rows.append((k, d, principal + interest, interest, extra))
     ends_balloon = B > 0 or c["amort"] > c["months"]
@@ -192,6 +195,9 @@ NAMED = [
     ("semimonthly-from-the-31st", case("semimonthly", months=24, first=date(2027, 1, 31))),
     ("semimonthly-from-the-15th", case("semimonthly", months=24, first=date(2028, 1, 15))),
     ("weekly-yearly-bonus", case("weekly", months=360, each=1000, yearly=200000, ymonth=12)),
+    ("quarterly-yearly-extra-between-payments",
+     case("quarterly", months=120, first=date(2027, 2, 15), yearly=500000, ymonth=1)),
+    ("yearly-payments-yearly-extra", case("yearly", months=120, first=date(2027, 3, 1), yearly=300000, ymonth=7)),
     ("biweekly-one-off-by-date", case("biweekly", months=360, oneoff=(date(2030, 2, 29 - 1), 1000000))),
     ("monthly-31st-one-off-number", case("monthly", months=360, first=date(2027, 1, 31), oneoff=(25, 500000))),
     ("zero-rate-weekly", case("weekly", rate=0, months=12, principal=1000000)),
