@@ -48,6 +48,8 @@ void TFnpNumericEdit::setValue(double v)
     const QString newText = written(v);
     if (newText != text())
         setText(newText);
+    // A number set by code during a visit is the one a refused entry goes back to.
+    m_enteredText = newText;
 }
 
 QString TFnpNumericEdit::written(double v) const
@@ -90,6 +92,7 @@ void TFnpNumericEdit::UpdateFormat()
                                       : QStringLiteral("0.") + QString(m_decimals, u'0');
     const QScopedValueRollback detached(m_changeDetached, m_changeDetached + 1);
     setText(written(Value()));
+    m_enteredText = text();
 }
 
 void TFnpNumericEdit::DoInvalidEntry()

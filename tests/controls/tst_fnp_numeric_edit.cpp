@@ -1,8 +1,10 @@
 #include "controls/fnp_numeric_edit.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/message_box.h"
 #include "tests/controls/box_dialog.h"
 #include "tests/controls/key_script.h"
+#include "tests/controls/money_text.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 
@@ -12,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <random>
@@ -96,7 +99,7 @@ private slots:
         QTest::newRow("no places: digit before lone zero") << 0 << 0.0 << "0" << 0 << 0 << "7" << "7" << 1;
         QTest::newRow("no places: delete first digit") << 0 << 0.0 << "506" << 0 << 0 << "D" << "06" << 0;
         QTest::newRow("no places: digit over leading zero") << 0 << 0.0 << "506" << 0 << 0 << "D7" << "76" << 1;
-        QTest::newRow("no places: separator refused") << 0 << 0.0 << "36" << 0 << 0 << "." << "36" << 2;
+        QTest::newRow("no places: separator refused") << 0 << 0.0 << "36" << 0 << 0 << "." << "36" << 0;
         QTest::newRow("minus refused without negative range") << 2 << 0.0 << "5.00" << 0 << 0 << "-" << "5.00" << 0;
         QTest::newRow("minus sets sign") << 2 << -1.0 << "5.00" << 0 << 0 << "-" << "-5.00" << 1;
         QTest::newRow("minus twice clears sign") << 2 << -1.0 << "5.00" << 0 << 0 << "--" << "5.00" << 1;
@@ -162,22 +165,24 @@ private slots:
         QTest::addColumn<bool>("paste"); // over the whole text, otherwise typed over it
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("text"); // the start text when refused
+        QTest::addColumn<bool>("hint");    // something refused at once, with the balloon
 
-        QTest::newRow("de_DE point typed as decimal key") << "de_DE" << 3 << false << "6.5" << "6,500";
-        QTest::newRow("de_DE second point in the decimals refused") << "de_DE" << 3 << false << "6.5.2" << "6,520";
-        QTest::newRow("de_DE point without places refused") << "de_DE" << 0 << false << "24.0" << "240";
-        QTest::newRow("en_US comma typed as decimal key") << "en_US" << 3 << false << "6,5" << "6.500";
-        QTest::newRow("fr_FR point typed as decimal key") << "fr_FR" << 3 << false << "6.5" << "6,500";
-        QTest::newRow("de_CH comma typed as decimal key") << "de_CH" << 3 << false << "6,5" << "6.500";
+        QTest::newRow("de_DE point typed as decimal key") << "de_DE" << 3 << false << "6.5" << "6,500" << false;
+        QTest::newRow("de_DE second point in the decimals refused") << "de_DE" << 3 << false << "6.5.2" << "6,520" << true;
+        QTest::newRow("de_DE point without places refused") << "de_DE" << 0 << false << "24.0" << "240" << true;
+        QTest::newRow("en_US comma typed as decimal key") << "en_US" << 3 << false << "6,5" << "6.500" << false;
+        QTest::newRow("fr_FR point typed as decimal key") << "fr_FR" << 3 << false << "6.5" << "6,500" << false;
+        QTest::newRow("de_CH comma typed as decimal key") << "de_CH" << 3 << false << "6,5" << "6.500" << false;
         QTest::newRow("ar_EG Latin point typed as decimal key")
-            << "ar_EG" << 3 << false << "6.5" << u"\u0666\u066b\u0665\u0660\u0660"_qs;
-        QTest::newRow("de_DE pasted point") << "de_DE" << 3 << true << "6.5" << "6,500";
-        QTest::newRow("de_DE pasted grouped number refused") << "de_DE" << 3 << true << "1.234,5" << "8,750";
-        QTest::newRow("de_DE pasted places beyond the box refused") << "de_DE" << 3 << true << "6,1255" << "8,750";
-        QTest::newRow("en_US pasted thousands refused without places") << "en_US" << 0 << true << "1,000" << "9";
-        QTest::newRow("en_US pasted blanks around the number") << "en_US" << 0 << true << " 240 " << "240";
-        QTest::newRow("fr_FR pasted grouping refused") << "fr_FR" << 3 << true << u"1\u202f000"_qs << "8,750";
-        QTest::newRow("en_US pasted letters still dropped") << "en_US" << 3 << true << "a6.5%" << "6.500";
+            << "ar_EG" << 3 << false << "6.5" << u"\u0666\u066b\u0665\u0660\u0660"_qs << false;
+        QTest::newRow("de_DE pasted point") << "de_DE" << 3 << true << "6.5" << "6,500" << false;
+        QTest::newRow("de_DE pasted grouped number refused") << "de_DE" << 3 << true << "1.234,5" << "8,750" << true;
+        QTest::newRow("de_DE pasted places beyond the box refused") << "de_DE" << 3 << true << "6,1255" << "8,750" << true;
+        QTest::newRow("en_US pasted thousands refused without places") << "en_US" << 0 << true << "1,000" << "9" << true;
+        QTest::newRow("en_US pasted blanks around the number") << "en_US" << 0 << true << " 240 " << "240" << false;
+        QTest::newRow("fr_FR pasted grouping refused") << "fr_FR" << 3 << true << u"1\u202f000"_qs << "8,750" << true;
+        QTest::newRow("en_US pasted letters refused") << "en_US" << 3 << true << "a6.5%" << "8.750" << true;
+        QTest::newRow("en_US pasted with the percent sign") << "en_US" << 3 << true << "6.5 %" << "6.500" << false;
     }
 
     void separatorsOfTheLocale()
@@ -191,14 +196,213 @@ private slots:
         edit.setDecimals(decimals);
         edit.setValue(8.75);
         edit.selectAll();
+        QToolTip::hideText();
+        bool hinted = false;
         if (paste) {
             QGuiApplication::clipboard()->setText(input);
             QTest::keyClick(&edit, 'v', Qt::ControlModifier);
         } else {
-            for (QChar c : input)
+            for (QChar c : input) {
                 QTest::keyClick(&edit, c.toLatin1());
+                hinted = hinted || QToolTip::isVisible();
+            }
         }
         QTEST(edit.text(), "text");
+        QTEST(hinted || QToolTip::isVisible(), "hint");
+    }
+
+    // Keys typed and the box left: the number meant, or the entry refused with the message, the
+    // old text back and the focus kept.
+    void keysAndLeave_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");    // after leaving
+        QTest::addColumn<QString>("message"); // empty: left without one
+
+        const auto row = [](const char *name, const char *locale, int decimals, double start, const QString &keys,
+                            const QString &text, const QString &message = {}) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << decimals << start << keys << text << message;
+        };
+        const QString months = QStringLiteral("Enter the number as 1234");
+        const QString rate = QStringLiteral("Enter the number as 1234.567");
+        row("de_DE 24.0 in a months box refused", "de_DE", 0, 360, "24.0", "360", months);
+        row("en_US 36,5 in a months box refused", "en_US", 0, 360, "36,5", "360", months);
+        row("en_US own point in a months box refused", "en_US", 0, 360, "24.0", "360", months);
+        row("ar_EG own separator in a months box refused", "ar_EG", 0, 360, u"24\u066b0"_qs, u"\u0663\u0666\u0660"_qs,
+            u"Enter the number as \u0661\u0662\u0663\u0664"_qs);
+        row("en_US keypad decimal key in a months box refused", "en_US", 0, 360, "24K0", "360", months);
+        row("en_US minus without negatives refused", "en_US", 0, 360, "-5", "360", months);
+        row("en_US whole months taken", "en_US", 0, 360, "240", "240");
+        row("de_DE second separator in a rate refused", "de_DE", 3, 8.75, "6.5.2", "8,750",
+            QStringLiteral("Enter the number as 1234,567"));
+        row("en_US separator in the decimals refused", "en_US", 3, 8.75, "6.55,", "8.750", rate);
+        row("en_US digit past the last place refused", "en_US", 3, 8.75, "6.1255", "8.750", rate);
+        row("en_US letter refused", "en_US", 3, 8.75, "6x", "8.750", rate);
+        row("en_US decimal key over a selected rate", "en_US", 3, 8.75, ".5", "0.500");
+        row("en_US keypad decimal key in a rate", "en_US", 3, 8.75, "6K25", "6.250");
+        row("de_DE point as the decimal key", "de_DE", 3, 8.75, "6.5", "6,500");
+    }
+
+    void keysAndLeave()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, decimals);
+        QFETCH(double, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        QLocale::setDefault(QLocale(locale));
+        MessageBox::Recorder boxes;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setDecimals(decimals);
+        w.edit->setValue(start);
+        QStringList events;
+        w.edit->OnExit = [&](QObject *) { events << QStringLiteral("exit"); };
+        w.other->setFocus();
+        w.edit->setFocus(Qt::TabFocusReason);
+        events.clear();
+        QToolTip::hideText();
+        bool hinted = false;
+        for (QChar key : keys) {
+            typeScript(w.edit, QString(key));
+            hinted = hinted || (QToolTip::isVisible() && QToolTip::text() == message);
+        }
+        QCOMPARE(hinted, !message.isEmpty());
+        w.other->setFocus(Qt::TabFocusReason);
+        QTEST(w.edit->text(), "text");
+        QCOMPARE(boxes.requests.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(boxes.requests.front().text, message);
+            QVERIFY(w.edit->hasFocus());
+            QVERIFY(events.isEmpty());
+        } else {
+            QCOMPARE(events, QStringList{QStringLiteral("exit")});
+        }
+    }
+
+    // A paste is one number in the box's form as a whole, digits alone into the middle, or
+    // refused whole with the text and the number as they were.
+    void pastes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("caret"); // -1: over the whole text
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("text"); // after the paste; empty: refused
+
+        const auto row = [](const char *name, const char *locale, int decimals, double start, int caret,
+                            const QString &clip, const QString &text) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << decimals << start << caret << clip << text;
+        };
+        row("en_US two lines in a months box refused", "en_US", 0, 84, -1, "84\n999", "");
+        row("en_US two lines into the middle refused", "en_US", 0, 84, 2, "84\n999", "");
+        row("en_US 24.0 pasted in months refused", "en_US", 0, 360, -1, "24.0", "");
+        row("de_DE 36,5 pasted in months refused", "de_DE", 0, 360, -1, "36,5", "");
+        row("en_US letters keep the rate", "en_US", 3, 8.75, -1, "abc", "");
+        row("en_US nothing but a separator refused", "en_US", 3, 8.75, -1, ",", "");
+        row("en_US exponent refused", "en_US", 3, 8.75, -1, "1e2", "");
+        row("en_US rate with its percent sign", "en_US", 3, 8.75, -1, "7.25%", "7.250");
+        row("en_US more places than the rate refused", "en_US", 3, 8.75, -1, "7.2555", "");
+        row("en_US negative without negatives refused", "en_US", 3, 8.75, -1, "-7", "");
+        row("en_US digits into the middle", "en_US", 3, 8.75, 0, "1", "18.750");
+        row("en_US separator into the middle refused", "en_US", 3, 8.75, 0, ".5", "");
+        row("ar_EG own digits", "ar_EG", 0, 360, -1, u"\u0662\u0664"_qs, u"\u0662\u0664"_qs);
+        row("fa_IR ASCII digits in its own", "fa_IR", 0, 360, -1, "24", u"\u06f2\u06f4"_qs);
+    }
+
+    void pastes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, decimals);
+        QFETCH(double, start);
+        QFETCH(int, caret);
+        QFETCH(QString, clip);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        TFnpNumericEdit edit;
+        edit.setDecimals(decimals);
+        edit.setValue(start);
+        if (caret < 0)
+            edit.selectAll();
+        else
+            edit.setCursorPosition(caret);
+        const QString before = edit.text();
+        QToolTip::hideText();
+        QGuiApplication::clipboard()->setText(clip);
+        QTest::keyClick(&edit, 'v', Qt::ControlModifier);
+        QCOMPARE(edit.text(), text.isEmpty() ? before : text);
+        QCOMPARE(QToolTip::isVisible(), text.isEmpty());
+    }
+
+    // Random sessions in every locale users have, with and without places: after every leave
+    // the number is the exact meaning of the text, or the entry was refused with the message
+    // and the text of the visit's start kept.
+    void randomSessions_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("decimals");
+        for (const char *name : {"en_US", "de_DE", "fr_FR", "de_CH", "en_IN", "ar_EG", "fa_IR", "bn_BD"}) {
+            QTest::addRow("%s months", name) << QString::fromLatin1(name) << 0;
+            QTest::addRow("%s rate", name) << QString::fromLatin1(name) << 3;
+        }
+    }
+
+    void randomSessions()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, decimals);
+        const QLocale l(locale);
+        QLocale::setDefault(l);
+        MessageBox::Recorder boxes;
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.edit->setDecimals(decimals);
+        w.edit->setMinValue(-1e9);
+        w.edit->setMaxValue(1e9);
+        w.edit->setMaxIntegerDigits(9);
+        const unsigned seed = 20250118u + unsigned(qHash(locale)) + unsigned(decimals);
+        qInfo("seed %u", seed);
+        std::mt19937 random(seed);
+        const QStringList keys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "5", ".", ",",
+                               l.groupSeparator(), l.decimalPoint(), " ", "-", "B", "D", "H", "E", "L", "R", "S",
+                               "T", "A", "K", "x"};
+        w.other->setFocus(Qt::TabFocusReason);
+        const QStringList clips{"12", "7.25", "7.25%", "-3", "0.5", l.toString(6.5, 'f', 1), "24.0", "1,000", "1e5",
+                                "abc", "84\n999", "250000\t300000", ",", "", u"\u00bd"_qs};
+        w.edit->setFocus(Qt::TabFocusReason);
+        QString entered = w.edit->text();
+        QString history;
+        for (int step = 0; step < 2000; ++step) {
+            const int pick = int(random() % (keys.size() + 4));
+            if (pick < keys.size()) {
+                history += keys.at(pick);
+                typeScript(w.edit, keys.at(pick));
+            } else if (pick < keys.size() + 2) {
+                const QString clip = clips.at(int(random() % clips.size()));
+                history += QStringLiteral("[v%1]").arg(clip);
+                QGuiApplication::clipboard()->setText(clip);
+                QTest::keyClick(w.edit, 'v', Qt::ControlModifier);
+            } else {
+                history += QStringLiteral("[tab]");
+                const QString typed = w.edit->text();
+                w.other->setFocus(Qt::TabFocusReason);
+                const QString context = QStringLiteral("'%1' after ...%2").arg(typed, history.right(60));
+                if (w.edit->hasFocus()) {
+                    QVERIFY2(w.edit->text() == entered, qPrintable(context));
+                } else {
+                    const auto ascii = StrictEditText(l, typed, false);
+                    QVERIFY2(ascii, qPrintable(context));
+                    QVERIFY2(w.edit->text() == typed, qPrintable(context));
+                    QVERIFY2(w.edit->Value() == RoundedText(*ascii, decimals, true), qPrintable(context));
+                    w.edit->setFocus(Qt::TabFocusReason);
+                    entered = w.edit->text();
+                }
+            }
+        }
     }
 
     // A paste never moves the caret back out of the decimals to write its digits elsewhere.
@@ -287,9 +491,12 @@ private slots:
         int changes = 0;
         edit.OnChange = [&](QObject *) { ++changes; };
 
-        // Pasting filters through the key rules: the letter goes, the separator moves the caret.
+        // A paste over the whole text is one number in the box's form, or nothing.
         clip->setText(QStringLiteral("a1.5"));
         edit.selectAll();
+        QTest::keyClick(&edit, 'v', Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("0.00"));
+        clip->setText(QStringLiteral("1.5"));
         QTest::keyClick(&edit, 'v', Qt::ControlModifier);
         QCOMPARE(edit.text(), QStringLiteral("1.50"));
 
@@ -301,9 +508,13 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("1.00"));
         QCOMPARE(changes, 0);
 
-        // Shift+Insert pastes by the same rules; a pasted Enter or control character is dropped.
+        // Shift+Insert pastes by the same rules: two lines or control characters are no number,
+        // never their digits run together; digits go into the middle through the key rules.
         clip->setText(QStringLiteral("2\r\n\x16") + QChar(22) + QStringLiteral("7"));
         edit.setCursorPosition(0);
+        QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1.00"));
+        clip->setText(QStringLiteral("27"));
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(edit.text(), QStringLiteral("271.00"));
 
@@ -335,7 +546,7 @@ private slots:
             delete menu;
         };
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("x4.2"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("4.2"));
         edit.selectAll();
         runMenu("edit-paste");
         QCOMPARE(edit.text(), QStringLiteral("4.20"));
@@ -361,6 +572,11 @@ private slots:
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("4x.5"));
         QApplication::sendEvent(&edit, &commit);
+        QCOMPARE(edit.text(), QStringLiteral("0.00"));
+        edit.selectAll();
+        QInputMethodEvent number;
+        number.setCommitString(QStringLiteral("4.5"));
+        QApplication::sendEvent(&edit, &number);
         QCOMPARE(edit.text(), QStringLiteral("4.50"));
     }
 
