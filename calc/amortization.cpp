@@ -152,7 +152,7 @@ Cents LevelPayment(Cents principal, const PeriodicRate &rate, int n, Cents ballo
 
 QString Money(const QLocale &locale, Cents cents)
 {
-    return FormatCurrency(locale, double(cents) / 100, 15, 2);
+    return FormatCurrency(locale, double(cents) / 100, AllDigits, 2);
 }
 
 // How often the payment falls, for a message: "every two weeks".

@@ -50,7 +50,7 @@ std::optional<AmortizationTerms> LoanOfCell(const CalcState &state, int column, 
         terms.principal = v;
         terms.payment = w;
         // The schedule counts the rate to the rate box's three places, as the cell shows it.
-        terms.annualPercent = std::round(x * 1000) / 1000;
+        terms.annualPercent = result->shown;
         break;
     case CalcMode::Terms: // rows loans, columns payments
         terms.principal = v;
@@ -72,10 +72,12 @@ QString NoAnswerText(const CalcState &state, int column, int row, const QLocale 
     if (column < 1 || column >= SpreadColumns || row < 1 || row >= SpreadRows)
         return QString();
     const SpreadTable &table = state.table;
-    const QString nothing = FormatCurrency(locale, 0, 10, 0);
+    const QString nothing = FormatCurrency(locale, 0, AllDigits, 0);
     switch (table.noAnswer(column, row)) {
     case NoAnswer::None:
         break;
+    case NoAnswer::NoTerm:
+        return QCoreApplication::translate("SpreadTable", "A term of less than one month has no payments.");
     case NoAnswer::NoLoan:
         return QCoreApplication::translate("SpreadTable", "A loan amount of %1 or less has nothing to repay.").arg(nothing);
     case NoAnswer::NoPayment:

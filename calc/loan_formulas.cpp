@@ -17,6 +17,16 @@ double checkedLog(double x)
     return std::log(x);
 }
 
+// ln(1 + r), with the digits of r that 1 + r would lose for a small rate.
+double checkedLogOnePlus(double r)
+{
+    if (r == -1)
+        throw EZeroDivide();
+    if (!(r > -1))
+        throw EInvalidOp();
+    return std::log1p(r);
+}
+
 double checked(double x)
 {
     if (std::isnan(x))
@@ -55,8 +65,9 @@ double CalcPayment(int months, double principal, double monthlyRate)
         return 0;
     if (monthlyRate == 0)
         return checkedDivide(principal, months);
-    const double v = checked(std::exp(-months * checkedLog(1 + monthlyRate)));
-    return checkedDivide(checked(principal * monthlyRate), 1 - v);
+    // 1 - (1+r)^-n, without the cancellation of forming (1+r)^-n first.
+    const double paidOff = -checked(std::expm1(-months * checkedLogOnePlus(monthlyRate)));
+    return checkedDivide(checked(principal * monthlyRate), paidOff);
 }
 
 double CalcLoanAmount(int months, double annualPercent, double payment)
@@ -64,11 +75,10 @@ double CalcLoanAmount(int months, double annualPercent, double payment)
     if (annualPercent == 0)
         return checked(months * payment);
     const double r = annualPercent / MonthsPerYearPercent;
-    const double lnQ = checkedLog(1 + r);
-    const double h = checked(std::exp(-months * lnQ));
-    const double g = checked(std::exp(months * lnQ));
-    const double c = checked(payment - checked(payment * g));
-    return checkedDivide(-checked(h * c), r);
+    // A * (1 - (1+r)^-n) / r: (1+r)^n itself is never formed, so a high rate over a long term
+    // does not overflow where the loan is finite.
+    const double paidOff = -checked(std::expm1(-months * checkedLogOnePlus(r)));
+    return checkedDivide(checked(payment * paidOff), r);
 }
 
 // Solves P = A * (1 - (1+r)^-n) / r for the monthly rate r. With x = ln(1+r) and y = n*x the
@@ -166,9 +176,9 @@ double CalcTerm(double principal, double payment, double annualPercent)
     const double i = annualPercent / MonthsPerYearPercent;
     if (i == 0)
         return checkedDivide(principal, payment);
-    const double t = 1 - checkedDivide(checked(i * principal), payment);
-    if (!(t > 0))
+    const double interestShare = checkedDivide(checked(i * principal), payment);
+    if (!(1 - interestShare > 0))
         return 0;
-    const double years = checkedDivide(checkedLog(t), -MonthsPerYear * checkedLog(1 + i));
+    const double years = checkedDivide(std::log1p(-interestShare), -MonthsPerYear * checkedLogOnePlus(i));
     return checked(years * MonthsPerYear);
 }

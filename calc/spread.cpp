@@ -49,7 +49,7 @@ QString IncrementCaption(const Increment &increment, const NumberFormatter &form
 {
     if (increment.fraction)
         return formatter.localise(increment.fraction) + formatter.locale().percent();
-    return formatter.currencyUngrouped(increment.step, 10, 0);
+    return formatter.currencyUngrouped(increment.step, AllDigits, 0);
 }
 
 // The step of the group's item; an item outside the table steps by nothing and leaves the
@@ -93,11 +93,15 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
 
     if (profile.corner)
         table.setCell(0, 0, QCoreApplication::translate("SpreadTable", profile.corner));
-    for (int column = 1; column < SpreadColumns; ++column)
-        table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(formatter, columnValue[column]),
-                      profile.columnHeading.number(columnValue[column]));
-    for (int row = 1; row < SpreadRows; ++row)
-        table.setCell(0, row, u' ' + profile.rowHeading(formatter, rowValue[row]), profile.rowHeading.number(rowValue[row]));
+    for (int column = 1; column < SpreadColumns; ++column) {
+        const double shown = profile.columnHeading.shownValue(columnValue[column]);
+        table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(formatter, shown),
+                      profile.columnHeading.number(columnValue[column], shown));
+    }
+    for (int row = 1; row < SpreadRows; ++row) {
+        const double shown = profile.rowHeading.shownValue(rowValue[row]);
+        table.setCell(0, row, u' ' + profile.rowHeading(formatter, shown), profile.rowHeading.number(rowValue[row], shown));
+    }
 
     for (int column = 1; column < SpreadColumns; ++column) {
         const bool blank = !(profile.firstColumnWithoutBlank && column == 1);
@@ -107,8 +111,9 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
                 table.setNoAnswer(column, row, blank ? u' ' + Dash : Dash, result.noAnswer);
                 continue;
             }
-            const QString text = profile.resultText(formatter, result.value);
-            table.setCell(column, row, blank ? u' ' + text : text, profile.resultText.number(result.value));
+            const QString text = profile.resultText(formatter, result.shown);
+            table.setCell(column, row, blank ? u' ' + text : text,
+                          profile.resultText.number(result.value, result.shown));
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/exact_rounding.h"
 #include "calc/increments.h"
 #include "calc/loan_formulas.h"
 #include "calc/spread.h"
@@ -23,27 +24,28 @@ struct SpreadCentre
     double payment = 0;
 };
 
-// A number text: the form, its precision and decimals, and what follows the number.
+// A number text: the form, its decimals and what follows the number. Every form rounds once, at
+// its decimals; the trimmed form drops the zeros that end them (a rate heading: "8.75", "8.125").
 struct SpreadNumberText
 {
-    enum Form { General, Fixed, Currency };
+    enum Form { Trimmed, Fixed, Currency };
     Form form;
-    int precision;
     int decimals;
     const char *suffix;
 
-    QString operator()(const NumberFormatter &formatter, double v) const
+    // The text of a value already rounded to the decimals, as shownValue or a result gives it.
+    QString operator()(const NumberFormatter &formatter, double shown) const
     {
         QString text;
         switch (form) {
-        case General:
-            text = formatter.general(v, precision);
+        case Trimmed:
+            text = formatter.fixedTrimmed(shown, decimals);
             break;
         case Fixed:
-            text = formatter.fixed(v, precision, decimals);
+            text = formatter.fixed(shown, AllDigits, decimals);
             break;
         case Currency:
-            text = formatter.currency(v, precision, decimals);
+            text = formatter.currency(shown, AllDigits, decimals);
             break;
         }
         if (*suffix)
@@ -51,7 +53,8 @@ struct SpreadNumberText
         return text;
     }
 
-    SpreadNumber number(double v) const { return {v, precision, form == General ? -1 : decimals}; }
+    double shownValue(double v) const { return ShownValue(v, decimals); }
+    SpreadNumber number(double v, double shown) const { return {v, shown, decimals, form != Trimmed}; }
 };
 
 // One direction of the table: the quantity stepped, its increment group and where the
@@ -64,12 +67,19 @@ struct SpreadAxis
     QString SpreadTable::*incrementText;
 };
 
-// A result cell's number, or why it has none.
+// A result cell's number and the number its text shows, or why it has none.
 struct SpreadResult
 {
     NoAnswer noAnswer = NoAnswer::None;
     double value = 0;
+    double shown = 0;
 };
+
+// A term of less than a month has no payments, whatever the loan, rate or payment.
+inline bool WithoutPayments(const SpreadCentre &centre)
+{
+    return centre.months < 1;
+}
 
 // Where a loan or payment heading is zero or less, no formula gives a meaningful result.
 inline NoAnswer HeadingWithoutAnswer(double loan, double payment)
@@ -106,14 +116,17 @@ inline constexpr SpreadProfile PaymentProfile{
     LoanAxis,
     RateAxis,
     CornerCaptions[0],
-    {SpreadNumberText::General, 5, 0, "%"},
-    {SpreadNumberText::Currency, 10, 0, ""},
+    {SpreadNumberText::Trimmed, RateDecimals, "%"},
+    {SpreadNumberText::Currency, 0, ""},
     [](const SpreadCentre &centre, double loan, double rate) {
+        if (WithoutPayments(centre))
+            return SpreadResult{NoAnswer::NoTerm};
         if (!(loan > 0))
             return SpreadResult{NoAnswer::NoLoan};
-        return SpreadResult{NoAnswer::None, CalcPayment(centre.months, loan, rate / MonthsPerYearPercent)};
+        const double payment = CalcPayment(centre.months, loan, rate / MonthsPerYearPercent);
+        return SpreadResult{NoAnswer::None, payment, ShownPayment(payment, centre.months, loan, rate)};
     },
-    {SpreadNumberText::Currency, 10, 2, ""},
+    {SpreadNumberText::Currency, PaymentDecimals, ""},
     false,
 };
 
@@ -122,14 +135,17 @@ inline constexpr SpreadProfile LoanProfile{
     PaymentAxis,
     RateAxis,
     nullptr,
-    {SpreadNumberText::General, 5, 0, "%"},
-    {SpreadNumberText::Currency, 10, 2, ""},
+    {SpreadNumberText::Trimmed, RateDecimals, "%"},
+    {SpreadNumberText::Currency, 2, ""},
     [](const SpreadCentre &centre, double payment, double rate) {
+        if (WithoutPayments(centre))
+            return SpreadResult{NoAnswer::NoTerm};
         if (!(payment > 0))
             return SpreadResult{NoAnswer::NoPayment};
-        return SpreadResult{NoAnswer::None, CalcLoanAmount(centre.months, rate, payment)};
+        const double loan = CalcLoanAmount(centre.months, rate, payment);
+        return SpreadResult{NoAnswer::None, loan, ShownLoanAmount(loan, centre.months, rate, payment)};
     },
-    {SpreadNumberText::Currency, 10, 0, ""},
+    {SpreadNumberText::Currency, LoanAmountDecimals, ""},
     false,
 };
 
@@ -138,14 +154,17 @@ inline constexpr SpreadProfile RateProfile{
     LoanAxis,
     PaymentAxis,
     nullptr,
-    {SpreadNumberText::Currency, 5, 2, ""},
-    {SpreadNumberText::Currency, 10, 0, ""},
+    {SpreadNumberText::Currency, 2, ""},
+    {SpreadNumberText::Currency, 0, ""},
     [](const SpreadCentre &centre, double loan, double payment) {
+        if (WithoutPayments(centre))
+            return SpreadResult{NoAnswer::NoTerm};
         if (const NoAnswer none = HeadingWithoutAnswer(loan, payment); none != NoAnswer::None)
             return SpreadResult{none};
-        return SpreadResult{NoAnswer::None, CalcRate(centre.months, loan, payment)};
+        const double rate = CalcRate(centre.months, loan, payment);
+        return SpreadResult{NoAnswer::None, rate, ShownRate(rate, centre.months, loan, payment)};
     },
-    {SpreadNumberText::Fixed, 5, 3, "%"},
+    {SpreadNumberText::Fixed, RateDecimals, "%"},
     false,
 };
 
@@ -155,15 +174,17 @@ inline constexpr SpreadProfile TermProfile{
     LoanAxis,
     PaymentAxis,
     nullptr,
-    {SpreadNumberText::Currency, 5, 2, ""},
-    {SpreadNumberText::Currency, 10, 0, ""},
+    {SpreadNumberText::Currency, 2, ""},
+    {SpreadNumberText::Currency, 0, ""},
     [](const SpreadCentre &centre, double loan, double payment) {
         if (const NoAnswer none = HeadingWithoutAnswer(loan, payment); none != NoAnswer::None)
             return SpreadResult{none};
         // A payment that never pays the loan off has a term of 0.
         const double months = CalcTerm(loan, payment, centre.interest);
-        return months == 0 ? SpreadResult{NoAnswer::NeverRepaid} : SpreadResult{NoAnswer::None, months};
+        if (months == 0)
+            return SpreadResult{NoAnswer::NeverRepaid};
+        return SpreadResult{NoAnswer::None, months, ShownTerm(months, loan, payment, centre.interest)};
     },
-    {SpreadNumberText::Fixed, 5, 2, ""},
+    {SpreadNumberText::Fixed, TermDecimals, ""},
     true,
 };

@@ -20,18 +20,25 @@ inline constexpr int SpreadRows = 12;
 inline constexpr int SpreadCentreColumn = 4;
 inline constexpr int SpreadCentreRow = 6;
 
-// The number behind a heading or result cell, with the precision its text was written in, so
-// that an export can write it as a plain number with the same rounding.
+// The decimals each result shows; a rate heading shows at most the rate's, as the rate box has.
+inline constexpr int PaymentDecimals = 2;
+inline constexpr int LoanAmountDecimals = 0;
+inline constexpr int RateDecimals = 3;
+inline constexpr int TermDecimals = 2;
+
+// The number behind a heading or result cell: as calculated, and as its text shows it, rounded
+// once to the text's decimals, so that an export writes the same figures as the grid.
 struct SpreadNumber
 {
     double value = 0;
-    int precision = 15;  // significant digits
-    int decimals = -1;   // -1: the shortest text of `precision` digits
+    double shown = 0;
+    int decimals = 2;
+    bool trailingZeros = true; // false: the zeros that end the decimals are left out ("8.75")
 };
 
-// Why a result cell shows a dash instead of a number: its loan or payment heading is zero or
-// less, or its payment never pays its loan off.
-enum class NoAnswer { None, NoLoan, NoPayment, NeverRepaid };
+// Why a result cell shows a dash instead of a number: the term is less than a month, its loan or
+// payment heading is zero or less, or its payment never pays its loan off.
+enum class NoAnswer { None, NoTerm, NoLoan, NoPayment, NeverRepaid };
 
 // One calculation as the grid shows it and the chart prints it: the texts, the mode they were
 // made in and the captions of the increments used.

@@ -90,11 +90,11 @@ constexpr qsizetype MaxScheduleRecord = 11 + 10 + 7 * 23 + 8 + 2;
 
 QString PlainNumber(const SpreadNumber &number)
 {
-    // The grid's own rounding, once, with the same decimals; the C locale writes it plainly.
+    // The figures the grid shows, with the same decimals; the C locale writes them plainly.
     const NumberFormatter plain(QLocale::c());
-    if (number.decimals < 0)
-        return plain.general(number.value, number.precision);
-    return plain.fixed(number.value, number.precision, number.decimals);
+    if (!number.trailingZeros)
+        return plain.fixedTrimmed(number.shown, number.decimals);
+    return plain.fixed(number.shown, AllDigits, number.decimals);
 }
 
 QString PlainCents(Cents cents)

@@ -14,8 +14,8 @@
 // header row; its numbers are plain (a dot decimal, no grouping, no currency sign), so that
 // every spreadsheet reads them back as numbers. Nothing here depends on a locale.
 
-// A number as the grid shows it, rounded once to the same digits and decimals, written plainly:
-// "786.70", "100000", "8.125", "5.585".
+// A number as the grid shows it, with the same figures and decimals, written plainly: "786.70",
+// "100000", "8.125", "5.585".
 QString PlainNumber(const SpreadNumber &number);
 // Cents as an amount with two decimals: "786.70", "-0.05".
 QString PlainCents(Cents cents);

@@ -295,7 +295,7 @@ void TOfferPanel::showFees()
                                      fee.financeCharge ? tr("finance charge")
                                                        : tr("no finance charge"));
         m_feeList->addItem(QStringLiteral("%1: %2 (%3)")
-                               .arg(fee.name, FormatCurrency(m_locale, double(ToCents(fee.amount)) / 100, GeneralDigits, 2), how));
+                               .arg(fee.name, FormatCurrency(m_locale, double(ToCents(fee.amount)) / 100, AllDigits, 2), how));
     }
     m_removeFee->setEnabled(false);
 }

@@ -13,7 +13,7 @@ namespace {
 
 QString Money(const QLocale &locale, Cents cents)
 {
-    return FormatCurrency(locale, double(cents) / 100, GeneralDigits, 2);
+    return FormatCurrency(locale, double(cents) / 100, AllDigits, 2);
 }
 
 // The note rate and points as typed, with their three decimals at most.

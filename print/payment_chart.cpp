@@ -131,7 +131,7 @@ void TQRPaymentChart::PageHeaderBeforePrint()
     const SpreadTable &table = m_data.table;
     const QString loan = money(m_data.loan);
     const QString payment = money(m_data.payment);
-    const QString rate = general(m_data.interest) + u'%';
+    const QString rate = rateText(m_data.interest);
     const QString term = tr("%1 months").arg(general(m_data.term));
     const QString loanIncrements = tr("Loan Amounts incremented by %1").arg(table.LoanIncrementText);
     const QString rateIncrements = tr("Interest Rates incremented by %1").arg(table.RateIncrementText);
@@ -178,11 +178,16 @@ bool TQRPaymentChart::RepNeedData()
     return true;
 }
 
-// The chart's only number texts: money with 10 significant digits and 2 decimals, rate and term
-// in the general form of up to 15 digits.
+// The chart's only number texts: money with 2 decimals, a rate with up to the rate box's 3 and
+// the term in the general form of up to 15 digits; each rounded once, at its decimals.
 QString TQRPaymentChart::money(double value) const
 {
-    return FormatCurrency(Rep.Locale, value, 10, 2);
+    return FormatCurrency(Rep.Locale, value, AllDigits, 2);
+}
+
+QString TQRPaymentChart::rateText(double percent) const
+{
+    return FormatFixedTrimmed(Rep.Locale, percent, RateDecimals) + u'%';
 }
 
 QString TQRPaymentChart::general(double value) const

@@ -70,6 +70,7 @@ private:
     bool RepNeedData();
 
     QString money(double value) const;
+    QString rateText(double percent) const;
     QString general(double value) const;
 
     QString m_webAddress;

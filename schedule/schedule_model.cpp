@@ -7,7 +7,7 @@
 
 QString MoneyText(const QLocale &locale, Cents cents)
 {
-    return FormatCurrency(locale, double(cents) / 100, GeneralDigits, 2);
+    return FormatCurrency(locale, double(cents) / 100, AllDigits, 2);
 }
 
 TScheduleModel::TScheduleModel(const QLocale &locale, QObject *parent)

@@ -121,6 +121,8 @@ std::optional<DecimalDigits> RoundedFixedQuickly(double magnitude, int p, int d)
 
 std::optional<DecimalDigits> RoundedFixedExactly(double magnitude, int p, int d)
 {
+    if (d > 0 && magnitude >= 1e15)
+        return std::nullopt;
     const DecimalDigits exact = DecimalDigits::of(magnitude);
     DecimalDigits toPrecision = exact;
     toPrecision.roundToSignificant(p);

@@ -29,8 +29,9 @@ private:
 };
 
 // The value rounded for the fixed and currency forms, once, at p significant digits or d
-// decimals, whichever limit comes first; or nothing when it has more than p integer digits and
-// falls back to the general form.
+// decimals, whichever limit comes first; or nothing when it has more than p integer digits, or
+// is 1e15 or more with decimals to show (the double's digits end there), and falls back to the
+// general form.
 std::optional<DecimalDigits> RoundedFixed(double v, int p, int d);
 
 // The two roads of RoundedFixed. The exact one rounds the shortest decimal of the magnitude.

@@ -212,6 +212,18 @@ QString NumberFormatter::fixed(double v, int p, int d) const
     return localise(text);
 }
 
+QString NumberFormatter::fixedTrimmed(double v, int d) const
+{
+    if (!std::isfinite(v))
+        return nonFinite(v);
+    const auto decimal = RoundedFixed(v, AllDigits, d);
+    if (!decimal)
+        return general(v, AllDigits);
+    std::string text = v < 0 && !decimal->isZero() ? "-" : "";
+    decimal->appendPlain(text, std::min(d, decimal->decimalsNeeded()));
+    return localise(text);
+}
+
 QString NumberFormatter::currency(double v, int p, int d) const
 {
     return currencyText(v, p, d, true);
@@ -269,6 +281,11 @@ QString FormatGeneral(const QLocale &locale, double v, int p)
 QString FormatFixed(const QLocale &locale, double v, int p, int d)
 {
     return sharedFormatter(locale).fixed(v, p, d);
+}
+
+QString FormatFixedTrimmed(const QLocale &locale, double v, int d)
+{
+    return sharedFormatter(locale).fixedTrimmed(v, d);
 }
 
 QString FormatCurrency(const QLocale &locale, double v, int p, int d)

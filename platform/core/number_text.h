@@ -12,14 +12,22 @@
 // The significant digits of the general form wherever a value is written "in full".
 inline constexpr int GeneralDigits = 15;
 
+// A precision that never cuts: a double's shortest decimal has at most 17 significant digits, so
+// the fixed and currency forms round at their decimals alone.
+inline constexpr int AllDigits = 17;
+
 // The shortest text of v rounded to at most p significant digits; scientific notation once v
 // has more than p integer digits or is below 0.00001 in size.
 QString FormatGeneral(const QLocale &locale, double v, int p);
 
 // v rounded once, to p significant digits or d decimals, whichever limit comes first, and
 // written with exactly d decimals; falls back to FormatGeneral(v, p) when v has more than p
-// integer digits.
+// integer digits, or is 1e15 or more in size with decimals to show: a double holds no cents there.
 QString FormatFixed(const QLocale &locale, double v, int p, int d);
+
+// v rounded once to at most d decimals and written without the zeros that end them, in plain
+// notation: 8.75, 8.125, 112.125; from 1e15 on the general form of AllDigits.
+QString FormatFixedTrimmed(const QLocale &locale, double v, int d);
 
 // As FormatFixed, with thousands separators and the currency symbol and patterns of the locale.
 QString FormatCurrency(const QLocale &locale, double v, int p, int d);
@@ -40,6 +48,7 @@ public:
 
     QString general(double v, int p) const;
     QString fixed(double v, int p, int d) const;
+    QString fixedTrimmed(double v, int d) const;
     QString currency(double v, int p, int d) const;
     // As currency, without thousands separators, as a short caption writes an amount: "$1000".
     QString currencyUngrouped(double v, int p, int d) const;

@@ -568,6 +568,10 @@
 <context>
     <name>SpreadTable</name>
     <message>
+        <source>A term of less than one month has no payments.</source>
+        <translation>Eine Laufzeit von weniger als einem Monat hat keine Zahlungen.</translation>
+    </message>
+    <message>
         <source>A loan amount of %1 or less has nothing to repay.</source>
         <translation>Bei einem Darlehensbetrag von %1 oder weniger ist nichts zu tilgen.</translation>
     </message>

@@ -568,6 +568,10 @@
 <context>
     <name>SpreadTable</name>
     <message>
+        <source>A term of less than one month has no payments.</source>
+        <translation>Un plazo de menos de un mes no tiene cuotas.</translation>
+    </message>
+    <message>
         <source>A loan amount of %1 or less has nothing to repay.</source>
         <translation>Un importe del préstamo de %1 o menos no tiene nada que devolver.</translation>
     </message>

@@ -568,6 +568,10 @@
 <context>
     <name>SpreadTable</name>
     <message>
+        <source>A term of less than one month has no payments.</source>
+        <translation>Une durée de moins d&apos;un mois n&apos;a aucune mensualité.</translation>
+    </message>
+    <message>
         <source>A loan amount of %1 or less has nothing to repay.</source>
         <translation>Un montant du prêt de %1 ou moins n&apos;a rien à rembourser.</translation>
     </message>

@@ -82,6 +82,13 @@ void tst_LoanFormulas::results_data()
                                            << 283212.0 << 1e-9;
     QTest::newRow("loan at a negative rate") << Formula([] { return CalcLoanAmount(12, -12, 100); })
                                              << 1281.781 << 5e-4;
+    // (1 + r)^n lies far beyond a double in these, the loan does not.
+    QTest::newRow("loan at a high rate over a long term")
+        << Formula([] { return CalcLoanAmount(999, 98.5, 786.7); }) << 9584.162436548224 << 1e-8;
+    QTest::newRow("loan at a rate beyond 1200 % over a long term")
+        << Formula([] { return CalcLoanAmount(999, 1225.25, 786.7); }) << 770.4876555804939 << 1e-9;
+    QTest::newRow("loan at a huge rate over a long term")
+        << Formula([] { return CalcLoanAmount(999, 120000, 786.7); }) << 7.867 << 1e-12;
 
     QTest::newRow("term at the start values") << Formula([] { return CalcTerm(100000, 786.7, 8.75); })
                                               << 360.0009 << 5e-5;
@@ -132,8 +139,8 @@ void tst_LoanFormulas::arithmeticErrors_data()
     QTest::newRow("loan at -1200 %") << Formula([] { return CalcLoanAmount(360, -1200, 786.7); }) << Error::ZeroDivide;
     QTest::newRow("loan below -1200 %") << Formula([] { return CalcLoanAmount(360, -1300, 786.7); })
                                         << Error::InvalidOp;
-    QTest::newRow("loan at a huge rate over a long term")
-        << Formula([] { return CalcLoanAmount(999, 120000, 786.7); }) << Error::Overflow;
+    QTest::newRow("loan at a deeply negative rate over a long term")
+        << Formula([] { return CalcLoanAmount(999, -1000, 786.7); }) << Error::Overflow;
 
     QTest::newRow("term without payment") << Formula([] { return CalcTerm(100000, 0, 8.75); }) << Error::ZeroDivide;
     QTest::newRow("term without payment or interest") << Formula([] { return CalcTerm(100000, 0, 0); })

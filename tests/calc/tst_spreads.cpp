@@ -1,3 +1,4 @@
+#include "calc/cell_loan.h"
 #include "calc/spread.h"
 #include "platform/core/exceptions.h"
 #include "tests/calc/fake_spread_host.h"
@@ -77,6 +78,8 @@ private slots:
     void cellsWithoutAnswer();
     void incrementCaptionsInTheLocale_data();
     void incrementCaptionsInTheLocale();
+    void termBelowOneMonthHasNoAnswer_data();
+    void termBelowOneMonthHasNoAnswer();
 };
 
 void tst_Spreads::headings_data()
@@ -359,10 +362,8 @@ void tst_Spreads::arithmeticErrorKeepsCellsWritten_data()
         << 0 << 100000.0 << "-1300" << "360" << 786.7 << 3 << "EInvalidOp" << 1 << 1;
     QTest::newRow("loan amounts: rate heading of exactly -1200%")
         << 1 << 100000.0 << "-1198.5" << "360" << 786.7 << 3 << "EZeroDivide" << 1 << 1;
-    QTest::newRow("loan amounts: overflow at the higher rates")
-        << 1 << 100000.0 << "1225.25" << "999" << 786.7 << 0 << "EOverflow" << 5 << 6;
-    QTest::newRow("rates: a negative term")
-        << 2 << 100000.0 << "8.75" << "-12" << 786.7 << 3 << "EInvalidOp" << 1 << 1;
+    QTest::newRow("loan amounts: overflow at a deeply negative rate over a long term")
+        << 1 << 100000.0 << "-1000" << "999" << 786.7 << 0 << "EOverflow" << 1 << 1;
 }
 
 void tst_Spreads::arithmeticErrorKeepsCellsWritten()
@@ -413,8 +414,8 @@ void tst_Spreads::edgeCases_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("payments: term 0, top left") << 0 << 100000.0 << "8.75" << "0" << 1 << 1 << " $0.00";
-    QTest::newRow("payments: term 0, bottom right") << 0 << 100000.0 << "8.75" << "0" << 7 << 11 << " $0.00";
+    QTest::newRow("payments: term 0, top left") << 0 << 100000.0 << "8.75" << "0" << 1 << 1 << " \u2014";
+    QTest::newRow("payments: term 0, bottom right") << 0 << 100000.0 << "8.75" << "0" << 7 << 11 << " \u2014";
     QTest::newRow("payments: 0% heading") << 0 << 100000.0 << "1.5" << "360" << 1 << 0 << "  0%";
     QTest::newRow("payments: 0% column is loan over term") << 0 << 100000.0 << "1.5" << "360" << 1 << 6 << " $277.78";
     QTest::newRow("payments: 0% column, first row") << 0 << 100000.0 << "1.5" << "360" << 1 << 1 << " $263.89";
@@ -509,6 +510,7 @@ void tst_Spreads::cellsWithoutAnswer()
                 QVERIFY2(table.number(column, row) && !text.contains(dash), qPrintable(text));
                 shown += u'#';
                 break;
+            case NoAnswer::NoTerm: shown += u'T'; break;
             case NoAnswer::NoLoan: shown += u'L'; break;
             case NoAnswer::NoPayment: shown += u'P'; break;
             case NoAnswer::NeverRepaid: shown += u'N'; break;
@@ -561,6 +563,42 @@ void tst_Spreads::incrementCaptionsInTheLocale()
     }
     if (locale == QLatin1String("de_DE"))
         QCOMPARE(host.state.table.LoanIncrementText, QStringLiteral("5000\u00A0\u20AC"));
+}
+
+void tst_Spreads::termBelowOneMonthHasNoAnswer_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("termText");
+
+    QTest::newRow("payments: term 0") << 0 << "0";
+    QTest::newRow("payments: a negative term") << 0 << "-5";
+    QTest::newRow("loan amounts: term 0") << 1 << "0";
+    QTest::newRow("rates: term 0") << 2 << "0";
+    QTest::newRow("rates: a negative term") << 2 << "-12";
+}
+
+void tst_Spreads::termBelowOneMonthHasNoAnswer()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, termText);
+
+    FakeSpreadHost host;
+    host.termText = termText;
+    run(host, mode);
+
+    const QString dash(QChar(0x2014));
+    for (int column = 1; column < SpreadColumns; ++column) {
+        QVERIFY(host.state.table.number(column, 0));
+        for (int row = 1; row < SpreadRows; ++row) {
+            QCOMPARE(host.cell(column, row), u' ' + dash);
+            QCOMPARE(host.state.table.noAnswer(column, row), NoAnswer::NoTerm);
+            QVERIFY(!host.state.table.number(column, row));
+            QCOMPARE(NoAnswerText(host.state, column, row, host.locale),
+                     QStringLiteral("A term of less than one month has no payments."));
+        }
+    }
+    for (int row = 1; row < SpreadRows; ++row)
+        QVERIFY(host.state.table.number(0, row));
 }
 
 QTEST_GUILESS_MAIN(tst_Spreads)

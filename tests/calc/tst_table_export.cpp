@@ -1,4 +1,5 @@
 #include "calc/amortization.h"
+#include "calc/exact_rounding.h"
 #include "calc/spread.h"
 #include "calc/table_export.h"
 #include "tests/calc/csv_reader.h"
@@ -88,31 +89,40 @@ private slots:
 void TestTableExport::plainNumbers_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<int>("precision");
     QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("trailingZeros");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("payment to the cent, decimals as shown") << 786.7004 << 10 << 2 << QStringLiteral("786.70");
-    QTest::newRow("payment rounding up") << 648.0749 << 10 << 2 << QStringLiteral("648.07");
-    QTest::newRow("loan amount to the unit") << 99999.6 << 10 << 0 << QStringLiteral("100000");
-    QTest::newRow("rate of three decimals") << 8.75021 << 5 << 3 << QStringLiteral("8.750");
+    QTest::newRow("payment to the cent, decimals as shown") << 786.7004 << 2 << true << QStringLiteral("786.70");
+    QTest::newRow("payment rounding up") << 648.0749 << 2 << true << QStringLiteral("648.07");
+    QTest::newRow("loan amount to the unit") << 99999.6 << 0 << true << QStringLiteral("100000");
+    QTest::newRow("rate of three decimals") << 8.75021 << 3 << true << QStringLiteral("8.750");
     // Rounded once: to five digits first (5.5855) and then to three decimals it would be 5.586.
-    QTest::newRow("rate rounded once") << 5.5854728532775146 << 5 << 3 << QStringLiteral("5.585");
-    QTest::newRow("payment heading of whole dollars") << 798.0 << 5 << 2 << QStringLiteral("798.00");
-    QTest::newRow("term") << 360.0 << 5 << 2 << QStringLiteral("360.00");
-    QTest::newRow("rate heading in general form") << 8.125 << 5 << -1 << QStringLiteral("8.125");
-    QTest::newRow("negative payment") << -12.345 << 10 << 2 << QStringLiteral("-12.35");
-    QTest::newRow("no negative zero") << -0.001 << 10 << 2 << QStringLiteral("0.00");
-    QTest::newRow("large amount, no grouping") << 1234567.891 << 10 << 2 << QStringLiteral("1234567.89");
+    QTest::newRow("rate rounded once") << 5.5854728532775146 << 3 << true << QStringLiteral("5.585");
+    QTest::newRow("payment heading of whole dollars") << 798.0 << 2 << true << QStringLiteral("798.00");
+    QTest::newRow("payment heading of five digits and cents") << 1002.31 << 2 << true << QStringLiteral("1002.31");
+    QTest::newRow("term of six digits, not cut to five") << 2191.4165 << 2 << true << QStringLiteral("2191.42");
+    QTest::newRow("term") << 360.0 << 2 << true << QStringLiteral("360.00");
+    QTest::newRow("rate heading without trailing zeros") << 8.125 << 3 << false << QStringLiteral("8.125");
+    QTest::newRow("rate heading of two decimals") << 8.75 << 3 << false << QStringLiteral("8.75");
+    QTest::newRow("rate heading of six digits") << 112.125 << 3 << false << QStringLiteral("112.125");
+    QTest::newRow("rate heading with a binary tail") << 8.225000000000001 << 3 << false << QStringLiteral("8.225");
+    QTest::newRow("whole rate heading") << 9.0 << 3 << false << QStringLiteral("9");
+    QTest::newRow("negative payment") << -12.345 << 2 << true << QStringLiteral("-12.35");
+    QTest::newRow("no negative zero") << -0.001 << 2 << true << QStringLiteral("0.00");
+    QTest::newRow("large amount, no grouping") << 1234567.891 << 2 << true << QStringLiteral("1234567.89");
+    QTest::newRow("a hundred million keeps its cents") << 123456789.12 << 2 << true << QStringLiteral("123456789.12");
+    QTest::newRow("ten trillion keeps its cents") << 12345678901234.56 << 2 << true
+                                                  << QStringLiteral("12345678901234.56");
 }
 
 void TestTableExport::plainNumbers()
 {
     QFETCH(double, value);
-    QFETCH(int, precision);
     QFETCH(int, decimals);
+    QFETCH(bool, trailingZeros);
     QFETCH(QString, text);
-    QCOMPARE(PlainNumber({value, precision, decimals}), text);
+    QCOMPARE(PlainNumber({value, ShownValue(value, decimals), decimals, trailingZeros}), text);
 }
 
 void TestTableExport::plainCents_data()

@@ -115,17 +115,17 @@ void tst_HostileInput::checkTableMatchesInputs()
     QString expected;
     switch (w->calcState().table.mode) {
     case CalcMode::Payments:
-        expected = loan > 0 ? FormatCurrency(us, CalcPayment(months, loan, rate / 1200), 10, 2) : dash;
+        expected = loan > 0 ? FormatCurrency(us, CalcPayment(months, loan, rate / 1200), AllDigits, 2) : dash;
         break;
     case CalcMode::LoanAmounts:
-        expected = payment > 0 ? FormatCurrency(us, CalcLoanAmount(months, rate, payment), 10, 0) : dash;
+        expected = payment > 0 ? FormatCurrency(us, CalcLoanAmount(months, rate, payment), AllDigits, 0) : dash;
         break;
     case CalcMode::Rates:
-        expected = loan > 0 && payment > 0 ? FormatFixed(us, CalcRate(months, loan, payment), 5, 3) + u'%' : dash;
+        expected = loan > 0 && payment > 0 ? FormatFixed(us, CalcRate(months, loan, payment), AllDigits, 3) + u'%' : dash;
         break;
     case CalcMode::Terms: {
         const double term = loan > 0 && payment > 0 ? CalcTerm(loan, payment, rate) : 0;
-        expected = term != 0 ? FormatFixed(us, term, 5, 2) : dash;
+        expected = term != 0 ? FormatFixed(us, term, AllDigits, 2) : dash;
         break;
     }
     }
@@ -151,10 +151,11 @@ void tst_HostileInput::pastes_data()
     QTest::newRow("13 digits into Loan, refused") << 0 << "edtLoan" << "1000000000000" << 0 << 100000.0;
     QTest::newRow("grouped billion into Loan") << 0 << "edtLoan" << "1,000,000,000" << 0 << 1e9;
     QTest::newRow("a lone minus into Loan") << 0 << "edtLoan" << "-" << 0 << 100000.0;
-    QTest::newRow("a lone point into Loan reads as 0") << 0 << "edtLoan" << "." << 0 << 0.0;
-    QTest::newRow("a lone minus into Rate") << 0 << "edtInterest" << "-" << 0 << 0.0;
+    QTest::newRow("a lone point into Loan, refused") << 0 << "edtLoan" << "." << 0 << 100000.0;
+    QTest::newRow("a lone minus into Rate, refused") << 0 << "edtInterest" << "-" << 0 << 8.75;
     QTest::newRow("two points into Payment, refused") << 1 << "edtPayment" << "1.2.3" << 0 << 786.7;
-    QTest::newRow("letters around a number into Loan") << 0 << "edtLoan" << "$1,234.50 USD" << 0 << 1234.5;
+    QTest::newRow("letters around a number into Loan, refused") << 0 << "edtLoan" << "$1,234.50 USD" << 0 << 100000.0;
+    QTest::newRow("the amount as shown into Loan") << 0 << "edtLoan" << "$1,234.50" << 0 << 1234.5;
 }
 
 void tst_HostileInput::pastes()

@@ -525,7 +525,7 @@ void tst_MainWindow::arithmeticFailure_data()
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("payments: rate heading below -1200%") << 0 << "edtLoan";
-    QTest::newRow("loans: overflowing rate") << 1 << "edtPayment";
+    QTest::newRow("loans: rate below -1200%") << 1 << "edtPayment";
     QTest::newRow("terms: rate below -1200%") << 3 << "edtLoan";
 }
 
@@ -561,7 +561,9 @@ void tst_MainWindow::arithmeticFailure()
         edtLoan->setValue(123456);
         enter(edtPayment, QStringLiteral("900"));
         enter(edtTerm, QStringLiteral("999"));
-        enter(edtInterest, QStringLiteral("100000"));
+        clickCell(1, 1);
+        edtInterest->setValue(-1300);
+        clickCell(2, 2);
         break;
     case 3:
         // The payment headings 0 and 50 show dashes; the rate fails at the first payment after.
