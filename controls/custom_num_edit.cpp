@@ -189,7 +189,7 @@ void TCustomNumEdit::UpdateText()
 
     // Every digit of the value, rounded once to its decimals: neither cut to Digits significant
     // digits nor padded, and never a scientific text that would not survive the next visit.
-    constexpr int precision = 17;
+    constexpr int precision = AllDigits;
     const QLocale locale = this->locale();
     switch (m_numericType) {
     case ntGeneral:

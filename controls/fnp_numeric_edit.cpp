@@ -196,10 +196,11 @@ void TFnpNumericEdit::pasteText(const QString &clip)
     const int n = m_decimals;
     const QString before = text();
     const int caretBefore = cursorPosition();
-    if (selectedText() == before) {
-        // In place of the whole text: one number in the box's form, places within the box's.
+    if (selectedText() == before || before == written(0)) {
+        // In place of the whole text, or of a box emptied to its zero: one number in the box's
+        // form, places within the box's.
         const auto pasted = ReadPastedNumber(locale(), clip, {false, false, n > 0, n > 0});
-        if (!pasted || pasted->fraction.size() > n || (pasted->negative && m_minValue >= 0)) {
+        if (!pasted || pasted->fraction.size() > n || (n == 0 && pasted->point) || (pasted->negative && m_minValue >= 0)) {
             refusePaste();
             return;
         }
@@ -412,7 +413,9 @@ void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (!m_visit.begins())
         return;
-    m_enteredText = text();
+    // The focus coming back after a number out of range keeps the number before it to go back to.
+    if (inRange())
+        m_enteredText = text();
     m_keyRefused = false;
     if (!m_autoSelect && !hadSelection)
         deselect();
@@ -432,14 +435,29 @@ void TFnpNumericEdit::focusOutEvent(QFocusEvent *event)
         RunGuarded(this, [this] { exitTest(); });
 }
 
+bool TFnpNumericEdit::inRange() const
+{
+    try {
+        const double v = Value();
+        return m_minValue == m_maxValue || (m_minValue <= v && v <= m_maxValue);
+    } catch (const EConvertError &) {
+        return false;
+    }
+}
+
 void TFnpNumericEdit::exitTest()
 {
-    if (std::exchange(m_keyRefused, false)) {
-        // After a refused key the text is not what was meant: the entry goes, the old text
-        // comes back, and where the box is still in sight the visit goes on after the message.
+    const bool keyRefused = std::exchange(m_keyRefused, false);
+    if (!isVisible() && (keyRefused || !inRange())) {
+        // A box put out of sight, by a switch of mode or the window closing, takes back the
+        // number it held.
         setText(m_enteredText);
-        if (!isVisible())
-            return;
+        return;
+    }
+    if (keyRefused) {
+        // After a refused key the text is not what was meant: the entry goes, the old text
+        // comes back, and the visit goes on after the message.
+        setText(m_enteredText);
         if (TApplication::instance()->FirstMessageOfAction())
             MessageBox::information(formMessage());
         selectAll();

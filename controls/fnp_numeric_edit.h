@@ -101,6 +101,8 @@ private:
     void pasteText(const QString &clip);
     void change();
     void exitTest();
+    // The text is a number within the bounds, or the bounds test nothing.
+    bool inRange() const;
     QString written(double v) const;
     void setEditText(const QString &text, int caret);
     int caret() const;

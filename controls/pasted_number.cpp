@@ -107,6 +107,7 @@ std::optional<PastedNumber> ReadPastedNumber(const QLocale &locale, const QStrin
             box += symbols.digit(digit - '0');
         } else if (c == point && !seenPoint) {
             seenPoint = true;
+            number.point = true;
             box += symbols.point();
         } else if (form.grouping && !seenPoint && symbols.isGroup(c) && c != point) {
             box += symbols.group();

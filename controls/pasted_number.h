@@ -22,6 +22,7 @@ struct PastedNumber
     bool negative = false;
     QByteArray integer;  // without leading zeros, "0" at least
     QByteArray fraction; // as many places as the text had
+    bool point = false;  // a decimal separator, with or without places after it
 
     int digits() const { return int(integer.size() + fraction.size()); }
     // "-12.5": for std::from_chars, and the canonical form a reading gives back.

@@ -302,6 +302,7 @@ private slots:
         row("en_US two lines into the middle refused", "en_US", 0, 84, 2, "84\n999", "");
         row("en_US 24.0 pasted in months refused", "en_US", 0, 360, -1, "24.0", "");
         row("de_DE 36,5 pasted in months refused", "de_DE", 0, 360, -1, "36,5", "");
+        row("de_CH a point after whole months refused", "de_CH", 0, 360, -1, "8.", "");
         row("en_US letters keep the rate", "en_US", 3, 8.75, -1, "abc", "");
         row("en_US nothing but a separator refused", "en_US", 3, 8.75, -1, ",", "");
         row("en_US exponent refused", "en_US", 3, 8.75, -1, "1e2", "");

@@ -288,6 +288,7 @@ private slots:
         row("en_US a half sign refused", "en_US", currency, 7, -1, u"\u00bd"_qs, "", 7);
         row("en_US a lone comma refused", "en_US", currency, 7, -1, ",", "", 7);
         row("en_US parentheses are negative", "en_US", currency, 7, -1, "(4,079.13)", "-4,079.13", -4079.13);
+        row("en_US grouped billion", "en_US", currency, 7, -1, "1,000,000,000", "1,000,000,000", 1e9);
         row("en_US with its symbol", "en_US", currency, 7, -1, " $250,000.00 ", "250,000.00", 250000);
         row("en_US with its ISO code", "en_US", currency, 7, -1, "USD 1234.5", "1,234.5", 1234.5);
         row("en_US Unicode minus", "en_US", currency, 7, -1, u"\u22121,234"_qs, "-1,234", -1234);

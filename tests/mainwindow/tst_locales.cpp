@@ -250,7 +250,7 @@ void tst_Locales::numberForms_data()
     row("en_US loan pasted in German form refused", "en_US", "edtLoan", pasted, "250.000,50", loan, {}, true);
     row("en_US loan typed out of groups", "en_US", "edtLoan", typed, "25,00.00", loan, "Enter the amount as 1,234.56");
     row("en_US rate comma as the decimal key", "en_US", "edtInterest", typed, "6,5", 6.5);
-    row("en_US months comma refused", "en_US", "edtTerm", typed, "24,0", 240);
+    row("en_US months comma refused", "en_US", "edtTerm", typed, "24,0", 360, "Enter the number as 1234");
     row("en_US months pasted grouped refused", "en_US", "edtTerm", pasted, "1,000", 360, {}, true);
 
     row("de_DE rate point as the decimal key", "de_DE", "edtInterest", typed, "6.5", 6.5, {}, false, 0,
@@ -259,7 +259,7 @@ void tst_Locales::numberForms_data()
     row("de_DE rate pasted point", "de_DE", "edtInterest", pasted, "6.5", 6.5);
     row("de_DE rate pasted two separators refused", "de_DE", "edtInterest", pasted, "1.234,5", rate, {}, true);
     row("de_DE rate pasted more places refused", "de_DE", "edtInterest", pasted, "6,1255", rate, {}, true);
-    row("de_DE months point refused", "de_DE", "edtTerm", typed, "24.0", 240);
+    row("de_DE months point refused", "de_DE", "edtTerm", typed, "24.0", 360, "Enter the number as 1234");
     row("de_DE loan typed grouped", "de_DE", "edtLoan", typed, "250.000", 250000);
     row("de_DE loan typed 1.5", "de_DE", "edtLoan", typed, "1.5", loan, "Enter the amount as 1.234,56");
     row("de_DE loan pasted 1.5 refused", "de_DE", "edtLoan", pasted, "1.5", loan, {}, true);
@@ -268,7 +268,7 @@ void tst_Locales::numberForms_data()
     row("de_DE payment typed 1.5", "de_DE", "edtPayment", typed, "1.5", 786.7, "Enter the amount as 1.234,56", false, 1);
 
     row("fr_FR loan typed blanks", "fr_FR", "edtLoan", typed, "250 000,50", 250000.5);
-    row("fr_FR loan point as the decimal key", "fr_FR", "edtLoan", typed, "1234.5", 1234.5);
+    row("fr_FR loan typed point refused", "fr_FR", "edtLoan", typed, "1234.5", loan, u"Enter the amount as 1\u202f234,56"_qs);
     row("fr_FR loan pasted no-break blanks", "fr_FR", "edtLoan", pasted, u"250\u00a0000,50"_qs, 250000.5);
     row("fr_FR loan pasted narrow blanks", "fr_FR", "edtLoan", pasted, u"250\u202f000,50"_qs, 250000.5);
     row("fr_FR loan typed out of groups", "fr_FR", "edtLoan", typed, "2 50", loan, u"Enter the amount as 1\u202f234,56"_qs);
@@ -286,8 +286,9 @@ void tst_Locales::numberForms_data()
     row("en_IN loan pasted in threes refused", "en_IN", "edtLoan", pasted, "1,234,567.89", loan, {}, true);
 
     row("ar_EG rate Latin point", "ar_EG", "edtInterest", typed, "6.5", 6.5);
-    row("ar_EG months Latin point refused", "ar_EG", "edtTerm", typed, "24.0", 240);
-    row("ar_EG loan Latin point", "ar_EG", "edtLoan", typed, "1234.5", 1234.5);
+    row("ar_EG months Latin point refused", "ar_EG", "edtTerm", typed, "24.0", 360, u"Enter the number as \u0661\u0662\u0663\u0664"_qs);
+    row("ar_EG loan Latin point refused", "ar_EG", "edtLoan", typed, "1234.5", loan,
+        u"Enter the amount as \u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0666"_qs);
     row("ar_EG loan typed in its own form", "ar_EG", "edtLoan", typed, u"250\u066c000\u066b50"_qs, 250000.5);
     row("ar_EG loan pasted in Arabic-Indic digits", "ar_EG", "edtLoan", pasted,
         u"\u0662\u0665\u0660\u066c\u0660\u0660\u0660\u066b\u0665\u0660"_qs, 250000.5);

@@ -395,7 +395,7 @@ private:
     bool modelHolds(QLineEdit *edit, long long units) const;
     QString checkBoxes() const;
     QString checkTable() const;
-    QString numberText(const Form &f, Kind kind, long long units);
+    QString numberText(const Form &f, Kind kind, long long units, bool allPlaces = false);
     QString randomText(Kind kind);
     QString randomPaste(Kind kind);
 
@@ -567,7 +567,7 @@ QString tst_RandomSession::checkTable() const
 
 // A number of the box's kind written in one of the forms a user types: the locale's own
 // with or without grouping, a neighbour's, with ASCII or the locale's digits.
-QString tst_RandomSession::numberText(const Form &f, Kind kind, long long units)
+QString tst_RandomSession::numberText(const Form &f, Kind kind, long long units, bool allPlaces)
 {
     const int places = kind == Kind::Money ? 2 : kind == Kind::Rate ? 3 : 0;
     const double value = double(units) / std::pow(10.0, places);
@@ -575,8 +575,11 @@ QString tst_RandomSession::numberText(const Form &f, Kind kind, long long units)
     if (kind != Kind::Money || random.bounded(2))
         l.setNumberOptions(QLocale::OmitGroupSeparator);
     int shownPlaces = places;
-    if (kind == Kind::Rate)
+    if (kind == Kind::Rate && !allPlaces)
         shownPlaces = int(random.bounded(4));
+    // The value written exactly, with no more digits than it needs.
+    for (long long rest = units; allPlaces && shownPlaces > 0 && rest % 10 == 0; rest /= 10)
+        --shownPlaces;
     QString text = l.toString(value, 'f', shownPlaces);
     text.removeIf(isMark);
     return text;
@@ -782,7 +785,7 @@ void tst_RandomSession::session()
             const long long units = kind == Kind::Rate ? model.rateMilli : kind == Kind::Term ? model.term
                                   : edit->objectName() == QLatin1String("edtLoan") ? model.loanCents : model.paymentCents;
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            type(edit, numberText(*form, kind, units));
+            type(edit, numberText(*form, kind, units, true));
             const qsizetype shownMessages = boxes->requests.size();
             QTest::keyClick(edit, Qt::Key_Tab);
             if (boxes->requests.size() != shownMessages)
