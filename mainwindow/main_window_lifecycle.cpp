@@ -154,7 +154,7 @@ void TfrmMain::SaveValuesAtExit()
     // The configuration folder of an installed program may not exist yet.
     QDir().mkpath(m_folders.settings);
     TIniFile profile(m_folders.settings + SettingsWriteName);
-    WriteLastValues(profile, m_locale, m_calcState);
+    WriteLastValues(profile, m_calcState);
     if (!profile.UpdateFile())
         MessageBox::show({tr("Warning"),
                           tr("Your last values could not be saved in \"%1\": %2.")

@@ -20,9 +20,11 @@ bool isTermInMonths(double value)
     return value >= MinTermMonths && value <= MaxTermMonths && value == std::floor(value);
 }
 
+// The plain form first, as the file is written; the locale's form is how earlier versions wrote
+// it. Neither takes thousands separators, so no text reads as two different numbers.
 std::optional<double> toNumber(const QLocale &locale, const QString &text)
 {
-    for (const QLocale &form : {locale, QLocale::c()}) {
+    for (const QLocale &form : {QLocale::c(), locale}) {
         try {
             return StrToFloat(form, text);
         } catch (const EConvertError &) {
@@ -50,10 +52,11 @@ void ReadLastValues(const TIniFile &profile, const QLocale &locale, CalcState &s
     }
 }
 
-void WriteLastValues(TIniFile &profile, const QLocale &locale, const CalcState &state)
+void WriteLastValues(TIniFile &profile, const CalcState &state)
 {
-    // The general form has no thousands separators, so the value reads back as written.
+    // Plain numbers read back alike whatever language the desktop speaks next; the general form
+    // has no thousands separators.
     for (const StoredValue &stored : StoredValues)
         profile.WriteString(SettingsSection, QLatin1String(stored.key),
-                            FormatGeneral(locale, state.*stored.field, GeneralDigits));
+                            FormatGeneral(QLocale::c(), state.*stored.field, GeneralDigits));
 }

@@ -28,10 +28,10 @@ struct StoredValue
 // In the order in which they are read and written.
 extern const std::array<StoredValue, 4> StoredValues;
 
-// Sets the four fields from the profile. A value in the locale's form or in the plain form
-// with a dot is taken; a value that is no finite number, or that its box would not take, gives
-// the key's default.
+// Sets the four fields from the profile. A value in the plain form with a dot, or in the
+// locale's form as earlier versions wrote it, is taken; a value that is no finite number, or that
+// its box would not take, gives the key's default.
 void ReadLastValues(const TIniFile &profile, const QLocale &locale, CalcState &state);
 
-// Writes the four fields into the profile in the general text form of the locale.
-void WriteLastValues(TIniFile &profile, const QLocale &locale, const CalcState &state);
+// Writes the four fields into the profile as plain numbers ("8.75"), the same in every locale.
+void WriteLastValues(TIniFile &profile, const CalcState &state);

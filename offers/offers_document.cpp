@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -307,16 +306,5 @@ OffersDocument ReadOffersFile(const QString &path)
         return ParseOffers(bytes);
     } catch (const EOffersFile &error) {
         Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " cannot be opened as offers: ") + error.message());
-    }
-}
-
-void WriteOffersFile(const QString &path, const OffersDocument &document)
-{
-    const QByteArray bytes = OffersJson(document);
-    QSaveFile file(path);
-    if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " could not be written: ") + reason);
     }
 }

@@ -30,7 +30,7 @@ struct OffersDocument
     int horizonYears = 7;
 };
 
-// Why offers cannot be read or written: a sentence about the bytes, or one naming the file.
+// Why offers cannot be read: a sentence about the bytes, or one naming the file.
 class EOffersFile : public Exception
 {
 public:
@@ -46,7 +46,6 @@ QByteArray OffersJson(const OffersDocument &document);
 // of this version or older whose values all lie in the ranges the window takes.
 OffersDocument ParseOffers(const QByteArray &bytes);
 
-// Reads and writes the file; failures throw EOffersFile with a message that names the file.
-// Writing goes through a file beside it that takes its place only when complete.
+// Reads the file; failures throw EOffersFile with a message that names the file. The window
+// saves OffersJson through the save routine of the platform layer.
 OffersDocument ReadOffersFile(const QString &path);
-void WriteOffersFile(const QString &path, const OffersDocument &document);

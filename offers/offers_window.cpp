@@ -6,6 +6,7 @@
 #include "offers/offers_report.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
+#include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/message_box.h"
 #include "print/print_command.h"
 #include "schedule/csv_file.h"
@@ -372,12 +373,7 @@ void TfrmOffers::btnSaveClick()
                tr(FileFilter), FileSuffix});
     if (name.isEmpty())
         return;
-    try {
-        WriteOffersFile(name, document());
-    } catch (const EOffersFile &error) {
-        MessageBox::show({tr("Save Offers As"), error.message(), MessageBox::Icon::Warning,
-                          MessageBox::Buttons::Ok});
-    }
+    SaveFileOrWarn(tr("Save Offers As"), name, OffersJson(document()));
 }
 
 void TfrmOffers::btnSaveCsvClick()

@@ -3,7 +3,6 @@
 #include "platform/widgets/modal.h"
 
 #include "help/help.h"
-#include "platform/core/exceptions.h"
 #include "platform/print/printer.h"
 #include "platform/print/report.h"
 #include "platform/print/report_preview.h"
@@ -11,16 +10,14 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
+#include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/first_drawing.h"
-#include "platform/widgets/message_box.h"
 #include "program_info.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -349,27 +346,8 @@ void TfrmPreview::bbSavePdfClick()
                tr("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (name.isEmpty())
         return;
-
-    auto warn = [&](const QString &reason) {
-        MessageBox::show({tr("Save as PDF"),
-                          tr("The document could not be saved as \"%1\":\n%2").arg(QDir::toNativeSeparators(name), reason),
-                          MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
-    };
-    // Written beside the target and renamed over it when complete, so a failure leaves any
-    // earlier file of that name as it was.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        warn(file.errorString());
-        return;
-    }
-    try {
-        m_report.WritePdf(file, QPageLayout(LocalePaper(m_report.Locale), QPageLayout::Portrait, QMarginsF()),
+    SaveFileOrWarn(tr("Save as PDF"), name, [this](QIODevice &device) {
+        m_report.WritePdf(device, QPageLayout(LocalePaper(m_report.Locale), QPageLayout::Portrait, QMarginsF()),
                           QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION));
-    } catch (const Exception &error) {
-        file.cancelWriting();
-        warn(error.message());
-        return;
-    }
-    if (!file.commit())
-        warn(file.errorString());
+    });
 }

@@ -9,15 +9,18 @@
 //   download that receives nothing for the stall time ends.
 // - A download is written beside its destination, hashed as it is written, and put in place
 //   only when whole and, when signed, of the signed length and SHA-256: a failure or a cancel
-//   leaves nothing behind and harms no file already there.
+//   leaves nothing behind and harms no file already there; a write that falls short (a full
+//   disk) fails the download.
 // - Only a file that has passed is offered for installation, and only a signed, newer one; just
-//   before it starts, the file on disk is checked once more. A program gets its run parameters
+//   before it starts, it is copied into the run's private folder, the copy is checked once more
+//   and the copy starts, so no one can swap the file between check and start. A program gets its run parameters
 //   as an argument list, never through a shell; anything else is opened as a document.
 // - A readme file comes into the run's private folder under a name that stays inside it, and is
 //   opened only when it is a document; the plain-text readme is shown, never opened.
 
 #include "web/update_download.h"
 
+#include "platform/core/file_save.h"
 #include "platform/network/http_client.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
@@ -83,10 +86,59 @@ QByteArray FileHead(const QString &path)
 
 // Readme files are opened by another program after the call that fetched them has returned, so
 // their folder lives for the run: only this user may enter it (mode 0700), and it goes at exit.
-QTemporaryDir &ReadMeFolder()
+// The update starts from a copy in it, where no one else can swap the file after its check.
+QTemporaryDir &PrivateFolder()
 {
     static QTemporaryDir folder;
     return folder;
+}
+
+// Whether the file holds exactly `size` bytes of the SHA-256 `sha256`; its first bytes go to
+// `head`.
+bool HasContent(QFile &file, qint64 size, const QByteArray &sha256, QByteArray &head)
+{
+    if (file.size() != size)
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    head = file.peek(kContentHeadSize);
+    for (qint64 left = size; left > 0;) {
+        const QByteArray chunk = file.read(qMin(left, kHashChunk));
+        if (chunk.isEmpty())
+            return false;
+        hash.addData(chunk);
+        left -= chunk.size();
+    }
+    return file.atEnd() && hash.result() == sha256;
+}
+
+// Copies `size` bytes of the downloaded file into the run's private folder, under its own name,
+// readable and writable by this user alone. The copy's path, or an empty text.
+QString PrivateCopy(const QString &path, qint64 size)
+{
+    QTemporaryDir &folder = PrivateFolder();
+    QFile source(path);
+    if (!folder.isValid() || QFileInfo(path).isSymLink() || !source.open(QIODevice::ReadOnly)
+        || source.size() != size)
+        return {};
+    // Readme files never have a name that starts with a dot.
+    const QString updates = folder.filePath(QStringLiteral(".update"));
+    if (!QDir(updates).removeRecursively()
+        || !QDir().mkdir(updates, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return {};
+    const QString copyPath = QDir(updates).filePath(QFileInfo(path).fileName());
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        || !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return {};
+    for (qint64 left = size; left > 0;) {
+        const QByteArray chunk = source.read(qMin(left, kHashChunk));
+        if (chunk.isEmpty() || copy.write(chunk) != chunk.size())
+            return {};
+        left -= chunk.size();
+    }
+    if (!copy.flush() || copy.error() != QFileDevice::NoError)
+        return {};
+    return copyPath;
 }
 
 bool IsSafeDocument(const QString &path)
@@ -201,8 +253,10 @@ TUpdateDownload::Outcome TUpdateDownload::DownloadFile(const QString &address, c
         return Outcome::Failed;
     if (expected && (http.RcvdCount() != expected->size || m_hash->result() != expected->sha256))
         return Outcome::Refused;
-    if (!m_file->commit()) {
-        m_info.m_lastError = m_file->errorString();
+    try {
+        CommitSaveFile(*m_file);
+    } catch (const EFileSave &error) {
+        m_info.m_lastError = error.reason();
         return Outcome::Failed;
     }
     return Outcome::Kept;
@@ -240,34 +294,27 @@ bool TUpdateDownload::DownloadUpdate(const QString &destination)
 
 bool TUpdateDownload::StartUpdate()
 {
-    // The file on disk is what starts, so it is checked once more just before, against the
-    // page's signed values as they are now.
+    // What starts is a copy in the run's private folder, checked against the page's signed
+    // values as they are now: the downloaded file's folder may let others swap it between the
+    // check and the start.
     const Signing now = ReadSigning();
     if (!m_validated || now.trust != Signing::Trust::Signed || now.size != m_held.size
         || now.sha256 != m_held.sha256 || !m_info.IsNewerVersion())
         return false;
-    const QString &path = m_info.DownloadFileName();
-    QFile file(path);
-    if (QFileInfo(path).isSymLink() || !file.open(QIODevice::ReadOnly) || file.size() != now.size)
+    const QString copyPath = PrivateCopy(m_info.DownloadFileName(), now.size);
+    if (copyPath.isEmpty())
         return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const QByteArray head = file.peek(kContentHeadSize);
-    for (qint64 left = now.size; left > 0;) {
-        const QByteArray chunk = file.read(qMin(left, kHashChunk));
-        if (chunk.isEmpty())
-            return false;
-        hash.addData(chunk);
-        left -= chunk.size();
-    }
-    if (hash.result() != now.sha256)
+    QFile copy(copyPath);
+    QByteArray head;
+    if (!copy.open(QIODevice::ReadOnly) || !HasContent(copy, now.size, now.sha256, head))
         return false;
-    file.close();
+    copy.close();
 
     if (!IsProgramContent(head))
-        return Shell::open(QUrl::fromLocalFile(path));
-    if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ReadOwner))
+        return Shell::open(QUrl::fromLocalFile(copyPath));
+    if (!copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return false;
-    return Shell::start(path, QProcess::splitCommand(m_info.RunParams()));
+    return Shell::start(copyPath, QProcess::splitCommand(m_info.RunParams()));
 }
 
 bool TUpdateDownload::GetUpdate()
@@ -338,7 +385,7 @@ bool TUpdateDownload::OpenReadMeFile()
     // Into a folder of this run that only this user can enter, under a name that stays in it.
     const QString address = m_info.ProductReadMeExt();
     const QString name = SafeFileName(address);
-    QTemporaryDir &folder = ReadMeFolder();
+    QTemporaryDir &folder = PrivateFolder();
     if (!folder.isValid() || name.isEmpty())
         return false;
     const QString path = folder.filePath(name);

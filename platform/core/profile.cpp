@@ -1,9 +1,10 @@
 #include "platform/core/profile.h"
 
+#include "platform/core/file_save.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -95,12 +96,10 @@ void TIniFile::WriteString(const QString &section, const QString &ident, const Q
 bool TIniFile::UpdateFile()
 {
     m_lastError.clear();
-    QSaveFile file(m_fileName);
-    // commit() does not see a failure of the last buffered write (a full disk): flush first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(text()) < 0 || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit()) {
-        m_lastError = file.errorString();
-        file.cancelWriting();
+    try {
+        SaveFile(m_fileName, text());
+    } catch (const EFileSave &error) {
+        m_lastError = error.reason();
         return false;
     }
     return true;

@@ -27,9 +27,8 @@ public:
     // at the end of the text.
     void WriteString(const QString &section, const QString &ident, const QString &value);
 
-    // Writes the text to a temporary file beside the file and renames it over the file, so the
-    // file is never half written. False, with the reason in LastError, when that fails; the old
-    // file then stays as it was.
+    // Saves the text whole or not at all (SaveFile). False, with the reason in the user's words
+    // in LastError, when that fails; the old file then stays as it was.
     bool UpdateFile();
     const QString &LastError() const { return m_lastError; }
 

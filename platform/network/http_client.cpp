@@ -1,8 +1,10 @@
 #include "platform/network/http_client.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file_save.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -198,8 +200,13 @@ void THttpCli::onReadyRead()
         // A data handler may have aborted the request.
         if (m_ownError != QNetworkReply::NoError)
             return;
-        if (m_rcvdStream)
-            m_rcvdStream->write(piece);
+        // A short write (a full disk) fails the request, so no one takes part of a file as whole.
+        if (m_rcvdStream && m_rcvdStream->write(piece) != piece.size()) {
+            const auto *file = qobject_cast<const QFileDevice *>(m_rcvdStream);
+            failRunning(QNetworkReply::UnknownContentError,
+                        file ? FileErrorReason(*file) : m_rcvdStream->errorString());
+            return;
+        }
     }
 }
 

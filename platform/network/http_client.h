@@ -36,7 +36,8 @@ public:
     const QString &URL() const { return m_url; }
     void setURL(const QString &url) { m_url = url; }
 
-    // Not owned; may be null, when the body is only counted.
+    // Not owned; may be null, when the body is only counted. A write to it that falls short
+    // fails the request with the device's reason.
     QIODevice *RcvdStream() const { return m_rcvdStream; }
     void setRcvdStream(QIODevice *stream) { m_rcvdStream = stream; }
 

@@ -9,7 +9,7 @@
 #include "platform/widgets/string_align_grid.h"
 #include "print/preview_window.h"
 #include "tests/support/find_child.h"
-#include "tests/support/full_disk.h"
+#include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include <cerrno>
 #include <memory>
 
 namespace {
@@ -51,10 +50,13 @@ private slots:
     void firstRun();
     void storedValues_data();
     void storedValues();
+    void valuesSurviveAChangeOfLanguage_data();
+    void valuesSurviveAChangeOfLanguage();
     void saveKeepsTheRestOfTheFile();
     void farewell_data();
     void farewell();
     void untypedValueNotSaved();
+    void unwritableFileAtExit_data();
     void unwritableFileAtExit();
     void focusAfterModalWindow_data();
     void focusAfterModalWindow();
@@ -156,6 +158,42 @@ void tst_Lifecycle::storedValues_data()
     QTest::newRow("plain dot form in German") << "de_DE" << QByteArray("[LastValues]\nInterest=7.5\n")
                                               << QList<double>{100000, 7.5, 360, 786.7};
     QTest::newRow("decimal comma in English") << "en_US" << QByteArray("[LastValues]\nInterest=7,5\n") << defaults;
+    QTest::newRow("German file of an earlier version in German")
+        << "de_DE" << QByteArray("[LastValues]\nLoan=150000\nInterest=8,75\nPayment=1234,5\n")
+        << QList<double>{150000, 8.75, 360, 1234.5};
+    QTest::newRow("plain file in German") << "de_DE" << QByteArray("[LastValues]\nInterest=8.75\nPayment=1234.5\n")
+                                          << QList<double>{100000, 8.75, 360, 1234.5};
+    QTest::newRow("plain file in English") << "en_US" << QByteArray("[LastValues]\nInterest=6.25\nPayment=1234.5\n")
+                                           << QList<double>{100000, 6.25, 360, 1234.5};
+    QTest::newRow("plain file in Swiss German") << "de_CH" << QByteArray("[LastValues]\nInterest=6.25\n")
+                                                << QList<double>{100000, 6.25, 360, 786.7};
+}
+
+void tst_Lifecycle::valuesSurviveAChangeOfLanguage_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("German, then English") << "de_DE" << "en_US";
+    QTest::newRow("French, then German") << "fr_FR" << "de_DE";
+    QTest::newRow("English, then French") << "en_US" << "fr_FR";
+}
+
+// Saved under one language, the values come back under another: the file holds plain numbers.
+void tst_Lifecycle::valuesSurviveAChangeOfLanguage()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    writeFile(settingsFile(), "[LastValues]\nLoan=150000\nInterest=6.125\nTerm=240\nPayment=1085.42\n");
+    start(QLocale(written));
+    closeWindow();
+    QCOMPARE(readFile(settingsFile()),
+             QByteArray("[LastValues]\nLoan=150000\nInterest=6.125\nTerm=240\nPayment=1085.42\n"));
+    start(QLocale(read));
+    QCOMPARE(double(Child<TNumEdit>(w.get(), "edtLoan")->Value()), 150000.0);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), 6.125);
+    QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), 240.0);
+    QCOMPARE(double(Child<TNumEdit>(w.get(), "edtPayment")->Value()), 1085.42);
+    QVERIFY(m_boxes->requests.isEmpty());
 }
 
 void tst_Lifecycle::storedValues()
@@ -184,7 +222,7 @@ void tst_Lifecycle::saveKeepsTheRestOfTheFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("MrtPro.Ini")});
     QCOMPARE(readFile(m_dir->filePath(QStringLiteral("MrtPro.Ini"))),
              QByteArray("; my loans\r\n[other]\r\nkeep=this\r\n\r\n[lastvalues]\r\n; the term\r\nTERM=240\r\nextra=1\r\n"
-                        "Loan=100000\r\nInterest=8,75\r\nPayment=786,7\r\n"));
+                        "Loan=100000\r\nInterest=8.75\r\nPayment=786.7\r\n"));
 }
 
 void tst_Lifecycle::farewell_data()
@@ -241,22 +279,29 @@ void tst_Lifecycle::untypedValueNotSaved()
              QByteArray("[LastValues]\nLoan=5000\nInterest=8.75\nTerm=120\nPayment=786.7\n"));
 }
 
+void tst_Lifecycle::unwritableFileAtExit_data()
+{
+    QTest::addColumn<SaveFault>("fault");
+    QTest::newRow("full disk") << SaveFault::FullDisk;
+    QTest::newRow("unwritable folder") << SaveFault::UnwritableFolder;
+}
+
+// The old file byte for byte, nothing beside it, and one warning naming the file and the reason.
 void tst_Lifecycle::unwritableFileAtExit()
 {
+    QFETCH(SaveFault, fault);
     const QByteArray old("; old\n[LastValues]\nTerm=240\n");
     writeFile(settingsFile(), old);
     start();
-    {
-        const FullDisk full;
-        closeWindow();
-    }
+    SaveUnder(fault, m_dir->path(), [this] { closeWindow(); });
     QVERIFY(!w->isVisible());
     QCOMPARE(readFile(settingsFile()), old);
+    QCOMPARE(FolderEntries(m_dir->path()), QStringList{QStringLiteral("MrtPro.ini")});
     QCOMPARE(m_boxes->requests.size(), 1);
     const MessageBox::Request &box = m_boxes->requests.first();
     QCOMPARE(box.icon, MessageBox::Icon::Warning);
-    QVERIFY2(box.text.contains(settingsFile()), qPrintable(box.text));
-    QVERIFY2(box.text.contains(qt_error_string(EFBIG)), qPrintable(box.text));
+    QCOMPARE(box.text, QStringLiteral("Your last values could not be saved in \"%1\": %2.")
+                           .arg(settingsFile(), SaveFaultReason(fault)));
 }
 
 void tst_Lifecycle::focusAfterModalWindow_data()

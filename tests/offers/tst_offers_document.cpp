@@ -1,4 +1,5 @@
 #include "offers/offers_document.h"
+#include "platform/core/file_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,18 +247,17 @@ void TestOffersDocument::writtenFileReadsBack()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("offers.mrtoffers"));
-    WriteOffersFile(path, TwoOffers());
+    SaveFile(path, OffersJson(TwoOffers()));
     CompareDocuments(ReadOffersFile(path), TwoOffers());
     // A name taken by a folder cannot be written, and the message names it.
     const QString taken = dir.filePath(QStringLiteral("taken.mrtoffers"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.mrtoffers")));
     try {
-        WriteOffersFile(taken, TwoOffers());
+        SaveFile(taken, OffersJson(TwoOffers()));
         QFAIL("a folder overwritten");
-    } catch (const EOffersFile &error) {
-        QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(taken)
-                                            + QStringLiteral("\" could not be written: ")),
-                 qPrintable(error.message()));
+    } catch (const EFileSave &error) {
+        QCOMPARE(error.message(), QStringLiteral("\"") + QDir::toNativeSeparators(taken)
+                                      + QStringLiteral("\" could not be saved: A folder has that name."));
     }
     QVERIFY(QFileInfo(taken).isDir());
 }

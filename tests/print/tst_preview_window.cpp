@@ -530,7 +530,7 @@ private slots:
         const MessageBox::Request &box = boxes.requests.first();
         QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(file)), qPrintable(box.text));
-        QVERIFY2(box.text.section(u'\n', 1).trimmed().size() > 0, qPrintable(box.text));
+        QVERIFY2(box.text.contains(QCoreApplication::translate("FileSave", "A folder has that name")), qPrintable(box.text));
         QVERIFY(fixture.preview.isVisible());
         QVERIFY(QFileInfo(file).isDir());
     }

@@ -312,9 +312,7 @@ void tst_ScheduleWindow::saveCsvToAFolderThatIsNot()
     const MessageBox::Request &box = boxes->requests.at(0);
     QCOMPARE(box.icon, MessageBox::Icon::Warning);
     QCOMPARE(box.title, QStringLiteral("Save Schedule as CSV"));
-    QVERIFY2(box.text.startsWith(u'"' + QDir::toNativeSeparators(file) + QStringLiteral("\" could not be written:\n")),
-             qPrintable(box.text));
-    QVERIFY(box.text.size() > QDir::toNativeSeparators(file).size() + 25);
+    QCOMPARE(box.text, u'"' + QDir::toNativeSeparators(file) + QStringLiteral("\" could not be saved: The folder does not exist."));
     QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/shell.h"
 #include "program_info.h"
 #include "tests/support/find_child.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/test_main.h"
 #include "tests/web/posted_step.h"
@@ -32,6 +33,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -75,6 +77,31 @@ QStringList Titles(const MessageBox::Recorder &boxes)
 QStringList Entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+constexpr QFileDevice::Permissions OthersAccess = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// Whether `path` is a copy of `original` (byte for byte, another file) in a folder of the run
+// that only this user can enter.
+bool IsPrivateCopy(const QString &path, const QString &original)
+{
+    const QFileInfo copy(path);
+    if (!copy.isFile() || copy.canonicalFilePath() == QFileInfo(original).canonicalFilePath())
+        return false;
+    QFile a(path);
+    QFile b(original);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+        return false;
+    // Every folder between the run's own and the file.
+    for (QDir dir = copy.dir(); dir.path() != QDir::tempPath(); ) {
+        if (QFileInfo(dir.path()).permissions() & OthersAccess)
+            return false;
+        if (!dir.cdUp())
+            return false;
+    }
+    return true;
 }
 
 // The program each good update is: it writes its arguments, one a line, to `record`.
@@ -179,7 +206,8 @@ private slots:
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(QFileInfo(dialogs.requests.at(0).suggestedName).fileName(), QStringLiteral("good.sh"));
         QCOMPARE(info->DownloadFileName(), target);
-        QVERIFY(QFileInfo(target).permissions() & QFileDevice::ExeOwner);
+        // What started is a copy: the downloaded file stays as it came.
+        QVERIFY(!(QFileInfo(target).permissions() & QFileDevice::ExeOwner));
         QCOMPARE(exits, 1);
 
         QFile recorded(record);
@@ -211,9 +239,58 @@ private slots:
         QCOMPARE(boxes.requests.at(1).text, QStringLiteral("Do you want to install the update now?"));
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls.at(0).kind, Shell::Call::Kind::Open);
-        QCOMPARE(shell.calls.at(0).address, QUrl::fromLocalFile(folder.filePath(QStringLiteral("update.zip"))));
+        const QString opened = shell.calls.at(0).address.toLocalFile();
+        QVERIFY2(IsPrivateCopy(opened, folder.filePath(QStringLiteral("update.zip"))), qPrintable(opened));
+        QVERIFY(!(QFileInfo(opened).permissions() & QFileDevice::ExeOwner));
         QVERIFY(!(QFileInfo(folder.filePath(QStringLiteral("update.zip"))).permissions() & QFileDevice::ExeOwner));
         QCOMPARE(exits, 0);
+    }
+
+    // The file checked is the file started: a copy in the run's private folder, which no one
+    // else can enter, so a file swapped in the download's folder after the check never runs.
+    void startsTheCheckedCopy()
+    {
+        QTemporaryDir folder;
+        const QByteArray content = "#!/bin/sh\nexit 0\n";
+        const Offer offer = GoodOffer(content, "copied.sh");
+        int exits = 0;
+        auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
+        MessageBox::Recorder boxes;
+        FileDialog::Recorder dialogs;
+        Shell::Recorder shell;
+        const QString target = folder.filePath(QStringLiteral("copied.sh"));
+        dialogs.answers = {target};
+        QVERIFY(info->GetUpdate());
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(shell.calls.at(0).kind, Shell::Call::Kind::Start);
+        const QString started = shell.calls.at(0).program;
+        QVERIFY2(IsPrivateCopy(started, target), qPrintable(started));
+        QCOMPARE(QFileInfo(started).fileName(), QStringLiteral("copied.sh"));
+        QVERIFY(QFileInfo(started).permissions() & QFileDevice::ExeOwner);
+        QCOMPARE(QFileInfo(started).permissions() & OthersAccess, QFileDevice::Permissions());
+        QCOMPARE(shell.calls.at(0).arguments, QStringList{QStringLiteral("--quiet")});
+
+        // Swapped after the start, the download's file leaves what started as it was.
+        QFile swapped(target);
+        QVERIFY(swapped.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        swapped.write("#!/bin/sh\nrm -rf ~\n");
+        swapped.close();
+        QFile copy(started);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), content);
+
+        // A second update in the same run replaces the copy of the first.
+        const QByteArray second = "#!/bin/sh\nexit 1\n";
+        const Offer next = GoodOffer(second, "copied.sh");
+        info->setHomeURL(m_server->url(Publish(next, next, &m_signer)));
+        QVERIFY(QFile::remove(target));
+        dialogs.answers = {target};
+        QVERIFY(info->GetUpdate());
+        QCOMPARE(shell.calls.size(), 2);
+        QCOMPARE(shell.calls.at(1).program, started);
+        copy.close();
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), second);
     }
 
     void refusedUpdates_data()
@@ -434,19 +511,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("connection closed mid-body") << QByteArray("/close-mid-body") << false
+        QTest::newRow("connection closed mid-body") << QByteArray("/close-mid-body") << false << false
                                                      << "Connection closed by the server";
-        QTest::newRow("status 500") << QByteArray("/status/500") << false << "Internal Server Error";
-        QTest::newRow("cancel") << QByteArray("/drip/5") << true << "Connection aborted on request";
-        QTest::newRow("stalled mid-body") << QByteArray("/stall/1000") << false << "Connection timed out";
-        QTest::newRow("stalled before the body") << QByteArray("/stall/0") << false << "Connection timed out";
+        QTest::newRow("status 500") << QByteArray("/status/500") << false << false << "Internal Server Error";
+        QTest::newRow("cancel") << QByteArray("/drip/5") << true << false << "Connection aborted on request";
+        QTest::newRow("stalled mid-body") << QByteArray("/stall/1000") << false << false << "Connection timed out";
+        QTest::newRow("stalled before the body") << QByteArray("/stall/0") << false << false << "Connection timed out";
+        // A write cut short ends the download at once.
+        QTest::newRow("full disk") << QByteArray("/big/100000") << false << true << "The disk is full";
     }
 
     void failedDownloads()
     {
         QFETCH(QByteArray, path);
         QFETCH(bool, cancel);
+        QFETCH(bool, fullDisk);
         QFETCH(QString, reason);
         QTemporaryDir folder;
         Offer offer;
@@ -484,7 +565,12 @@ private slots:
         dialogs.answers = {target};
         QElapsedTimer took;
         took.start();
-        QVERIFY(!info->GetUpdate());
+        {
+            std::optional<FullDisk> full;
+            if (fullDisk)
+                full.emplace(16);
+            QVERIFY(!info->GetUpdate());
+        }
         QVERIFY2(took.elapsed() < 10000, QByteArray::number(took.elapsed()));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Titles(boxes), (QStringList{QStringLiteral("Update Available"), QStringLiteral("Download Error")}));
@@ -497,6 +583,37 @@ private slots:
         QCOMPARE(shell.calls.size(), 0);
         if (cancel && !labelAfter.isEmpty())
             QCOMPARE(labelAfter, labelAtCancel);
+    }
+
+    // A good update of a few bytes is written whole only at its commit, which a full disk fails:
+    // nothing is kept, nothing starts, and the old file stays.
+    void fullDiskAtTheCommit()
+    {
+        QTemporaryDir folder;
+        const Offer offer = GoodOffer("#!/bin/sh\nexit 0\n", "small.sh");
+        int exits = 0;
+        auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
+        const QString target = folder.filePath(QStringLiteral("small.sh"));
+        QFile existing(target);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+        MessageBox::Recorder boxes;
+        FileDialog::Recorder dialogs;
+        Shell::Recorder shell;
+        dialogs.answers = {target};
+        {
+            const FullDisk full(8);
+            QVERIFY(!info->GetUpdate());
+        }
+        QCOMPARE(Titles(boxes), (QStringList{QStringLiteral("Update Available"), QStringLiteral("Download Error")}));
+        QCOMPARE(boxes.requests.last().text,
+                 QStringLiteral("Error occurred while downloading update.\rError: \"The disk is full.\""));
+        QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("small.sh")});
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("old"));
+        QCOMPARE(shell.calls.size(), 0);
+        QCOMPARE(exits, 0);
     }
 
     // An HTTP client failure during a download ends it: the window closes, nothing is kept and
