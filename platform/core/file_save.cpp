@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -56,7 +57,7 @@ QString FileErrorReason(const QFileDevice &file)
     // A write that the disk cut short fails no system call, so Qt has no error or no words for it.
     const bool written = file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError;
     if (file.error() == QFileDevice::NoError
-        || (written && system == QCoreApplication::translate("QIODevice", "Unknown error")))
+        || (written && system == QFile().errorString()))
         return Translated(DiskFull);
     for (const KnownError &known : KnownErrors) {
         if (system == qt_error_string(known.code))

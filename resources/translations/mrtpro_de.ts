@@ -7,12 +7,6 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; could not be written:
-%2</source>
-        <translation>„%1“ konnte nicht geschrieben werden:
-%2</translation>
-    </message>
 </context>
 <context>
     <name>EAprError</name>
@@ -156,6 +150,33 @@
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
         <translation>Tilgungsfreie Monate brauchen Raten am Ende jeder Periode, wenn die Zinsen fällig sind.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Ein Ordner trägt diesen Namen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -458,10 +479,6 @@
     <message>
         <source> cannot be opened as offers: </source>
         <translation> kann nicht als Angebote geöffnet werden: </translation>
-    </message>
-    <message>
-        <source> could not be written: </source>
-        <translation> konnte nicht geschrieben werden: </translation>
     </message>
 </context>
 <context>
@@ -2090,12 +2107,6 @@ bisher</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The document could not be saved as &quot;%1&quot;:
-%2</source>
-        <translation>Das Dokument ließ sich nicht als „%1“ speichern:
-%2</translation>
     </message>
 </context>
 <context>

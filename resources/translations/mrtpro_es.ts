@@ -7,12 +7,6 @@
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; could not be written:
-%2</source>
-        <translation>No se pudo escribir «%1»:
-%2</translation>
-    </message>
 </context>
 <context>
     <name>EAprError</name>
@@ -156,6 +150,33 @@
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
         <translation>La carencia de capital necesita cuotas al final de cada periodo, cuando vencen los intereses.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>El disco está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Una carpeta tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>No se pudo guardar «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -458,10 +479,6 @@
     <message>
         <source> cannot be opened as offers: </source>
         <translation> no se puede abrir como ofertas: </translation>
-    </message>
-    <message>
-        <source> could not be written: </source>
-        <translation> no se pudo escribir: </translation>
     </message>
 </context>
 <context>
@@ -2090,12 +2107,6 @@ acumulado</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The document could not be saved as &quot;%1&quot;:
-%2</source>
-        <translation>No se pudo guardar el documento como «%1»:
-%2</translation>
     </message>
 </context>
 <context>

@@ -7,12 +7,6 @@
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; could not be written:
-%2</source>
-        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;:
-%2</translation>
-    </message>
 </context>
 <context>
     <name>EAprError</name>
@@ -156,6 +150,33 @@
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
         <translation>Le différé d&apos;amortissement demande des échéances en fin de période, quand les intérêts sont dus.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Le disque est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>A folder has that name</source>
+        <translation>Un dossier porte ce nom</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -458,10 +479,6 @@
     <message>
         <source> cannot be opened as offers: </source>
         <translation> ne peut pas être ouvert comme offres&#xa0;: </translation>
-    </message>
-    <message>
-        <source> could not be written: </source>
-        <translation> n&apos;a pas pu être écrit&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -2090,12 +2107,6 @@ cumulé</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The document could not be saved as &quot;%1&quot;:
-%2</source>
-        <translation>Impossible d&apos;enregistrer le document sous «&#xa0;%1&#xa0;»&#xa0;:
-%2</translation>
     </message>
 </context>
 <context>
