@@ -12,6 +12,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/radio_click.h"
+#include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
@@ -49,6 +50,8 @@ private slots:
     void copyInABoxCopiesItsText();
     void saveTableAs();
     void saveTableRefused();
+    void saveTableOverAnOldFile_data();
+    void saveTableOverAnOldFile();
     void saveTableAcceptingTheProposalOnAFreshAccount();
 
 private:
@@ -262,6 +265,32 @@ void tst_ScheduleCommands::saveTableAs()
     QCOMPARE(records.at(0), (QStringList{"Loan / Rate", "7.25", "7.75", "8.25", "8.75", "9.25", "9.75", "10.25"}));
     QCOMPARE(records.at(6), (QStringList{"100000", "682.18", "716.41", "751.27", "786.70", "822.68", "859.15", "896.10"}));
     QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_ScheduleCommands::saveTableOverAnOldFile_data()
+{
+    QTest::addColumn<SaveFault>("fault");
+    QTest::newRow("full disk") << SaveFault::FullDisk;
+    QTest::newRow("unwritable folder") << SaveFault::UnwritableFolder;
+}
+
+// The earlier file byte for byte, nothing beside it, and one warning naming it and the reason.
+void tst_ScheduleCommands::saveTableOverAnOldFile()
+{
+    QFETCH(SaveFault, fault);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("table.csv"));
+    const QByteArray old(686, 'o');
+    WriteBytes(file, old);
+    FileDialog::Recorder dialogs;
+    dialogs.answers << file;
+    SaveUnder(fault, folder.path(), [&] { Child<QAction>(w.get(), "mnuFileSaveTable")->trigger(); });
+    QCOMPARE(FileBytes(file), old);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("table.csv")});
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.at(0).title, TfrmMain::tr("Save Table As"));
+    QCOMPARE(boxes->requests.at(0).text, u'"' + QDir::toNativeSeparators(file) + QStringLiteral("\" could not be saved: ")
+                                             + SaveFaultReason(fault) + u'.');
 }
 
 void tst_ScheduleCommands::saveTableRefused()

@@ -11,6 +11,7 @@
 #include "tests/calc/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractSpinBox>
@@ -62,6 +63,8 @@ private slots:
     void atMostFourOffers();
     void saveAndOpenAgain();
     void refusedFileKeepsTheWindow();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
     void csvHoldsTheNumbersShown();
     void offersThatCostTheSame();
     void printedComparison();
@@ -248,6 +251,45 @@ void tst_OffersWindow::saveAndOpenAgain()
     QCOMPARE(other.document().horizonYears, 5);
     QCOMPARE(other.comparison().rows.back().shown, w->comparison().rows.back().shown);
     QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_OffersWindow::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<SaveFault>("fault");
+    for (const auto &[fault, name] : {std::pair{SaveFault::FullDisk, "full disk"},
+                                      std::pair{SaveFault::UnwritableFolder, "unwritable folder"}}) {
+        QTest::addRow("offers file, %s", name) << QByteArray("btnSave") << "offers.mrtoffers" << "Save Offers As" << fault;
+        QTest::addRow("comparison CSV, %s", name)
+            << QByteArray("btnSaveCsv") << "offers.csv" << "Save Comparison as CSV" << fault;
+    }
+}
+
+// Saved over an earlier file that the disk cannot replace: that file byte for byte, nothing
+// beside it, and one warning naming the file and the reason.
+void tst_OffersWindow::failedSaveKeepsTheOldFile()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QFETCH(SaveFault, fault);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    const QByteArray old(700, 'o');
+    WriteBytes(path, old);
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    SaveUnder(fault, folder.path(), [&] { QTest::mouseClick(Child<QPushButton>(w.get(), button), Qt::LeftButton); });
+    QCOMPARE(dialogs.requests.size(), 1);
+    QCOMPARE(FileBytes(path), old);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{fileName});
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.at(0).title, title);
+    QCOMPARE(boxes->requests.at(0).icon, MessageBox::Icon::Warning);
+    QCOMPARE(boxes->requests.at(0).text, u'"' + QDir::toNativeSeparators(path) + QStringLiteral("\" could not be saved: ")
+                                             + SaveFaultReason(fault) + u'.');
 }
 
 void tst_OffersWindow::refusedFileKeepsTheWindow()

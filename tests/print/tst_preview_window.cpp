@@ -10,6 +10,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/home_folder.h"
+#include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>
@@ -510,6 +511,39 @@ private slots:
         QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton);
         QCOMPARE(dialogs.requests.size(), 1);
         QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(fixture.preview.isVisible());
+    }
+
+    void saveAsPdfOverAnOldFile_data()
+    {
+        QTest::addColumn<SaveFault>("fault");
+        QTest::newRow("full disk") << SaveFault::FullDisk;
+        QTest::newRow("unwritable folder") << SaveFault::UnwritableFolder;
+    }
+
+    // The earlier PDF byte for byte, nothing beside it, one warning naming it and the reason,
+    // and the preview stays open.
+    void saveAsPdfOverAnOldFile()
+    {
+        QFETCH(SaveFault, fault);
+        PreviewFixture fixture(1);
+        QVERIFY(fixture.open());
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("chart.pdf"));
+        const QByteArray old("%PDF-1.4 an earlier chart\n");
+        WriteBytes(file, old);
+        FileDialog::Recorder dialogs;
+        dialogs.answers << file;
+        MessageBox::Recorder boxes;
+        SaveUnder(fault, folder.path(),
+                  [&] { QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton); });
+        QCOMPARE(FileBytes(file), old);
+        QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("chart.pdf")});
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.at(0).title, QStringLiteral("Save as PDF"));
+        QCOMPARE(boxes.requests.at(0).icon, MessageBox::Icon::Warning);
+        QCOMPARE(boxes.requests.at(0).text, u'"' + QDir::toNativeSeparators(file)
+                                                + QStringLiteral("\" could not be saved: ") + SaveFaultReason(fault) + u'.');
         QVERIFY(fixture.preview.isVisible());
     }
 

@@ -13,6 +13,7 @@
 #include "tests/calc/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/home_folder.h"
+#include "tests/support/save_fault.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 
@@ -65,6 +66,8 @@ private slots:
     void monthOutOfRange();
     void saveCsv();
     void saveCsvToAFolderThatIsNot();
+    void saveCsvOverAnOldFile_data();
+    void saveCsvOverAnOldFile();
     void printPreviewPages();
     void pictureShowsBothBalances();
     void keyboardReachesEveryInput();
@@ -314,6 +317,33 @@ void tst_ScheduleWindow::saveCsvToAFolderThatIsNot()
     QCOMPARE(box.title, QStringLiteral("Save Schedule as CSV"));
     QCOMPARE(box.text, u'"' + QDir::toNativeSeparators(file) + QStringLiteral("\" could not be saved: The folder does not exist."));
     QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void tst_ScheduleWindow::saveCsvOverAnOldFile_data()
+{
+    QTest::addColumn<SaveFault>("fault");
+    QTest::newRow("full disk") << SaveFault::FullDisk;
+    QTest::newRow("unwritable folder") << SaveFault::UnwritableFolder;
+}
+
+// The earlier file byte for byte, nothing beside it, and one warning naming it and the reason.
+void tst_ScheduleWindow::saveCsvOverAnOldFile()
+{
+    QFETCH(SaveFault, fault);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("schedule.csv"));
+    const QByteArray old(686, 'o');
+    WriteBytes(file, old);
+    FileDialog::Recorder dialogs;
+    dialogs.answers << file;
+    SaveUnder(fault, folder.path(),
+              [&] { QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveCsv"), Qt::LeftButton); });
+    QCOMPARE(FileBytes(file), old);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("schedule.csv")});
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.at(0).title, QStringLiteral("Save Schedule as CSV"));
+    QCOMPARE(boxes->requests.at(0).text, u'"' + QDir::toNativeSeparators(file) + QStringLiteral("\" could not be saved: ")
+                                             + SaveFaultReason(fault) + u'.');
 }
 
 void tst_ScheduleWindow::printPreviewPages()
