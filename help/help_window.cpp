@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int TopicRole = Qt::UserRole;
+// The word an entry stands for, without the topic it may name.
+constexpr int WordRole = Qt::UserRole + 1;
 const QString TopicScheme = QStringLiteral("help-topic");
 
 QUrl TopicUrl(int contextId)
@@ -215,21 +218,36 @@ bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
 
 void THelpWindow::fillIndex()
 {
-    // One entry a word, whatever its case: a title before a keyword, an earlier topic before a
-    // later one.
-    QSet<QString> entries;
-    auto add = [this, &entries](const QString &entry, int contextId) {
-        if (entries.contains(entry.toCaseFolded()))
-            return;
-        entries.insert(entry.toCaseFolded());
-        auto *item = new TIndexEntry(entry, lstIndex);
-        item->setData(TopicRole, contextId);
+    // One entry a word in each topic that has it, whatever its case: a topic's title before its
+    // keywords. A word that several topics explain names the topic of each of its entries.
+    struct Entry
+    {
+        QString word;
+        const HelpTopic *topic;
     };
-    for (const HelpTopic &topic : std::as_const(m_topics))
-        add(topic.title, topic.id);
+    QList<Entry> entries;
+    QSet<std::pair<QString, int>> seen;
+    QHash<QString, int> topicsOfWord;
+    auto add = [&](const QString &word, const HelpTopic &topic) {
+        const QString folded = word.toCaseFolded();
+        if (seen.contains({folded, topic.id}))
+            return;
+        seen.insert({folded, topic.id});
+        ++topicsOfWord[folded];
+        entries.append({word, &topic});
+    };
     for (const HelpTopic &topic : std::as_const(m_topics)) {
+        add(topic.title, topic);
         for (const QString &keyword : topic.keywords)
-            add(keyword, topic.id);
+            add(keyword, topic);
+    }
+    for (const Entry &entry : std::as_const(entries)) {
+        const bool named = topicsOfWord.value(entry.word.toCaseFolded()) > 1
+                        && entry.word.compare(entry.topic->title, Qt::CaseInsensitive) != 0;
+        auto *item = new TIndexEntry(named ? QStringLiteral("%1 \u2013 %2").arg(entry.word, entry.topic->title) : entry.word,
+                                     lstIndex);
+        item->setData(TopicRole, entry.topic->id);
+        item->setData(WordRole, entry.word);
     }
     lstIndex->sortItems();
     if (lstIndex->count() > 0)
@@ -242,7 +260,7 @@ void THelpWindow::filterIndex(const QString &text)
     QListWidgetItem *first = nullptr;
     for (int row = 0; row < lstIndex->count(); ++row) {
         QListWidgetItem *item = lstIndex->item(row);
-        const bool match = item->text().contains(wanted, Qt::CaseInsensitive);
+        const bool match = item->data(WordRole).toString().contains(wanted, Qt::CaseInsensitive);
         item->setHidden(!match);
         if (match && !first)
             first = item;
@@ -250,7 +268,7 @@ void THelpWindow::filterIndex(const QString &text)
     // A word that begins an entry goes before one found inside it.
     for (int row = 0; row < lstIndex->count(); ++row) {
         QListWidgetItem *item = lstIndex->item(row);
-        if (item->text().startsWith(wanted, Qt::CaseInsensitive)) {
+        if (item->data(WordRole).toString().startsWith(wanted, Qt::CaseInsensitive)) {
             first = item;
             break;
         }

@@ -1,3 +1,4 @@
+#include "calc/table_export.h"
 #include "help/help.h"
 #include "help/help_file.h"
 #include "help/help_window.h"
@@ -11,10 +12,12 @@
 #include <QWindow>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include <functional>
@@ -49,12 +52,58 @@ bool ClickLink(THelpWindow *window, const QString &text)
     return false;
 }
 
-QList<HelpTopic> FileTopics()
+QList<HelpTopic> ReadTopics(const QString &fileName)
 {
-    QFile file(Help::HelpFile());
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return ParseHelpTopics(QString::fromUtf8(file.readAll()));
+}
+
+QList<HelpTopic> FileTopics()
+{
+    return ReadTopics(Help::HelpFile());
+}
+
+QString BuiltFile(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + u'/' + name;
+}
+
+// The anchors of a topic's sections, in their order.
+QStringList SectionAnchors(const HelpTopic &topic)
+{
+    static const QRegularExpression section(QStringLiteral("<h2\\s+id=\"([^\"]+)\""));
+    QStringList anchors;
+    for (const QRegularExpressionMatch &match : section.globalMatch(topic.html))
+        anchors << match.captured(1);
+    return anchors;
+}
+
+// The topics the index opens for the entries that begin with a word typed into the search box,
+// each chosen and opened with Enter.
+QSet<int> TopicsOpenedFor(THelpWindow *window, const QString &word)
+{
+    auto *search = Child<QLineEdit>(window, "edtSearch");
+    auto *index = Child<QListWidget>(window, "lstIndex");
+    search->clear();
+    // Letters beyond ASCII come as a keyboard layout or an input method sends them: as text.
+    for (const QChar letter : word) {
+        if (letter.unicode() < 0x80)
+            QTest::keyClick(search, letter.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, search, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+    QSet<int> opened;
+    for (int row = 0; row < index->count(); ++row) {
+        QListWidgetItem *entry = index->item(row);
+        if (entry->isHidden() || !entry->text().startsWith(word, Qt::CaseInsensitive))
+            continue;
+        index->setCurrentItem(entry);
+        QTest::keyClick(index, Qt::Key_Return);
+        opened.insert(window->currentTopic());
+    }
+    return opened;
 }
 
 } // namespace
@@ -80,6 +129,12 @@ private slots:
     void backAndForward();
     void everyTopicLinksToTheContents();
     void indexHasOneEntryAWord();
+    void translationsHaveEverySection_data();
+    void translationsHaveEverySection();
+    void indexOpensEveryTopicOfAWord_data();
+    void indexOpensEveryTopicOfAWord();
+    void sharedKeywordOpensEachOfItsTopics_data();
+    void sharedKeywordOpensEachOfItsTopics();
     void helpFromAModalWindowTakesTheMouse();
 
 private:
@@ -194,7 +249,7 @@ void tst_Help::searchFindsTheScheduleAndTheExport_data()
     QTest::newRow("extra payments") << "extra pay" << 71 << "One-off extra in month";
     QTest::newRow("copy") << "copy" << 72 << "Edit, Copy Table (Ctrl+C)";
     QTest::newRow("save table") << "save table" << 73 << "File, Save Table As...";
-    QTest::newRow("csv, in capitals") << "CSV" << 73 << "Spread Table.csv";
+    QTest::newRow("csv, in capitals") << "CSV" << 74 << "a dot as the decimal";
     QTest::newRow("csv files") << "csv f" << 74 << "a dot as the decimal";
 }
 
@@ -317,6 +372,98 @@ void tst_Help::indexHasOneEntryAWord()
     QCOMPARE(shown, QStringList{QStringLiteral("Contents")});
     QTest::keyClick(Child<QLineEdit>(window, "edtSearch"), Qt::Key_Return);
     QCOMPARE(window->currentTopic(), Help::ContentsTopic);
+}
+
+void tst_Help::translationsHaveEverySection_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("German") << "mrtpro_de.hlp";
+    QTest::newRow("French") << "mrtpro_fr.hlp";
+    QTest::newRow("Spanish") << "mrtpro_es.hlp";
+}
+
+// Each topic of a translation has the sections of the English one, and the schedule's topic
+// names every column of its CSV file in their order.
+void tst_Help::translationsHaveEverySection()
+{
+    QFETCH(QString, file);
+    const QList<HelpTopic> english = ReadTopics(BuiltFile(QStringLiteral("mrtpro.hlp")));
+    const QList<HelpTopic> topics = ReadTopics(BuiltFile(file));
+    QCOMPARE(topics.size(), english.size());
+    int sections = 0;
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        QCOMPARE(topics[i].id, english[i].id);
+        QCOMPARE(SectionAnchors(topics[i]), SectionAnchors(english[i]));
+        sections += int(SectionAnchors(english[i]).size());
+    }
+    QVERIFY(sections >= 3);
+
+    QStringList columns = ScheduleCsvHeader();
+    const QString last = columns.takeLast();
+    const QRegularExpression named(QRegularExpression::escape(columns.join(QStringLiteral(", "))) + QStringLiteral("\\s+\\S+\\s+")
+                                   + QRegularExpression::escape(last));
+    for (const QList<HelpTopic> *help : {&english, &topics}) {
+        const auto schedule = std::find_if(help->cbegin(), help->cend(), [](const HelpTopic &t) { return t.id == 70; });
+        QVERIFY(schedule != help->cend());
+        const QString text = QTextDocumentFragment::fromHtml(schedule->html).toPlainText().simplified();
+        QVERIFY2(named.match(text).hasMatch(), qPrintable(schedule->title));
+    }
+}
+
+void tst_Help::indexOpensEveryTopicOfAWord_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << "mrtpro.hlp";
+    QTest::newRow("German") << "mrtpro_de.hlp";
+    QTest::newRow("French") << "mrtpro_fr.hlp";
+    QTest::newRow("Spanish") << "mrtpro_es.hlp";
+}
+
+// Every title and keyword, typed into the search box, offers each topic that lists it.
+void tst_Help::indexOpensEveryTopicOfAWord()
+{
+    QFETCH(QString, file);
+    const QList<HelpTopic> topics = ReadTopics(BuiltFile(file));
+    QMap<QString, QSet<int>> topicsOfWord;
+    QMap<QString, QString> spelling;
+    for (const HelpTopic &topic : topics) {
+        for (const QString &word : QStringList(topic.title) + topic.keywords) {
+            topicsOfWord[word.toCaseFolded()].insert(topic.id);
+            spelling.insert(word.toCaseFolded(), word);
+        }
+    }
+    THelpWindow window(BuiltFile(file), topics);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (auto word = topicsOfWord.cbegin(); word != topicsOfWord.cend(); ++word) {
+        const QSet<int> opened = TopicsOpenedFor(&window, spelling.value(word.key()));
+        QVERIFY2(opened.contains(word.value()), qPrintable(spelling.value(word.key())));
+    }
+}
+
+void tst_Help::sharedKeywordOpensEachOfItsTopics_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QList<int>>("topics");
+    const QList<int> rates{13, 80, 81};
+    QTest::newRow("APR: rates, the APR and offers") << "mrtpro.hlp" << "APR" << rates;
+    QTest::newRow("Effektiver Jahreszins: also the schedule's effective rate")
+        << "mrtpro_de.hlp" << "Effektiver Jahreszins" << QList<int>{13, 70, 80, 81};
+    QTest::newRow("TAEG: rates, the APR and offers") << "mrtpro_fr.hlp" << "TAEG" << rates;
+    QTest::newRow("TAE: rates, the APR and offers") << "mrtpro_es.hlp" << "TAE" << rates;
+    QTest::newRow("CSV: the schedule, saving and the file format") << "mrtpro.hlp" << "CSV" << QList<int>{70, 73, 74};
+}
+
+void tst_Help::sharedKeywordOpensEachOfItsTopics()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, word);
+    QFETCH(QList<int>, topics);
+    THelpWindow window(BuiltFile(file), ReadTopics(BuiltFile(file)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(TopicsOpenedFor(&window, word), QSet<int>(topics.cbegin(), topics.cend()));
 }
 
 void tst_Help::helpFromAModalWindowTakesTheMouse()
