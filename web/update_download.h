@@ -63,7 +63,8 @@ private:
                          const std::optional<Signing> &expected);
     void Progress(const QByteArray &piece);
     void RequestDone();
-    // Checks the downloaded update on disk once more and hands it to the shell.
+    // Copies the downloaded update into the run's private folder, checks the copy once more and
+    // hands the copy to the shell.
     bool StartUpdate();
     bool OpenReadMeFile();
 
