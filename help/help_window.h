@@ -12,7 +12,7 @@ class QTextBrowser;
 class QToolButton;
 
 // The help window: the index of topic titles and keywords with a search box on the left, the
-// topic on the right. Links between topics stay in the window. Back and Forward go through the
+// topic on the right. A word that several topics list has an entry for each, naming its topic. Links between topics stay in the window. Back and Forward go through the
 // topics shown (buttons, Alt+Left and Alt+Right, the mouse's back and forward buttons).
 class THelpWindow : public QWidget
 {
