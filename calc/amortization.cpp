@@ -1,5 +1,6 @@
 #include "calc/amortization.h"
 
+#include "calc/unit_period.h"
 #include "platform/core/number_text.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 // The largest amount a schedule takes: its cents times any rate stay within 64 bits.
 constexpr double MaxAmount = 1e12;
+constexpr std::int64_t MaxBalanceCents = 100000000000000;
 
 using Reason = EScheduleError::Reason;
 __extension__ typedef __int128 Wide;
@@ -46,6 +48,17 @@ Cents PeriodInterest(Cents balance, const PeriodicRate &rate)
     const Wide product = Wide(balance) * rate.numerator;
     const Wide quotient = product / rate.denominator;
     return Cents(quotient + (2 * (product % rate.denominator) >= rate.denominator ? 1 : 0));
+}
+
+// balance x rate x numerator / denominator to the cent, exactly: simple interest on a fraction
+// of a period. balance x rate numerator x numerator stays below 2^127.
+Cents FractionInterest(Cents balance, const PeriodicRate &rate, int numerator, int denominator)
+{
+    if (numerator == 0 || rate.numerator == 0)
+        return 0;
+    const Wide product = Wide(balance) * rate.numerator * numerator;
+    const Wide divisor = Wide(rate.denominator) * denominator;
+    return Cents(product / divisor + (2 * (product % divisor) >= divisor ? 1 : 0));
 }
 
 // A natural number of any size, just enough to compare the exact fractions of a payment that a
@@ -109,17 +122,18 @@ Natural Power(std::uint64_t base, int exponent)
     return power;
 }
 
-// The level payment of n payments at the rate r / d, less a balloon B paid with the last of
-// them: at the end of each period P i / (1 - v^n) less B's share, at the start that divided by
-// 1 + i; the exact payment rounded half away from zero to the cent (without interest (P - B) / n
-// so rounded).
+// The level payment of n payments at the rate r / d, less a balloon B due at the end of the
+// n-th period (with the last payment, or one period after it where payments fall at the start
+// of each period, as lenders, leases and a spreadsheet's PMT with a future value have it):
+// (P - B v^n) i / (1 - v^n), at the start that divided by 1 + i; the exact payment rounded half
+// away from zero to the cent (without interest (P - B) / n so rounded).
 Cents LevelPayment(Cents principal, const PeriodicRate &rate, int n, Cents balloon, bool atStart)
 {
     if (rate.numerator == 0)
         return RoundedQuotient(principal - balloon, n);
     const long double i = rate.value();
     const long double growth = std::log1p(i);
-    const long double balloonNow = balloon * std::exp(-(atStart ? n - 1 : n) * growth);
+    const long double balloonNow = balloon * std::exp(-n * growth);
     long double estimate = (principal - balloonNow) * i / -std::expm1(-n * growth);
     if (atStart)
         estimate /= 1 + i;
@@ -130,23 +144,21 @@ Cents LevelPayment(Cents principal, const PeriodicRate &rate, int n, Cents ballo
     if (std::fabs(fraction - 0.5L) > 1e-15L * estimate + 1e-9L)
         return fraction > 0.5L ? below + 1 : below;
     // With i = r / d in lowest terms, G = (d + r)^n and D = d^n the payment at the end is
-    // (P G - B D) r / (d (G - D)), at the start (P (d + r)^(n-1) - B d^(n-1)) r / (G - D); it
-    // reaches below + 1/2 when twice its numerator reaches (2 below + 1) times its denominator.
+    // (P G - B D) r / (d (G - D)), at the start (P G - B D) r / ((d + r)(G - D)); it reaches
+    // below + 1/2 when twice its numerator reaches (2 below + 1) times its denominator.
     const std::int64_t common = std::gcd(rate.numerator, rate.denominator);
     const auto r = std::uint64_t(rate.numerator / common);
     const auto d = std::uint64_t(rate.denominator / common);
-    const int k = atStart ? n - 1 : n;
-    Natural numerator = Power(d + r, k);
+    Natural numerator = Power(d + r, n);
     numerator *= std::uint64_t(principal);
-    Natural owed = Power(d, k);
+    Natural owed = Power(d, n);
     owed *= std::uint64_t(balloon);
     numerator -= owed;
     numerator *= 2 * r;
     Natural denominator = Power(d + r, n);
     denominator -= Power(d, n);
     denominator *= 2 * std::uint64_t(below) + 1;
-    if (!atStart)
-        denominator *= d;
+    denominator *= atStart ? d + r : d;
     return numerator < denominator ? below : below + 1;
 }
 
@@ -285,6 +297,69 @@ Cents TermPayment(const AmortizationTerms &terms, PaymentFrequency frequency, Ce
     return LevelPayment(principal, rate, n, balloon, terms.timing == PaymentTiming::StartOfPeriod);
 }
 
+// What the time from the loan's date to the first payment charges, counted as the APR counts it
+// (whole unit periods back from the payment, the days left as a fraction of a period).
+struct FirstPeriod
+{
+    Cents capitalised = 0; // the interest added to the balance before the first payment
+    QDate capitalisedUntil;
+    Cents interest = 0; // the first payment's interest
+    Cents levelBase = 0; // the balance the level payment is worked out on, one period before it
+};
+
+FirstPeriod FirstPeriodOf(const AmortizationTerms &terms, Cents principal, const PeriodicRate &rate, bool atStart)
+{
+    FirstPeriod first;
+    first.levelBase = principal;
+    if (!terms.loanDate.isValid()) {
+        first.interest = atStart ? 0 : PeriodInterest(principal, rate);
+        return first;
+    }
+    const UnitPeriod unit = UnitPeriodOf(terms.frequency);
+    const PeriodTime time = PeriodsBetween(terms.loanDate, terms.firstDate, unit,
+                                           PaymentDueDay(terms.firstDate, terms.frequency, 0));
+    // Odd days earn simple interest, and the whole periods after them compound on it, as
+    // Appendix J discounts a payment t periods and a fraction f on: (1 + f i)(1 + i)^t.
+    const Cents odd = FractionInterest(principal, rate, time.oddNumerator, time.oddDenominator);
+    // What runs before the first payment's own period (a deferred start, or days beyond a
+    // whole period) is added to the balance, so that the level payment of that balance ends
+    // the loan with its term.
+    const int before = atStart ? time.periods : time.periods - 1;
+    if (time.periods > 0 && (before > 0 || odd > 0)) {
+        Cents balance = principal + odd;
+        for (int k = 0; k < before; ++k) {
+            balance += PeriodInterest(balance, rate);
+            if (balance > MaxBalanceCents)
+                throw EScheduleError(Reason::TooLarge);
+        }
+        first.capitalised = balance - principal;
+        first.capitalisedUntil = atStart ? terms.firstDate : PeriodBefore(terms.firstDate, unit);
+        first.interest = atStart ? 0 : PeriodInterest(balance, rate);
+        first.levelBase = balance;
+        return first;
+    }
+    if (time.periods > 0) {
+        // Exactly one period.
+        first.interest = PeriodInterest(principal, rate);
+        return first;
+    }
+    // Paid within a period of the loan's date, the first payment pays the odd days' interest,
+    // and the level payment is that of the loan's value a period before it (on the first
+    // payment's day where payments fall at the start of each period), so the loan ends with
+    // its term.
+    first.interest = odd;
+    if (terms.interestOnlyMonths > 0)
+        return first;
+    if (atStart) {
+        first.levelBase = principal + odd;
+    } else {
+        const long double i = rate.value();
+        const long double f = static_cast<long double>(time.oddNumerator) / time.oddDenominator;
+        first.levelBase = Cents(std::llround(static_cast<long double>(principal) * (1 + f * i) / (1 + i)));
+    }
+    return first;
+}
+
 // Whether calendar month `month` (1 to 12) begins in the months after `previous` up to `current`.
 bool YearlyExtraDue(int previous, int current, int month)
 {
@@ -326,10 +401,12 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
     if (terms.loanDate.isValid() && terms.firstDate < terms.loanDate)
         throw EScheduleError(Reason::FirstBeforeLoanDate);
 
-    // The interest of the first period that has any: with payments at the start, the first
-    // payment falls before interest runs, and the second pays the first period's.
+    const FirstPeriod first = FirstPeriodOf(terms, principal, rate, atStart);
+    // The interest of the first whole period: with payments at the start, the first payment
+    // falls before it runs, and the second pays it.
     auto firstInterest = [&](Cents payment) {
-        return PeriodInterest(atStart ? principal - std::min(payment, principal) : principal, rate);
+        const Cents base = first.levelBase;
+        return PeriodInterest(atStart ? base - std::min(payment, base) : base, rate);
     };
 
     // A given payment is checked before the term: in the term mode a payment below the interest
@@ -365,10 +442,10 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
         throw EScheduleError(Reason::InterestOnlyAtStart);
     if (!givenPayment) {
         if (IsAccelerated(frequency)) {
-            schedule.monthlyPayment = TermPayment(terms, PaymentFrequency::Monthly, principal, balloon);
+            schedule.monthlyPayment = TermPayment(terms, PaymentFrequency::Monthly, first.levelBase, balloon);
             schedule.levelPayment = RoundedQuotient(schedule.monthlyPayment, AcceleratedDivisor(frequency));
         } else {
-            schedule.levelPayment = TermPayment(terms, frequency, principal, balloon);
+            schedule.levelPayment = TermPayment(terms, frequency, first.levelBase, balloon);
         }
         if (schedule.levelPayment == 0)
             throw EScheduleError(Reason::BelowOneCent);
@@ -379,8 +456,15 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
             throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment,
                                  firstInterest(schedule.levelPayment), 0, frequency);
     }
-    schedule.termPayments = termPayments;
-    schedule.termEndDate = PaymentDate(terms.firstDate, frequency, termPayments - 1);
+    // Paid at the start of each period, what the term leaves owing is due at its end, one
+    // period after the last level payment, with that period's interest.
+    const bool endsWithBalloon = balloon > 0 || terms.amortizationMonths > terms.months;
+    const bool balloonOwnPayment = atStart && endsWithBalloon;
+    const int lastNumber = termPayments + (balloonOwnPayment ? 1 : 0);
+    schedule.termPayments = lastNumber;
+    schedule.termEndDate = PaymentDate(terms.firstDate, frequency, lastNumber - 1);
+    schedule.capitalisedInterest = first.capitalised;
+    schedule.capitalisedUntil = first.capitalisedUntil;
 
     const Cents eachExtra = ToCents(terms.monthlyExtra);
     const Cents yearlyExtra = ToCents(terms.yearlyExtra);
@@ -392,15 +476,16 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
     int previousMonth = monthIndex(terms.firstDate) - std::max(1, 12 / PaymentsPerYear(frequency));
     if (terms.loanDate.isValid())
         previousMonth = std::max(previousMonth, monthIndex(terms.loanDate) - 1);
-    schedule.rows.reserve(std::size_t(termPayments));
-    Cents balance = principal;
-    Cents interestToDate = 0;
-    for (int number = 1; number <= termPayments && balance > 0; ++number) {
+    schedule.rows.reserve(std::size_t(lastNumber));
+    Cents balance = principal + first.capitalised;
+    Cents interestToDate = first.capitalised;
+    schedule.totalInterest = first.capitalised;
+    for (int number = 1; number <= lastNumber && balance > 0; ++number) {
         AmortizationRow row;
         row.number = number;
         row.date = PaymentDate(terms.firstDate, frequency, number - 1);
-        row.interest = atStart && number == 1 ? 0 : PeriodInterest(balance, rate);
-        if (number == termPayments || (number > interestOnly && schedule.levelPayment >= balance + row.interest)) {
+        row.interest = number == 1 ? first.interest : PeriodInterest(balance, rate);
+        if (number == lastNumber || (number > interestOnly && schedule.levelPayment >= balance + row.interest)) {
             row.principal = balance;
         } else {
             row.principal = number > interestOnly ? schedule.levelPayment - row.interest : 0;
@@ -429,8 +514,14 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
         schedule.totalExtra += row.extra;
         schedule.rows.push_back(row);
     }
-    const bool endsWithBalloon = balloon > 0 || terms.amortizationMonths > terms.months;
-    if (endsWithBalloon && !schedule.rows.empty() && schedule.rows.back().number == termPayments)
-        schedule.balloon = std::max<Cents>(0, schedule.rows.back().payment - schedule.levelPayment);
+    if (endsWithBalloon && !schedule.rows.empty() && schedule.rows.back().number == lastNumber) {
+        // The balloon entered stays as entered; the cents of the payment's rounding fall on the
+        // last payment.
+        const Cents last = schedule.rows.back().payment;
+        const Cents level = balloonOwnPayment ? 0 : schedule.levelPayment;
+        schedule.balloon = balloon > 0 ? balloon : std::max<Cents>(0, last - level);
+        schedule.lastPaymentDifference = balloon > 0 ? last - level - balloon : 0;
+        schedule.balloonOwnPayment = balloonOwnPayment;
+    }
     return schedule;
 }

@@ -58,12 +58,14 @@ struct AmortizationTerms
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     Compounding compounding = Compounding::WithEachPayment;
     PaymentTiming timing = PaymentTiming::EndOfPeriod;
-    // Where valid, no payment may fall before it.
+    // Where valid, interest runs from it and no payment may fall before it; otherwise the first
+    // payment falls one period after the loan's start (on it, paid at the start of each period).
     QDate loanDate;
     // Longer than the term: the payment is that of these months, and the term's last payment
     // pays the balance owing. 0: the term.
     int amortizationMonths = 0;
-    // Paid with the last payment on top of the level payment, which is worked out for it.
+    // Due at the end of the term, on top of the level payment, which is worked out for it: with
+    // the last payment, or where payments fall at the start of each period, one period after it.
     double balloon = 0;
     // The first months pay only their interest; the level payment is that of the rest.
     int interestOnlyMonths = 0;
@@ -91,14 +93,25 @@ struct AmortizationSchedule
     Cents totalExtra = 0;
     // The monthly payment an accelerated payment is taken from; 0 for the other frequencies.
     Cents monthlyPayment = 0;
-    // What the last payment pays beyond the level payment where the term ends before the loan
-    // would, or a balloon was asked for; 0 otherwise.
+    // The balloon entered, or what the last payment pays beyond the level payment where the
+    // term ends before the loan would (all of it where it is a payment of its own); 0 otherwise.
     Cents balloon = 0;
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     PeriodicRate rate;
-    // The payments the term has, and the date of the last of them.
+    // The payments the term has, and the date of the last of them (the balloon's, where it is a
+    // payment of its own).
     int termPayments = 0;
     QDate termEndDate;
+
+    // Where the first payment falls more than a period after the loan's date: the interest up to
+    // `capitalisedUntil` added to the balance (and counted in the total interest).
+    Cents capitalisedInterest = 0;
+    QDate capitalisedUntil;
+    // The balloon falls one period after the last level payment, as a payment of its own.
+    bool balloonOwnPayment = false;
+    // What the last payment pays beyond the level payment and the balloon entered (beyond the
+    // balloon alone where it is a payment of its own): the cents of the payment's rounding.
+    Cents lastPaymentDifference = 0;
 
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }
     // The number of payments (months for monthly payments).

@@ -1,6 +1,5 @@
 #include "calc/apr.h"
 
-#include <QCalendar>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -9,28 +8,6 @@
 namespace {
 
 using Reason = EAprError::Reason;
-
-// Months measured back from `later` while they stay on or after `earlier`, and the days from
-// `earlier` to the last of them.
-struct MonthsBack
-{
-    int months = 0;
-    int days = 0;
-};
-
-MonthsBack MeasureMonthsBack(QDate earlier, QDate later)
-{
-    int y0, m0, d0, y1, m1, d1;
-    earlier.getDate(&y0, &m0, &d0);
-    later.getDate(&y1, &m1, &d1);
-    int months = (y1 - y0) * 12 + m1 - m0;
-    QDate back = MonthsLater(y1, m1, d1, -months);
-    while (months > 0 && back < earlier) {
-        --months;
-        back = MonthsLater(y1, m1, d1, -months);
-    }
-    return {months, int(earlier.daysTo(back))};
-}
 
 // Payments of one amount at one fraction, one unit period apart: their present value has a
 // closed form, so a 30-year loan costs a few powers rather than 360.
@@ -109,109 +86,16 @@ constexpr double RateTolerance = 1e-14;
 
 } // namespace
 
-int UnitPeriodsPerYear(UnitPeriod unit)
-{
-    switch (unit) {
-    case UnitPeriod::Month:
-        return 12;
-    case UnitPeriod::Week:
-        return 52;
-    case UnitPeriod::TwoWeeks:
-        return 26;
-    case UnitPeriod::HalfMonth:
-        return 24;
-    case UnitPeriod::Quarter:
-        return 4;
-    case UnitPeriod::Year:
-        return 1;
-    }
-    return 12;
-}
-
-UnitPeriod UnitPeriodOf(PaymentFrequency frequency)
-{
-    switch (frequency) {
-    case PaymentFrequency::Monthly:
-        return UnitPeriod::Month;
-    case PaymentFrequency::Weekly:
-    case PaymentFrequency::AcceleratedWeekly:
-        return UnitPeriod::Week;
-    case PaymentFrequency::Biweekly:
-    case PaymentFrequency::AcceleratedBiweekly:
-        return UnitPeriod::TwoWeeks;
-    case PaymentFrequency::SemiMonthly:
-        return UnitPeriod::HalfMonth;
-    case PaymentFrequency::Quarterly:
-        return UnitPeriod::Quarter;
-    case PaymentFrequency::Yearly:
-        return UnitPeriod::Year;
-    }
-    return UnitPeriod::Month;
-}
-
-QDate PeriodBefore(QDate date, UnitPeriod unit)
-{
-    switch (unit) {
-    case UnitPeriod::Month:
-        return date.addMonths(-1);
-    case UnitPeriod::Week:
-        return date.addDays(-7);
-    case UnitPeriod::TwoWeeks:
-        return date.addDays(-14);
-    case UnitPeriod::HalfMonth:
-        return date.addDays(-15);
-    case UnitPeriod::Quarter:
-        return date.addMonths(-3);
-    case UnitPeriod::Year:
-        return date.addYears(-1);
-    }
-    return date;
-}
-
-QDate MonthsLater(int year, int month, int day, int months)
-{
-    const int index = year * 12 + month - 1 + months;
-    const int y = index / 12;
-    const int m = index % 12 + 1;
-    return QDate(y, m, std::min(day, QCalendar().daysInMonth(m, y)));
-}
-
-PeriodTime PeriodsBetween(QDate start, QDate payment, UnitPeriod unit)
-{
-    if (!start.isValid() || !payment.isValid() || payment <= start)
-        return {};
-    switch (unit) {
-    case UnitPeriod::Week:
-    case UnitPeriod::TwoWeeks: {
-        const qint64 length = unit == UnitPeriod::Week ? 7 : 14;
-        const qint64 days = start.daysTo(payment);
-        return {int(days / length), double(days % length) / double(length)};
-    }
-    case UnitPeriod::HalfMonth: {
-        const MonthsBack back = MeasureMonthsBack(start, payment);
-        const int extraHalf = back.days >= 15 ? 1 : 0;
-        return {2 * back.months + extraHalf, double(back.days - 15 * extraHalf) / 15};
-    }
-    case UnitPeriod::Month: {
-        const MonthsBack back = MeasureMonthsBack(start, payment);
-        return {back.months, double(back.days) / 30};
-    }
-    case UnitPeriod::Quarter:
-    case UnitPeriod::Year: {
-        const int length = unit == UnitPeriod::Quarter ? 3 : 12;
-        const MonthsBack back = MeasureMonthsBack(start, payment);
-        return {back.months / length, double(back.months % length * 30 + back.days) / (30.0 * length)};
-    }
-    }
-    return {};
-}
-
 std::vector<AprPayment> SchedulePayments(const AmortizationSchedule &schedule, QDate start, UnitPeriod unit)
 {
     std::vector<AprPayment> payments;
     payments.reserve(schedule.rows.size());
+    if (schedule.rows.empty())
+        return payments;
+    const QDate first = schedule.rows.front().date;
     for (const AmortizationRow &row : schedule.rows)
-        payments.push_back({row.payment + row.extra, PeriodsBetween(start, row.date, unit)});
+        payments.push_back({row.payment + row.extra,
+                            PeriodsBetween(start, row.date, unit, PaymentDueDay(first, schedule.frequency, row.number - 1))});
     return payments;
 }
 
@@ -240,13 +124,18 @@ EAprError::EAprError(Reason reason)
 
 double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> &payments, UnitPeriod unit)
 {
+    return AnnualPercentageRate(amountFinanced, payments, double(UnitPeriodsPerYear(unit)));
+}
+
+double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> &payments, double unitPeriodsPerYear)
+{
     if (amountFinanced <= 0)
         throw EAprError(Reason::NothingFinanced);
     Cents total = 0;
     const std::vector<Run> runs = RunsOf(payments, total);
     if (total < amountFinanced)
         throw EAprError(Reason::NeverRepaid);
-    const double perYear = 100.0 * UnitPeriodsPerYear(unit);
+    const double perYear = 100.0 * unitPeriodsPerYear;
     if (total == amountFinanced)
         return 0;
 
@@ -287,12 +176,38 @@ double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> 
     return rate * perYear;
 }
 
+double ScheduleAnnualPercentageRate(Cents amountFinanced, const AmortizationSchedule &schedule, QDate start)
+{
+    // Appendix J (b)(4)(ii): "In a single advance, single payment transaction, the unit-period
+    // shall be the term of the transaction, but shall not exceed 1 year." (b)(5)(vi) and (vii):
+    // the term is then 1 unit-period, "and the number of unit-periods per year shall be 12
+    // divided by the number of months in the term or 365 divided by the number of days in the
+    // term", the latter where the term "is not equal to a whole number of months".
+    if (schedule.rows.size() == 1 && schedule.rows.front().date > start) {
+        const AmortizationRow &row = schedule.rows.front();
+        const PeriodTime term = PeriodsBetween(start, row.date, UnitPeriod::Year);
+        if (term.periods == 0 || (term.periods == 1 && term.oddNumerator == 0)) {
+            const std::vector<AprPayment> single{{row.payment + row.extra, {1, 0}}};
+            if (term.periods == 1)
+                return AnnualPercentageRate(amountFinanced, single, 1.0);
+            if (term.oddDenominator == 12)
+                return AnnualPercentageRate(amountFinanced, single, 12.0 / term.oddNumerator);
+            return AnnualPercentageRate(amountFinanced, single, 365.0 / double(start.daysTo(row.date)));
+        }
+        return AnnualPercentageRate(amountFinanced, SchedulePayments(schedule, start, UnitPeriod::Year), UnitPeriod::Year);
+    }
+    const UnitPeriod unit = UnitPeriodOf(schedule.frequency);
+    return AnnualPercentageRate(amountFinanced, SchedulePayments(schedule, start, unit), unit);
+}
+
 std::optional<double> ScheduleApr(const AmortizationTerms &terms, const AmortizationSchedule &plain)
 {
     const UnitPeriod unit = UnitPeriodOf(terms.frequency);
-    const QDate start = terms.loanDate.isValid() ? terms.loanDate : PeriodBefore(terms.firstDate, unit);
+    const QDate start = terms.loanDate.isValid() ? terms.loanDate
+                        : terms.timing == PaymentTiming::StartOfPeriod ? terms.firstDate
+                                                                       : PeriodBefore(terms.firstDate, unit);
     try {
-        return AnnualPercentageRate(ToCents(terms.principal), SchedulePayments(plain, start, unit), unit);
+        return ScheduleAnnualPercentageRate(ToCents(terms.principal), plain, start);
     } catch (const EAprError &) {
         return std::nullopt;
     }

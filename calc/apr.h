@@ -2,6 +2,7 @@
 
 #include "calc/amortization.h"
 #include "calc/payment_frequency.h"
+#include "calc/unit_period.h"
 #include "platform/core/exceptions.h"
 
 #include <QDate>
@@ -16,48 +17,14 @@
 // A payment t whole unit periods and a fraction f of one after the start is discounted by
 // (1 + f i)(1 + i)^t, with i the rate per unit period; the APR is i times the unit periods a year.
 
-// The payment period the APR counts in.
-enum class UnitPeriod
-{
-    Month,
-    Week,
-    TwoWeeks,
-    HalfMonth,
-    Quarter,
-    Year,
-};
-
-int UnitPeriodsPerYear(UnitPeriod unit);
-
-// The unit period of payments so often: the accelerated forms fall weekly or every two weeks.
-UnitPeriod UnitPeriodOf(PaymentFrequency frequency);
-
-// One unit period before `date`: where a loan starts whose first payment falls a full period on.
-QDate PeriodBefore(QDate date, UnitPeriod unit);
-
-// When a payment falls, counted from the loan's start.
-struct PeriodTime
-{
-    int periods = 0; // whole unit periods
-    double fraction = 0; // of one unit period, from 0 up to 1
-};
-
-// The day `months` months after the given one, clamped to the month's end as QDate::addMonths
-// does, without its round trips through the day number (a schedule asks this for every payment).
-QDate MonthsLater(int year, int month, int day, int months);
-
-// The whole unit periods measured back from `payment` to `start`, and the days left between
-// `start` and the first of them as a fraction: a month counts 30 days, a half month 15, a
-// quarter 90 and a year 360; weeks count their days. A payment on or before the start is at 0.
-PeriodTime PeriodsBetween(QDate start, QDate payment, UnitPeriod unit);
-
 struct AprPayment
 {
     Cents amount = 0;
     PeriodTime time;
 };
 
-// Every payment of a schedule (extras with the payment they go with) at its time after `start`.
+// Every payment of a schedule (extras with the payment they go with) at its time after `start`,
+// each measured back from the day of the month it is due on.
 std::vector<AprPayment> SchedulePayments(const AmortizationSchedule &schedule, QDate start, UnitPeriod unit);
 
 // Why a loan has no APR; its message says so in a sentence.
@@ -80,6 +47,13 @@ public:
 // for one advance of `amountFinanced` at the start, found by Newton steps kept inside a
 // bracket that always holds it. Throws EAprError where the loan has no APR.
 double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> &payments, UnitPeriod unit);
+// The same with the unit periods a year given, for a unit period that is a single payment's term.
+double AnnualPercentageRate(Cents amountFinanced, const std::vector<AprPayment> &payments, double unitPeriodsPerYear);
+
+// The APR of one advance of `amountFinanced` on `start` repaid by the schedule's payments: in
+// unit periods of the payment period, or, where a single payment repays it, of its term up to a
+// year. Throws EAprError where the loan has no APR.
+double ScheduleAnnualPercentageRate(Cents amountFinanced, const AmortizationSchedule &schedule, QDate start);
 
 // The APR of a schedule's loan without points or fees: its principal is all it finances, and it
 // starts on its loan date, or where it has none one payment period before the first payment;

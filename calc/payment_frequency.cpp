@@ -87,6 +87,26 @@ QDate PaymentDate(QDate first, PaymentFrequency frequency, int index)
     return first.addMonths(index);
 }
 
+int PaymentDueDay(QDate first, PaymentFrequency frequency, int index)
+{
+    switch (frequency) {
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+        return 0;
+    case PaymentFrequency::SemiMonthly:
+        if (index % 2 == 0)
+            return first.day();
+        return first.day() <= 15 ? first.day() + 15 : first.day() - 15;
+    case PaymentFrequency::Monthly:
+    case PaymentFrequency::Quarterly:
+    case PaymentFrequency::Yearly:
+        break;
+    }
+    return first.day();
+}
+
 PeriodicRate PeriodicRateOf(std::int64_t rateThousandths, Compounding compounding, PaymentFrequency frequency)
 {
     const int p = PaymentsPerYear(frequency);

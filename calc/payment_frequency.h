@@ -49,6 +49,10 @@ int PaymentsIn(int months, PaymentFrequency frequency);
 // to the month's last day.
 QDate PaymentDate(QDate first, PaymentFrequency frequency, int index);
 
+// The day of the month payment `index` is due on before it is clamped to the month's end (the
+// 30th for a payment on 28 February of a series due on the 30th); 0 for payments by days.
+int PaymentDueDay(QDate first, PaymentFrequency frequency, int index);
+
 // A periodic rate as the exact fraction numerator / denominator.
 struct PeriodicRate
 {

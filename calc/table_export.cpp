@@ -165,19 +165,36 @@ QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
     // Numbers, dates and amounts hold no comma, quote or line break: the fields need no quotes,
     // so the records are written straight into the bytes, without a text per field.
     static const QByteArray header = CsvRecord(ScheduleCsvHeader()).toUtf8() + "\r\n";
-    QByteArray bytes(header.size() + qsizetype(schedule.rows.size()) * MaxScheduleRecord, Qt::Uninitialized);
+    QByteArray bytes(header.size() + qsizetype(schedule.rows.size() + 1) * MaxScheduleRecord, Qt::Uninitialized);
     char *out = std::copy(header.begin(), header.end(), bytes.data());
-    for (const AmortizationRow &row : schedule.rows) {
-        out = std::to_chars(out, out + 11, row.number).ptr;
-        *out++ = ',';
-        out = WriteIsoDate(out, row.date);
-        for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance, row.interestToDate,
-                            row.principalToDate}) {
+    // Interest added to the loan before a deferred first payment: a line 0 of its own, on the
+    // day up to which it is added, that raises the balance.
+    std::vector<AmortizationRow> capitalised;
+    if (schedule.capitalisedInterest != 0 && !schedule.rows.empty()) {
+        const AmortizationRow &first = schedule.rows.front();
+        AmortizationRow row;
+        row.date = schedule.capitalisedUntil;
+        row.interest = schedule.capitalisedInterest;
+        row.principal = -schedule.capitalisedInterest;
+        row.balance = first.balance + first.principal + first.extra;
+        row.interestToDate = schedule.capitalisedInterest;
+        row.principalToDate = -schedule.capitalisedInterest;
+        capitalised.push_back(row);
+    }
+    const std::vector<AmortizationRow> *const parts[] = {&capitalised, &schedule.rows};
+    for (const std::vector<AmortizationRow> *rows : parts) {
+        for (const AmortizationRow &row : *rows) {
+            out = std::to_chars(out, out + 11, row.number).ptr;
             *out++ = ',';
-            out = WriteCents(out, cents);
+            out = WriteIsoDate(out, row.date);
+            for (Cents cents : {row.payment, row.interest, row.principal, row.extra, row.balance, row.interestToDate,
+                                row.principalToDate}) {
+                *out++ = ',';
+                out = WriteCents(out, cents);
+            }
+            *out++ = '\r';
+            *out++ = '\n';
         }
-        *out++ = '\r';
-        *out++ = '\n';
     }
     bytes.truncate(out - bytes.data());
     return bytes;

@@ -112,9 +112,34 @@ QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale)
 {
     QString text = TQRSchedule::tr("Total of payments: %1    Total interest: %2")
                        .arg(MoneyText(locale, schedule.totalPaid), MoneyText(locale, schedule.totalInterest));
-    if (schedule.balloon > 0)
-        text += TQRSchedule::tr("    Balloon with the last payment: ") + MoneyText(locale, schedule.balloon);
-    return text;
+    if (schedule.balloon <= 0)
+        return text;
+    text += (schedule.balloonOwnPayment ? TQRSchedule::tr("    Balloon at the end of the term: ")
+                                        : TQRSchedule::tr("    Balloon with the last payment: "))
+            + MoneyText(locale, schedule.balloon);
+    // The balloon stays as entered; what the payment's rounding leaves falls on the last payment.
+    const Cents difference = schedule.lastPaymentDifference;
+    if (difference == 0)
+        return text;
+    const QString last = MoneyText(locale, schedule.rows.back().payment);
+    const QString by = MoneyText(locale, difference > 0 ? difference : -difference);
+    if (schedule.balloonOwnPayment)
+        return text + (difference > 0 ? TQRSchedule::tr(" (the last payment of %1 is %2 more than the balloon)")
+                                      : TQRSchedule::tr(" (the last payment of %1 is %2 less than the balloon)"))
+                          .arg(last, by);
+    return text + (difference > 0
+                       ? TQRSchedule::tr(" (the last payment of %1 is %2 more than the level payment and the balloon)")
+                       : TQRSchedule::tr(" (the last payment of %1 is %2 less than the level payment and the balloon)"))
+                      .arg(last, by);
+}
+
+QString CapitalisedText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
+{
+    if (schedule.capitalisedInterest == 0)
+        return QString();
+    return TQRSchedule::tr("The interest from %1 to %2, before the first payment, is added to the loan: %3")
+        .arg(ShortDateText(locale, terms.loanDate), ShortDateText(locale, schedule.capitalisedUntil),
+             MoneyText(locale, schedule.capitalisedInterest));
 }
 
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
@@ -228,18 +253,19 @@ TQRSchedule::TQRSchedule(Clock clock)
 
 void TQRSchedule::createTitle()
 {
-    ReportBand &band = Rep.addBand(ReportBand::Type::Title, 226);
+    ReportBand &band = Rep.addBand(ReportBand::Type::Title, 246);
     lblTitle = band.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont));
     lblTitle->text = TQRSchedule::tr("Amortization Schedule");
     lblLoan = band.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
     lblRate = band.addLabel(MakeReportLabel(QRectF(Left, 78, 0, 16), LineFont));
     lblNote = band.addLabel(MakeReportLabel(QRectF(Left, 98, 0, 16), LineFont));
     lblDates = band.addLabel(MakeReportLabel(QRectF(Left, 118, 0, 16), LineFont));
-    lblTotals = band.addLabel(MakeReportLabel(QRectF(Left, 138, 0, 16), LineFont));
-    lblExtras = band.addLabel(MakeReportLabel(QRectF(Left, 158, 0, 16), LineFont));
-    lblSaved = band.addLabel(MakeReportLabel(QRectF(Left, 178, 0, 16), LineFont));
-    lblCompare = band.addLabel(MakeReportLabel(QRectF(Left, 198, 0, 16), LineFont));
-    band.addShape(Rule(218));
+    lblCapitalised = band.addLabel(MakeReportLabel(QRectF(Left, 138, 0, 16), LineFont));
+    lblTotals = band.addLabel(MakeReportLabel(QRectF(Left, 158, 0, 16), LineFont));
+    lblExtras = band.addLabel(MakeReportLabel(QRectF(Left, 178, 0, 16), LineFont));
+    lblSaved = band.addLabel(MakeReportLabel(QRectF(Left, 198, 0, 16), LineFont));
+    lblCompare = band.addLabel(MakeReportLabel(QRectF(Left, 218, 0, 16), LineFont));
+    band.addShape(Rule(238));
 }
 
 void TQRSchedule::createPageHeader()
@@ -281,6 +307,7 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
     Rep.Locale = locale;
     lblLoan->text = LoanSummaryText(data.terms, data.plain, locale);
     lblDates->text = DatesText(data.terms, data.schedule, locale);
+    lblCapitalised->text = CapitalisedText(data.terms, data.schedule, locale);
     lblTotals->text = TotalsText(data.schedule, locale);
     lblExtras->text = ExtrasText(data.terms, locale);
     lblSaved->text = SavingsText(data.schedule, data.plain, locale);

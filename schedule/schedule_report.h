@@ -41,6 +41,7 @@ public:
     ReportLabel *lblTitle;
     ReportLabel *lblLoan;
     ReportLabel *lblDates;
+    ReportLabel *lblCapitalised;
     ReportLabel *lblTotals;
     ReportLabel *lblExtras;
     ReportLabel *lblSaved;
@@ -79,8 +80,12 @@ QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale);
 QString SavingsText(const AmortizationSchedule &schedule, const AmortizationSchedule &plain, const QLocale &locale);
 // The loan in one line: amount, rate and APR (of the plain schedule), months and payment.
 QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &plain, const QLocale &locale);
-// Total of payments and total interest.
+// Total of payments and total interest, the balloon and what the last payment differs from it.
 QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale);
+// Where the first payment falls more than a period after the loan's date, the interest added to
+// the loan before it: "The interest from 3/10/2027 to 3/10/2028, before the first payment, is
+// added to the loan: $8,750.00"; empty otherwise.
+QString CapitalisedText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
 // The first payment's date, the payoff date and the months (or payments) it takes.
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
 // The periodic and the effective annual rate and the compounding.

@@ -197,6 +197,8 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     lblMessage->hide();
     lblDates = new QLabel(this);
     lblDates->setObjectName(QStringLiteral("lblDates"));
+    lblCapitalised = new QLabel(this);
+    lblCapitalised->setObjectName(QStringLiteral("lblCapitalised"));
     lblTotals = new QLabel(this);
     lblTotals->setObjectName(QStringLiteral("lblTotals"));
     lblSaved = new QLabel(this);
@@ -207,7 +209,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblCompare = new QLabel(this);
     lblCompare->setObjectName(QStringLiteral("lblCompare"));
-    for (QLabel *label : {lblLoan, lblDates, lblTotals, lblSaved, lblRate, lblNote, lblCompare})
+    for (QLabel *label : {lblLoan, lblDates, lblCapitalised, lblTotals, lblSaved, lblRate, lblNote, lblCompare})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_model = new TScheduleModel(locale, this);
@@ -259,6 +261,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     layout->addWidget(lblRate);
     layout->addWidget(lblNote);
     layout->addWidget(lblDates);
+    layout->addWidget(lblCapitalised);
     layout->addWidget(lblTotals);
     layout->addWidget(lblSaved);
     layout->addWidget(lblCompare);
@@ -543,6 +546,8 @@ void TfrmSchedule::Recalculate()
                                               [](const AmortizationRow &row) { return row.extra != 0; }));
     lblLoan->setText(sound ? LoanSummaryText(loan, m_plain, m_locale) : QString());
     lblDates->setText(sound ? DatesText(loan, m_schedule, m_locale) : QString());
+    lblCapitalised->setText(sound ? CapitalisedText(loan, m_schedule, m_locale) : QString());
+    lblCapitalised->setVisible(!lblCapitalised->text().isEmpty());
     lblTotals->setText(sound ? TotalsText(m_schedule, m_locale) : QString());
     lblSaved->setText(!sound ? QString() : hasExtras ? SavingsText(m_schedule, m_plain, m_locale) : ExtrasText(loan, m_locale));
     lblRate->setText(sound ? RateText(loan, m_schedule, m_locale) : QString());

@@ -72,6 +72,7 @@ private:
     QPushButton *btnRemoveOneOff;
     QLabel *lblMessage;
     QLabel *lblDates;
+    QLabel *lblCapitalised; // the interest added to the loan before a deferred first payment
     QLabel *lblTotals;
     QLabel *lblSaved;
     QLabel *lblRate;

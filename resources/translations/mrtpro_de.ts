@@ -1100,6 +1100,30 @@
         <translation>    Schlussrate mit der letzten Rate: </translation>
     </message>
     <message>
+        <source>    Balloon at the end of the term: </source>
+        <translation>    Schlussrate am Ende der Laufzeit: </translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 more than the balloon)</source>
+        <translation> (die letzte Rate von %1 ist %2 höher als die Schlussrate)</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 less than the balloon)</source>
+        <translation> (die letzte Rate von %1 ist %2 niedriger als die Schlussrate)</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 more than the level payment and the balloon)</source>
+        <translation> (die letzte Rate von %1 ist %2 höher als die gleichbleibende Rate und die Schlussrate zusammen)</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 less than the level payment and the balloon)</source>
+        <translation> (die letzte Rate von %1 ist %2 niedriger als die gleichbleibende Rate und die Schlussrate zusammen)</translation>
+    </message>
+    <message>
+        <source>The interest from %1 to %2, before the first payment, is added to the loan: %3</source>
+        <translation>Die Zinsen vom %1 bis zum %2, vor der ersten Rate, werden dem Darlehen zugeschlagen: %3</translation>
+    </message>
+    <message>
         <source>First payment: %1    Paid off: %2, after %3</source>
         <translation>Erste Rate: %1    Getilgt: %2, nach %3</translation>
     </message>

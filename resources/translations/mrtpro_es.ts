@@ -1100,6 +1100,30 @@
         <translation>    Cuota final (globo) con la última cuota: </translation>
     </message>
     <message>
+        <source>    Balloon at the end of the term: </source>
+        <translation>    Cuota final (globo) al final del plazo: </translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 more than the balloon)</source>
+        <translation> (la última cuota, de %1, supera en %2 a la cuota final (globo))</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 less than the balloon)</source>
+        <translation> (la última cuota, de %1, es %2 menor que la cuota final (globo))</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 more than the level payment and the balloon)</source>
+        <translation> (la última cuota, de %1, supera en %2 a la cuota constante más la cuota final (globo))</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 less than the level payment and the balloon)</source>
+        <translation> (la última cuota, de %1, es %2 menor que la cuota constante más la cuota final (globo))</translation>
+    </message>
+    <message>
+        <source>The interest from %1 to %2, before the first payment, is added to the loan: %3</source>
+        <translation>Los intereses del %1 al %2, antes de la primera cuota, se suman al préstamo: %3</translation>
+    </message>
+    <message>
         <source>First payment: %1    Paid off: %2, after %3</source>
         <translation>Primera cuota: %1    Pagado: %2, tras %3</translation>
     </message>

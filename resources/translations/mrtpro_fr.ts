@@ -1100,6 +1100,30 @@
         <translation>    Paiement forfaitaire final (ballon) avec la dernière échéance&#xa0;: </translation>
     </message>
     <message>
+        <source>    Balloon at the end of the term: </source>
+        <translation>    Paiement forfaitaire final (ballon) à la fin de la durée&#xa0;: </translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 more than the balloon)</source>
+        <translation> (la dernière échéance de %1 dépasse de %2 le paiement forfaitaire final)</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 less than the balloon)</source>
+        <translation> (la dernière échéance de %1 est inférieure de %2 au paiement forfaitaire final)</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 more than the level payment and the balloon)</source>
+        <translation> (la dernière échéance de %1 dépasse de %2 l&apos;échéance constante et le paiement forfaitaire final)</translation>
+    </message>
+    <message>
+        <source> (the last payment of %1 is %2 less than the level payment and the balloon)</source>
+        <translation> (la dernière échéance de %1 est inférieure de %2 à l&apos;échéance constante et au paiement forfaitaire final)</translation>
+    </message>
+    <message>
+        <source>The interest from %1 to %2, before the first payment, is added to the loan: %3</source>
+        <translation>Les intérêts du %1 au %2, avant la première échéance, sont ajoutés au prêt&#xa0;: %3</translation>
+    </message>
+    <message>
         <source>First payment: %1    Paid off: %2, after %3</source>
         <translation>Première échéance&#xa0;: %1    Remboursé&#xa0;: %2, après %3</translation>
     </message>

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -67,6 +68,9 @@ private slots:
     void levelLoanWithoutChargesIsItsNoteRate();
     void sweepAgainstReference();
     void scheduleSweepAgainstReference();
+    void singlePayment_data();
+    void singlePayment();
+    void noteRateForEveryFirstDate();
     void noApr_data();
     void noApr();
 };
@@ -85,29 +89,48 @@ void TestApr::periodsBetween_data()
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("payment");
     QTest::addColumn<UnitPeriod>("unit");
+    QTest::addColumn<int>("dueDay"); // 0: the start's day
     QTest::addColumn<int>("periods");
     QTest::addColumn<double>("fraction");
 
-    QTest::newRow("a month to the day") << QDate(2027, 1, 15) << QDate(2027, 2, 15) << UnitPeriod::Month << 1 << 0.0;
-    QTest::newRow("a month and ten days") << QDate(2027, 1, 5) << QDate(2027, 2, 15) << UnitPeriod::Month << 1
+    QTest::newRow("a month to the day") << QDate(2027, 1, 15) << QDate(2027, 2, 15) << UnitPeriod::Month << 0 << 1 << 0.0;
+    QTest::newRow("a month and ten days") << QDate(2027, 1, 5) << QDate(2027, 2, 15) << UnitPeriod::Month << 0 << 1
                                           << 10.0 / 30;
-    QTest::newRow("short first month") << QDate(2027, 1, 20) << QDate(2027, 2, 1) << UnitPeriod::Month << 0
+    QTest::newRow("short first month") << QDate(2027, 1, 20) << QDate(2027, 2, 1) << UnitPeriod::Month << 0 << 0
                                        << 12.0 / 30;
-    QTest::newRow("month end measured back") << QDate(2027, 1, 31) << QDate(2027, 3, 31) << UnitPeriod::Month << 2
+    QTest::newRow("month end measured back") << QDate(2027, 1, 31) << QDate(2027, 3, 31) << UnitPeriod::Month << 0 << 2
                                              << 0.0;
-    QTest::newRow("back from February's end") << QDate(2027, 1, 30) << QDate(2027, 2, 28) << UnitPeriod::Month << 0
-                                              << 29.0 / 30;
-    QTest::newRow("thirty years") << QDate(2027, 1, 1) << QDate(2057, 1, 1) << UnitPeriod::Month << 360 << 0.0;
-    QTest::newRow("weeks and days") << QDate(2027, 1, 1) << QDate(2027, 1, 24) << UnitPeriod::Week << 3 << 2.0 / 7;
-    QTest::newRow("two weeks and days") << QDate(2027, 1, 1) << QDate(2027, 1, 24) << UnitPeriod::TwoWeeks << 1
+    // February's last day stands for a later due day: a month from the 30th of January.
+    QTest::newRow("back from February's end") << QDate(2027, 1, 30) << QDate(2027, 2, 28) << UnitPeriod::Month << 0 << 1
+                                              << 0.0;
+    QTest::newRow("month end to month end") << QDate(2026, 12, 31) << QDate(2027, 2, 28) << UnitPeriod::Month << 0 << 2
+                                            << 0.0;
+    QTest::newRow("a series on the 30th in February") << QDate(2026, 12, 30) << QDate(2027, 2, 28) << UnitPeriod::Month
+                                                      << 30 << 2 << 0.0;
+    QTest::newRow("a series on the 28th after a loan on the 31st")
+        << QDate(2026, 12, 31) << QDate(2027, 2, 28) << UnitPeriod::Month << 28 << 1 << 28.0 / 30;
+    QTest::newRow("a series on the 29th in a leap February") << QDate(2028, 1, 29) << QDate(2028, 3, 29)
+                                                             << UnitPeriod::Month << 29 << 2 << 0.0;
+    QTest::newRow("a quarter from a month end") << QDate(2026, 11, 30) << QDate(2027, 2, 28) << UnitPeriod::Quarter << 30
+                                                << 1 << 0.0;
+    QTest::newRow("thirty years") << QDate(2027, 1, 1) << QDate(2057, 1, 1) << UnitPeriod::Month << 0 << 360 << 0.0;
+    QTest::newRow("weeks and days") << QDate(2027, 1, 1) << QDate(2027, 1, 24) << UnitPeriod::Week << 0 << 3 << 2.0 / 7;
+    QTest::newRow("two weeks and days") << QDate(2027, 1, 1) << QDate(2027, 1, 24) << UnitPeriod::TwoWeeks << 0 << 1
                                         << 9.0 / 14;
-    QTest::newRow("half months") << QDate(2027, 1, 1) << QDate(2027, 2, 20) << UnitPeriod::HalfMonth << 3
+    QTest::newRow("half months") << QDate(2027, 1, 1) << QDate(2027, 2, 20) << UnitPeriod::HalfMonth << 0 << 3
                                  << 4.0 / 15;
-    QTest::newRow("quarter and a month") << QDate(2027, 1, 1) << QDate(2027, 5, 11) << UnitPeriod::Quarter << 1
+    QTest::newRow("quarter and a month") << QDate(2027, 1, 1) << QDate(2027, 5, 11) << UnitPeriod::Quarter << 0 << 1
                                          << 40.0 / 90;
-    QTest::newRow("year and three months") << QDate(2027, 1, 1) << QDate(2028, 4, 1) << UnitPeriod::Year << 1
-                                           << 90.0 / 360;
-    QTest::newRow("paid on the loan date") << QDate(2027, 1, 1) << QDate(2027, 1, 1) << UnitPeriod::Month << 0 << 0.0;
+    // A year's rest counts whole months over 12, else days over 365 (not 30-day months over 360).
+    QTest::newRow("year and three months") << QDate(2027, 1, 1) << QDate(2028, 4, 1) << UnitPeriod::Year << 0 << 1
+                                           << 3.0 / 12;
+    QTest::newRow("a year and ten days") << QDate(2027, 1, 1) << QDate(2028, 1, 11) << UnitPeriod::Year << 0 << 1
+                                         << 10.0 / 365;
+    QTest::newRow("part of a year in days") << QDate(2027, 1, 1) << QDate(2027, 6, 15) << UnitPeriod::Year << 0 << 0
+                                            << 165.0 / 365;
+    QTest::newRow("part of a year in months, month end to month end")
+        << QDate(2027, 3, 31) << QDate(2027, 9, 30) << UnitPeriod::Year << 0 << 0 << 6.0 / 12;
+    QTest::newRow("paid on the loan date") << QDate(2027, 1, 1) << QDate(2027, 1, 1) << UnitPeriod::Month << 0 << 0 << 0.0;
 }
 
 void TestApr::periodsBetween()
@@ -115,11 +138,13 @@ void TestApr::periodsBetween()
     QFETCH(QDate, start);
     QFETCH(QDate, payment);
     QFETCH(UnitPeriod, unit);
+    QFETCH(int, dueDay);
     QFETCH(int, periods);
     QFETCH(double, fraction);
-    const PeriodTime time = PeriodsBetween(start, payment, unit);
+    const PeriodTime time = PeriodsBetween(start, payment, unit, dueDay);
     QCOMPARE(time.periods, periods);
     QCOMPARE(time.fraction, fraction);
+    QCOMPARE(double(time.oddNumerator) / time.oddDenominator, fraction);
 }
 
 // $1,000.00 financed, repaid by $1,050.00 one month and 15 days later: (1 + i/2)(1 + i) = 1.05,
@@ -220,6 +245,92 @@ void TestApr::scheduleSweepAgainstReference()
                                             .arg(apr, 0, 'f', 12).arg(double(reference), 0, 'f', 12)));
                 }
             }
+}
+
+void TestApr::singlePayment_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("payment");
+    QTest::addColumn<Cents>("repaid");
+    QTest::addColumn<double>("apr");
+    // $1,000.00 lent, one payment: the term is the unit period, up to a year.
+    // 2 % over a quarter, 12 / 3 of them a year.
+    QTest::newRow("three months") << QDate(2027, 1, 31) << QDate(2027, 4, 30) << Cents(102000) << 8.0;
+    // 1 % over 45 days, 365 / 45 of them a year: 8.1111... %.
+    QTest::newRow("45 days") << QDate(2027, 1, 1) << QDate(2027, 2, 15) << Cents(101000) << 100.0 * 365 / 45 / 100;
+    QTest::newRow("a year") << QDate(2027, 1, 1) << QDate(2028, 1, 1) << Cents(108000) << 8.0;
+    // Beyond a year the unit period is a year: (1 + i/2)(1 + i) = 1.12, i^2 + 3i - 0.24 = 0,
+    // i = (sqrt(9.96) - 3) / 2 = 7.797338380595... %.
+    QTest::newRow("eighteen months") << QDate(2027, 1, 1) << QDate(2028, 7, 1) << Cents(112000) << 7.797338380595;
+    // (1 + 10 i / 365)(1 + i) = 1.09: 8.739631690112... %.
+    QTest::newRow("a year and ten days") << QDate(2027, 1, 1) << QDate(2028, 1, 11) << Cents(109000) << 8.739631690112;
+}
+
+void TestApr::singlePayment()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, payment);
+    QFETCH(Cents, repaid);
+    QFETCH(double, apr);
+    AmortizationSchedule schedule;
+    schedule.frequency = PaymentFrequency::Monthly;
+    AmortizationRow row;
+    row.number = 1;
+    row.date = payment;
+    row.payment = repaid;
+    schedule.rows.push_back(row);
+    const double found = ScheduleAnnualPercentageRate(100000, schedule, start);
+    QVERIFY2(std::fabs(found - apr) < 1e-9, qPrintable(QString::number(found, 'f', 12)));
+}
+
+// A loan without points or fees has its periodic rate times its periods a year as its APR (its
+// note rate, compounded with each payment) for every frequency, timing, compounding and first
+// payment the window takes, to the APR's three decimals: the first period charges what the APR
+// counts. Twice a month, Appendix J counts 30 days a month from the loan's day, so halves that
+// are not 15 such days apart (a loan on the 14th, payments on the 13th and the 28th) move the
+// APR by up to about a hundredth of a point.
+void TestApr::noteRateForEveryFirstDate()
+{
+    const PaymentFrequency frequencies[] = {
+        PaymentFrequency::Monthly,   PaymentFrequency::Weekly, PaymentFrequency::Biweekly,
+        PaymentFrequency::SemiMonthly, PaymentFrequency::Quarterly, PaymentFrequency::Yearly,
+        PaymentFrequency::AcceleratedBiweekly, PaymentFrequency::AcceleratedWeekly};
+    const Compounding compoundings[] = {Compounding::WithEachPayment, Compounding::Monthly, Compounding::SemiAnnually,
+                                        Compounding::Annually};
+    const QDate loanDates[] = {QDate(2027, 1, 31), QDate(2027, 12, 14)};
+    double worst = 0;
+    double worstHalfMonths = 0;
+    int checked = 0;
+    for (const PaymentFrequency frequency : frequencies)
+        for (const Compounding compounding : compoundings)
+            for (const PaymentTiming timing : {PaymentTiming::EndOfPeriod, PaymentTiming::StartOfPeriod})
+                for (const QDate loanDate : loanDates)
+                    for (int days = 0; days <= 800; days += days < 40 ? 1 : 47) {
+                        AmortizationTerms terms;
+                        terms.principal = 250000;
+                        terms.annualPercent = 8.75;
+                        terms.months = frequency == PaymentFrequency::Yearly ? 120 : 48;
+                        terms.frequency = frequency;
+                        terms.compounding = compounding;
+                        terms.timing = timing;
+                        terms.loanDate = loanDate;
+                        terms.firstDate = loanDate.addDays(days);
+                        const AmortizationSchedule schedule = Amortize(terms);
+                        const std::optional<double> apr = ScheduleApr(terms, schedule);
+                        QVERIFY(apr);
+                        const double expected = double(schedule.rate.value()) * PaymentsPerYear(frequency) * 100;
+                        const double error = std::fabs(*apr - expected);
+                        const bool halfMonths = frequency == PaymentFrequency::SemiMonthly;
+                        (halfMonths ? worstHalfMonths : worst) = std::max(halfMonths ? worstHalfMonths : worst, error);
+                        if (error >= (halfMonths ? 0.015 : 0.0005))
+                            QFAIL(qPrintable(QStringLiteral("frequency %1, compounding %2, timing %3, loan %4, first %5: "
+                                                            "APR %6 against %7")
+                                                 .arg(int(frequency)).arg(int(compounding)).arg(int(timing))
+                                                 .arg(loanDate.toString(Qt::ISODate), terms.firstDate.toString(Qt::ISODate))
+                                                 .arg(*apr, 0, 'f', 6).arg(expected, 0, 'f', 6)));
+                        ++checked;
+                    }
+    qInfo("%d loans: largest difference %.2g points, twice a month %.2g points", checked, worst, worstHalfMonths);
 }
 
 void TestApr::noApr_data()

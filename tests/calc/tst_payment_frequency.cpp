@@ -49,11 +49,12 @@ QDate Iso(const QByteArray &text)
 }
 
 // What every schedule holds whatever its frequency: each balance the one before less principal
-// and extra, the running totals the sums, the end at 0.00.
+// and extra, the running totals the sums (interest added to the loan before the first payment
+// counted in), the end at 0.00.
 void CheckSound(const AmortizationSchedule &schedule, Cents principal)
 {
-    Cents balance = principal;
-    Cents interest = 0;
+    Cents balance = principal + schedule.capitalisedInterest;
+    Cents interest = schedule.capitalisedInterest;
     for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
         const AmortizationRow &row = schedule.rows[i];
         QCOMPARE(row.number, int(i) + 1);
@@ -70,6 +71,16 @@ void CheckSound(const AmortizationSchedule &schedule, Cents principal)
     QCOMPARE(balance, Cents(0));
     QCOMPARE(schedule.totalInterest, interest);
     QCOMPARE(schedule.totalPaid, principal + interest);
+}
+
+AmortizationTerms Dated(PaymentFrequency frequency, PaymentTiming timing, QDate loanDate, QDate firstDate)
+{
+    AmortizationTerms terms = Loan(frequency, Compounding::WithEachPayment, 360);
+    terms.annualPercent = 8.75;
+    terms.timing = timing;
+    terms.loanDate = loanDate;
+    terms.firstDate = firstDate;
+    return terms;
 }
 
 } // namespace
@@ -95,6 +106,10 @@ private slots:
     void acceleratedEndsEarly();
     void startOfPeriod();
     void balloonOfAShorterTerm();
+    void firstPeriodFromTheLoanDate_data();
+    void firstPeriodFromTheLoanDate();
+    void balloonAgainstClosedForm_data();
+    void balloonAgainstClosedForm();
     void interestOnlyMonths();
     void yearlyAndDatedExtras();
     void yearlyExtraFallsOnTheNextPayment_data();
@@ -371,8 +386,146 @@ void TestPaymentFrequency::balloonOfAShorterTerm()
     given.balloon = 50000;
     const AmortizationSchedule withBalloon = Amortize(given);
     QCOMPARE(withBalloon.months(), 60);
-    QVERIFY(std::abs(withBalloon.balloon - 5000000) < 100);
+    // The balloon as entered; the payment's rounding falls on the last payment.
+    QCOMPARE(withBalloon.balloon, Cents(5000000));
+    QCOMPARE(withBalloon.rows.back().payment,
+             withBalloon.levelPayment + withBalloon.balloon + withBalloon.lastPaymentDifference);
+    QVERIFY(withBalloon.lastPaymentDifference != 0);
     CheckSound(withBalloon, 10000000);
+
+    // Paid at the start of each period, the rest owing falls one period after the last payment.
+    terms.timing = PaymentTiming::StartOfPeriod;
+    const AmortizationSchedule inAdvance = Amortize(terms);
+    QCOMPARE(inAdvance.months(), 61);
+    QCOMPARE(inAdvance.rows.back().date, QDate(2032, 1, 1));
+    QVERIFY(inAdvance.balloonOwnPayment);
+    QCOMPARE(inAdvance.balloon, inAdvance.rows.back().payment);
+    QVERIFY(inAdvance.rows.back().interest > 0);
+    CheckSound(inAdvance, 10000000);
+}
+
+// $100,000 at 8.75 % over 30 years; interest runs from the loan's date. The figures are
+// data/first_periods.py's, in exact fractions.
+void TestPaymentFrequency::firstPeriodFromTheLoanDate_data()
+{
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<QDate>("loanDate");
+    QTest::addColumn<QDate>("firstDate");
+    QTest::addColumn<Cents>("firstInterest");
+    QTest::addColumn<Cents>("capitalised");
+    QTest::addColumn<QDate>("capitalisedUntil");
+    QTest::addColumn<Cents>("level");
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<Cents>("last");
+    const auto monthly = PaymentFrequency::Monthly;
+    QTest::newRow("a whole month") << monthly << false << QDate(2027, 1, 1) << QDate(2027, 2, 1) << Cents(72917)
+                                   << Cents(0) << QDate() << Cents(78670) << 360 << Cents(78767);
+    QTest::newRow("ten days: their interest, a payment that ends with the term")
+        << monthly << false << QDate(2026, 12, 22) << QDate(2027, 1, 1) << Cents(24306) << Cents(0) << QDate()
+        << Cents(78290) << 360 << Cents(78929);
+    QTest::newRow("a month and twelve days: the twelve added to the loan")
+        << monthly << false << QDate(2026, 12, 20) << QDate(2027, 2, 1) << Cents(73129) << Cents(29167)
+        << QDate(2027, 1, 1) << Cents(78899) << 360 << Cents(79732);
+    QTest::newRow("thirteen months: twelve months added to the loan")
+        << monthly << false << QDate(2026, 12, 1) << QDate(2028, 1, 1) << Cents(79559) << Cents(910957)
+        << QDate(2027, 12, 1) << Cents(85837) << 360 << Cents(85009);
+    QTest::newRow("from the 31st to February's end: 28 days")
+        << monthly << false << QDate(2027, 1, 31) << QDate(2027, 2, 28) << Cents(68056) << Cents(0) << QDate()
+        << Cents(78632) << 360 << Cents(78753);
+    QTest::newRow("two weeks after 31 days: one period and 3 days added")
+        << PaymentFrequency::Biweekly << false << QDate(2026, 12, 1) << QDate(2027, 1, 1) << Cents(33791)
+        << Cents(40890) << QDate(2026, 12, 18) << Cents(36443) << 780 << Cents(36583);
+    QTest::newRow("a week after 3 days") << PaymentFrequency::Weekly << false << QDate(2026, 12, 29) << QDate(2027, 1, 1)
+                                         << Cents(7212) << Cents(0) << QDate() << Cents(18127) << 1560 << Cents(16407);
+    QTest::newRow("a quarter after four weeks: 28 of 90 days")
+        << PaymentFrequency::Quarterly << false << QDate(2026, 12, 4) << QDate(2027, 1, 1) << Cents(68056) << Cents(0)
+        << QDate() << Cents(232878) << 120 << Cents(232852);
+    QTest::newRow("in advance twenty days on: their interest with the first payment")
+        << monthly << true << QDate(2026, 12, 1) << QDate(2026, 12, 21) << Cents(48611) << Cents(0) << QDate()
+        << Cents(78480) << 360 << Cents(78804);
+    QTest::newRow("in advance a year on: the year added to the loan")
+        << monthly << true << QDate(2026, 12, 1) << QDate(2027, 12, 1) << Cents(0) << Cents(910957)
+        << QDate(2027, 12, 1) << Cents(85215) << 360 << Cents(85538);
+}
+
+void TestPaymentFrequency::firstPeriodFromTheLoanDate()
+{
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(bool, atStart);
+    QFETCH(QDate, loanDate);
+    QFETCH(QDate, firstDate);
+    QFETCH(Cents, firstInterest);
+    QFETCH(Cents, capitalised);
+    QFETCH(QDate, capitalisedUntil);
+    QFETCH(Cents, level);
+    QFETCH(int, payments);
+    QFETCH(Cents, last);
+    const AmortizationSchedule schedule = Amortize(
+        Dated(frequency, atStart ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod, loanDate, firstDate));
+    QCOMPARE(schedule.rows.front().interest, firstInterest);
+    QCOMPARE(schedule.capitalisedInterest, capitalised);
+    QCOMPARE(schedule.capitalisedUntil, capitalisedUntil);
+    QCOMPARE(schedule.levelPayment, level);
+    QCOMPARE(schedule.months(), payments);
+    QCOMPARE(schedule.rows.back().payment, last);
+    CheckSound(schedule, 10000000);
+}
+
+// The level payment with a balloon B due at the end of the n-th period against the closed form
+// (P - B v^n) i / ((1 - v^n)(1 + i)) paid at the start, (P - B v^n) i / (1 - v^n) at the end;
+// paid at the start, the balloon is a payment of its own one period after the last level one.
+// The figures are data/first_periods.py's, in exact fractions.
+void TestPaymentFrequency::balloonAgainstClosedForm_data()
+{
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("balloon");
+    QTest::addColumn<Cents>("level");
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<Cents>("last");
+    QTest::newRow("monthly in advance") << PaymentFrequency::Monthly << true << 100000.0 << 6.0 << 60 << 50000.0
+                                        << Cents(121059) << 61 << Cents(4999980);
+    QTest::newRow("a lease paid quarterly in advance") << PaymentFrequency::Quarterly << true << 100000.0 << 6.0 << 48
+                                                       << 25000.0 << Cents(559840) << 17 << Cents(2500006);
+    QTest::newRow("weekly in advance") << PaymentFrequency::Weekly << true << 30000.0 << 4.5 << 36 << 10000.0
+                                       << Cents(14564) << 157 << Cents(999949);
+    QTest::newRow("monthly at the end") << PaymentFrequency::Monthly << false << 100000.0 << 6.0 << 84 << 50000.0
+                                        << Cents(98043) << 84 << Cents(5098022);
+    QTest::newRow("a balloon with cents at the end") << PaymentFrequency::Monthly << false << 10000.0 << 7.0 << 36
+                                                     << 1234.56 << Cents(27785) << 36 << Cents(151252);
+}
+
+void TestPaymentFrequency::balloonAgainstClosedForm()
+{
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(bool, atStart);
+    QFETCH(double, principal);
+    QFETCH(double, percent);
+    QFETCH(int, months);
+    QFETCH(double, balloon);
+    QFETCH(Cents, level);
+    QFETCH(int, payments);
+    QFETCH(Cents, last);
+    AmortizationTerms terms = Loan(frequency, Compounding::WithEachPayment, months);
+    terms.principal = principal;
+    terms.annualPercent = percent;
+    terms.balloon = balloon;
+    terms.timing = atStart ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
+    const AmortizationSchedule schedule = Amortize(terms);
+    QCOMPARE(schedule.levelPayment, level);
+    QCOMPARE(schedule.months(), payments);
+    QCOMPARE(schedule.rows.back().payment, last);
+    QCOMPARE(schedule.rows.back().date, PaymentDate(terms.firstDate, frequency, payments - 1));
+    // The balloon shown is the one entered; the last payment says how far it is off.
+    QCOMPARE(schedule.balloon, ToCents(balloon));
+    QCOMPARE(schedule.balloonOwnPayment, atStart);
+    QCOMPARE(schedule.lastPaymentDifference, last - (atStart ? 0 : level) - ToCents(balloon));
+    QCOMPARE(schedule.termPayments, payments);
+    CheckSound(schedule, ToCents(principal));
 }
 
 void TestPaymentFrequency::interestOnlyMonths()
@@ -529,7 +682,10 @@ void TestPaymentFrequency::unsoundChoices()
         terms.payment = payment;
     if (atStart)
         terms.timing = PaymentTiming::StartOfPeriod;
-    terms.loanDate = terms.firstDate.addDays(loanDaysAfterFirst);
+    // Interest runs from the loan's date: the other rows have none, so their first period is a
+    // whole one.
+    if (loanDaysAfterFirst > 0)
+        terms.loanDate = terms.firstDate.addDays(loanDaysAfterFirst);
     try {
         Amortize(terms);
         QFAIL("a schedule of an unsound loan");

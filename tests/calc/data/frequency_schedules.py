@@ -8,8 +8,14 @@ first date, the extra with each payment from a payment number, the yearly extra 
 (paid with the first payment on or after the first of that month, every year),
 and one one-off extra by payment number "n:cents" or by date "YYYY-MM-DD:cents", "-" for none),
 then after "|": the periodic rate as numerator/denominator, the level payment, the number of
-payments, total interest, total paid, total extras, the last payment and its date, the balloon,
+payments, total interest, total paid, total extras, the last payment and its date, the balloon
+(as entered; without one, what the last payment pays beyond the level payment where the term ends
+before the amortization period),
 and the sums of number x interest and number x extra over the rows.
+
+A balloon is due at the end of the term: with the last payment, or where payments fall at the
+start of each period, one period after it with that period's interest; the level payment is
+(P - B v^n) i / (1 - v^n), at the start divided by 1 + i.
 
 The rules: a periodic rate compounded as often as payments fall is j / p exactly; otherwise
 (1 + j/m)^(m/p) - 1 rounded half up to 15 decimals. Every amount is rounded half up to the cent
@@ -77,7 +83,7 @@ def level(principal, i, n, balloon, start):
     if i == 0:
         return half_up(Fraction(principal - balloon, n))
     v = 1 / (1 + i)
-    exact = (principal - balloon * v ** (n - 1 if start else n)) * i / (1 - v ** n)
+    exact = (principal - balloon * v ** n) * i / (1 - v ** n)
     if start:
         exact /= 1 + i
     return half_up(exact)
@@ -112,13 +118,18 @@ def schedule(c):
     paid_oneoff = False
     # The payment before the first: a payment period back, at least a month.
     before = add_months(date(first.year, first.month, 1), -max(1, 12 // PER_YEAR[freq]))
-    for k in range(1, n + 1):
+    # Paid at the start of each period, the balloon (or what the term leaves owing) is due one
+    # period after the last level payment, with that period's interest.
+    ends_balloon = B > 0 or c["amort"] > c["months"]
+    own_row = start and ends_balloon
+    last_k = n + 1 if own_row else n
+    for k in range(1, last_k + 1):
         if balance <= 0:
             break
         d = pay_date(first, freq, k - 1)
         interest = 0 if start and k == 1 else half_up(balance * i)
         extra = 0
-        if k == n or (k > io and A >= balance + interest):
+        if k == last_k or (k > io and A >= balance + interest):
             principal = balance
         else:
             principal = A - interest if k > io else 0
@@ -139,8 +150,10 @@ def schedule(c):
         before = d
         balance -= principal + extra
         rows.append((k, d, principal + interest, interest, extra))
-    ends_balloon = B > 0 or c["amort"] > c["months"]
-    balloon = max(0, rows[-1][2] - A) if ends_balloon and rows[-1][0] == n else 0
+    # The balloon entered stays as entered; the payment's rounding falls on the last payment.
+    balloon = 0
+    if ends_balloon and rows[-1][0] == last_k:
+        balloon = B if B > 0 else max(0, rows[-1][2] - (0 if own_row else A))
     return {
         "rate": i, "level": A, "rows": len(rows),
         "interest": sum(r[3] for r in rows),
