@@ -53,6 +53,9 @@ QChar NumberSymbols::typed(QChar c) const
         return m_group;
     if (c == u'\'' && m_group == u'\u2019')
         return m_group;
+    // The minus of the locale's own keyboards is the box's minus.
+    if (c == u'\u2212' || QString(c) == m_minus)
+        return u'-';
     return c;
 }
 

@@ -75,7 +75,7 @@ std::optional<PastedNumber> ReadPastedNumber(const QLocale &locale, const QStrin
     bool minus = takeMinus(rest, localeMinus);
     bool affix = false;
     if (form.currency)
-        affix = takeAnyAffix(rest, {locale.currencySymbol(QLocale::CurrencySymbol),
+        affix = takeAnyAffix(rest, {withoutMarks(locale.currencySymbol(QLocale::CurrencySymbol)),
                                     locale.currencySymbol(QLocale::CurrencyIsoCode)});
     if (!affix && form.percent)
         affix = takeAnyAffix(rest, {QStringLiteral("%"), withoutMarks(locale.percent())});

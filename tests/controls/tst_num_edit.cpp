@@ -226,6 +226,7 @@ private slots:
         row("de_DE half a cent away from zero", "de_DE", 0, "9,855", false, 9.86, u"9,86\u00a0€"_qs);
         row("en_US rounding carries through nines", "en_US", 0, "0.995", false, 1, "$1.00");
         row("en_US cut without rounding", "en_US", 0, "-2.679", false, -2.67, "($2.67)", {}, false);
+        row("en_US the keyboard's own minus sign", "en_US", 0, u"\u221212"_qs, false, -12, "($12.00)");
     }
 
     void moneyKeys()
@@ -299,6 +300,10 @@ private slots:
         row("en_IN lakhs with its symbol", "en_IN", currency, 7, -1, u"\u20b912,34,567.89"_qs, "12,34,567.89", 1234567.89);
         row("ar_EG own digits", "ar_EG", currency, 7, -1, u"\u0662\u0665\u0660\u066c\u0660\u0660\u0660\u066b\u0665"_qs,
             u"\u0662\u0665\u0660\u066c\u0660\u0660\u0660\u066b\u0665"_qs, 250000.5);
+        // Its currency sign ends in a direction mark.
+        row("ar_EG as the program shows an amount", "ar_EG", currency, 7, -1,
+            QLocale(QStringLiteral("ar_EG")).toCurrencyString(133967.43, QString(), 2),
+            u"\u0661\u0663\u0663\u066c\u0669\u0666\u0667\u066b\u0664\u0663"_qs, 133967.43);
         row("en_US percentage with its sign", "en_US", int(ntPercentage), 0, -1, "12.5%", "12.5", 0.125);
         row("en_US digits into the decimals", "en_US", currency, 1000, 8, "5", "1,000.005", 1000.01);
         row("en_US digits out of the groups refused", "en_US", currency, 1000, 2, "5", "", 1000);

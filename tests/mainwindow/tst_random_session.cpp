@@ -27,8 +27,20 @@
 
 namespace {
 
-constexpr quint32 Seed = 20270104;
-constexpr int StepsPerLocale = 1500;
+// The session is the same on every run; MRT_SESSION_SEED and MRT_SESSION_STEPS try others.
+quint32 sessionSeed()
+{
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("MRT_SESSION_SEED").toUInt(&ok);
+    return ok ? seed : 20270104;
+}
+
+int sessionSteps()
+{
+    bool ok = false;
+    const int steps = qEnvironmentVariableIntValue("MRT_SESSION_STEPS", &ok);
+    return ok ? steps : 2500;
+}
 
 constexpr std::array<int, 9> LoanSteps{100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000};
 constexpr std::array<int, 8> RateStepsMilli{125, 250, 375, 500, 625, 750, 875, 1000};
@@ -126,7 +138,7 @@ enum class Kind { Money, Rate, Term };
 // must refuse it. Money boxes take the locale's form with its grouping and a leading minus;
 // the rate and term boxes plain digits with one "." or "," as the decimal key where they have
 // places.
-std::optional<Decimal> meantByTyping(const Form &f, Kind kind, const QString &typed)
+std::optional<Decimal> meantByTyping(const Form &f, Kind kind, const QString &typed, int digitLimit = 12)
 {
     Decimal d;
     QString integer;
@@ -140,7 +152,7 @@ std::optional<Decimal> meantByTyping(const Form &f, Kind kind, const QString &ty
                 ++d.decimals;
             else
                 groups.last() += QChar(u'0' + v);
-        } else if (c == u'-' && kind == Kind::Money && i == 0) {
+        } else if ((c == u'-' || c == QChar(0x2212) || c == f.minus) && kind == Kind::Money && i == 0) {
             d.negative = true;
         } else if (kind == Kind::Money && c == f.point && !point) {
             point = true;
@@ -154,7 +166,7 @@ std::optional<Decimal> meantByTyping(const Form &f, Kind kind, const QString &ty
     }
     if (!f.groupsFit(groups) || d.digits.isEmpty())
         return std::nullopt;
-    if (kind == Kind::Money && d.digitCount() > 12)
+    if (kind == Kind::Money && d.digitCount() > digitLimit)
         return std::nullopt;
     if (kind == Kind::Rate && d.decimals > 3)
         return std::nullopt;
@@ -208,7 +220,9 @@ std::optional<Decimal> meantByPaste(const Form &f, Kind kind, QString text)
             break;
         }
     }
-    if (kind == Kind::Rate && (text.endsWith(u'%') || text.endsWith(f.locale.percent()))) {
+    QString percent = f.locale.percent();
+    percent.removeIf(isMark);
+    if (kind == Kind::Rate && (text.endsWith(u'%') || text.endsWith(percent))) {
         text.chop(1);
         trim(text);
     }
@@ -226,6 +240,12 @@ std::optional<Decimal> meantByPaste(const Form &f, Kind kind, QString text)
             else
                 groups.last() += QChar(u'0' + v);
         } else if (!point && (kind == Kind::Money ? c == f.point : kind == Kind::Rate && (c == f.point || c == u'.' || c == u','))) {
+            // In a box without grouping, the locale's group separator stands for the decimal
+            // one only where it cannot be read as grouping.
+            if (kind == Kind::Rate && c != f.point && f.isGroup(c) && !text.contains(f.point)) {
+                if (f.groupsFit(text.split(c)))
+                    return std::nullopt;
+            }
             point = true;
         } else if (kind == Kind::Money && !point && f.isGroup(c)) {
             groups << QString();
@@ -437,7 +457,12 @@ QList<QLineEdit *> tst_RandomSession::shownBoxes() const
 void tst_RandomSession::type(QWidget *widget, const QString &text)
 {
     for (QChar c : text) {
-        if (c.unicode() < 0x80)
+        if (c == form->point && random.bounded(3) == 0) {
+            // The keypad's decimal key, which sends "." or "," whatever the locale.
+            const char key = random.bounded(2) ? '.' : ',';
+            QTest::sendKeyEvent(QTest::Click, widget, key == '.' ? Qt::Key_Period : Qt::Key_Comma,
+                                QString(QLatin1Char(key)), Qt::KeypadModifier);
+        } else if (c.unicode() < 0x80)
             QTest::keyClick(widget, c.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -663,8 +688,11 @@ void tst_RandomSession::session()
     SystemLocale system(desktop.constData());
     if (!system.installed())
         QFAIL(qPrintable(QStringLiteral("The locale %1 is not installed here: run scripts/install-deps.sh").arg(QString::fromLatin1(desktop))));
-    random.seed(Seed + qHash(locale));
-    qInfo("seed %u for %s", Seed + quint32(qHash(locale)), qPrintable(locale));
+    quint32 seed = sessionSeed();
+    for (QChar c : locale)
+        seed = seed * 31 + c.unicode();
+    random.seed(seed);
+    qInfo("seed %u for %s", seed, qPrintable(locale));
 
     // The recorder of the row before goes first: recorders nest.
     w.reset();
@@ -679,7 +707,7 @@ void tst_RandomSession::session()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     QStringList log;
-    for (int step = 0; step < StepsPerLocale; ++step) {
+    for (int step = 0, steps = sessionSteps(); step < steps; ++step) {
         const qsizetype messagesBefore = boxes->requests.size();
         const Model before = model;
         const QList<QLineEdit *> shown = shownBoxes();
@@ -688,7 +716,7 @@ void tst_RandomSession::session()
         std::optional<Decimal> meant;
         bool mustRefuse = false;
         bool typedEntry = false;
-        const int action = int(random.bounded(10));
+        const int action = int(random.bounded(11));
         QString what;
         if (action <= 4) {
             // Typing over the whole content, or pasting over it.
@@ -715,19 +743,50 @@ void tst_RandomSession::session()
             const int back = int(random.bounded(std::max<qsizetype>(edit->text().size(), 1)));
             for (int i = 0; i < back; ++i)
                 QTest::keyClick(edit, Qt::Key_Left);
+            // A text the box wrote with more digits than one may type can lose one.
+            const int digitsBefore = int(std::count_if(edit->text().cbegin(), edit->text().cend(),
+                                                       [this](QChar c) { return form->digit(c) >= 0; }));
             QTest::keyClick(edit, Qt::Key_Backspace);
-            if (random.bounded(2))
-                QTest::keyClick(edit, char('0' + random.bounded(10)));
-            const QString edited = edit->text();
-            meant = kind == Kind::Money ? meantByTyping(*form, kind, edited) : meantByPaste(*form, kind, edited);
+            QString edited = edit->text();
+            int digitLimit = std::max(12, digitsBefore);
+            if (kind == Kind::Money && random.bounded(2)) {
+                digitLimit = 12;
+                // What the user means is the text with the digit where the caret stands, whether
+                // or not the box takes the key.
+                const char digit = char('0' + random.bounded(10));
+                edited.insert(edit->cursorPosition(), QLatin1Char(digit));
+                QTest::keyClick(edit, digit);
+            }
+            meant = kind == Kind::Money ? meantByTyping(*form, kind, edited, digitLimit)
+                                        : meantByPaste(*form, kind, edited);
             mustRefuse = !meant;
             what = QStringLiteral("edit %1 to \"%2\"").arg(edit->objectName(), edited);
+            typedEntry = true;
+        } else if (action == 10 && kind == Kind::Money && readShown(*form, edit->text())->digitCount() <= 10) {
+            // A part of the text selected with the keys and typed over.
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_End);
+            const int size = int(edit->text().size());
+            const int end = int(random.bounded(size + 1));
+            const int start = int(random.bounded(end + 1));
+            for (int i = size; i > end; --i)
+                QTest::keyClick(edit, Qt::Key_Left);
+            for (int i = end; i > start; --i)
+                QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+            const QString digits = QString::number(random.bounded(1000));
+            QString edited = edit->text();
+            edited.replace(start, end - start, digits);
+            type(edit, digits);
+            meant = meantByTyping(*form, kind, edited);
+            mustRefuse = !meant;
+            what = QStringLiteral("type \"%1\" over characters %2 to %3 of %4, meaning \"%5\"")
+                       .arg(digits).arg(start).arg(end).arg(edit->objectName(), edited);
             typedEntry = true;
         } else if (action == 6) {
             const int mode = int(random.bounded(4));
             ClickRadioItem(Child<TRadioGroup>(w.get(), "rgCalculate"), mode);
             what = QStringLiteral("mode %1").arg(mode);
-        } else if (action <= 8) {
+        } else if (action == 7 || action == 8) {
             QList<TRadioGroup *> groups;
             for (const char *name : {"rgLoan", "rgInterest", "rgPayments"}) {
                 if (Child<TRadioGroup>(w.get(), name)->isVisible())
@@ -746,7 +805,7 @@ void tst_RandomSession::session()
         if (typedEntry)
             QTest::keyClick(edit, Qt::Key_Tab);
         log << what;
-        if (log.size() > 12)
+        if (log.size() > 40)
             log.removeFirst();
 
         const QList<MessageBox::Request> messages = boxes->requests.mid(messagesBefore);
