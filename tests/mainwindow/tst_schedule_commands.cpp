@@ -110,10 +110,15 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
         auto *schedule = qobject_cast<TfrmSchedule *>(&dialog);
         if (!schedule)
             return;
-        // The APR depends on today's date, which sets the days to the first payment.
+        // The first payment falls on the first of next month. The schedule charges the days from
+        // today to it, and the main window's payment is that of a whole month: a month after the
+        // loan's date the two agree whatever today is.
+        auto *first = Child<QDateEdit>(schedule, "dteFirstPayment");
+        const bool firstOfNextMonth = first->date() == FirstOfNextMonth(QDate::currentDate());
+        first->setDate(Child<QDateEdit>(schedule, "dteLoanDate")->date().addMonths(1));
         loan = Child<QLabel>(schedule, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
-        // The first payment falls on the first of next month, and the table ends at 0.00.
-        if (Child<QDateEdit>(schedule, "dteFirstPayment")->date() != FirstOfNextMonth(QDate::currentDate()))
+        // The table ends at 0.00.
+        if (!firstOfNextMonth)
             loan = QStringLiteral("wrong first date");
         const QAbstractItemModel *model = Child<QTableView>(schedule, "grdSchedule")->model();
         if (model->data(model->index(model->rowCount() - 1, 6)).toString() != QLatin1String("$0.00"))

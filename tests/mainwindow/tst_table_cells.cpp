@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -196,9 +197,12 @@ QString tst_TableCells::scheduleOpenedBy(const std::function<void()> &step)
     QString loan;
     ModalDriver driver;
     driver.steps << [&](QDialog &dialog) {
-        if (dialog.objectName() == QLatin1String("frmSchedule"))
-            // The APR depends on today's date, which sets the days to the first payment.
-            loan = Child<QLabel>(&dialog, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
+        if (dialog.objectName() != QLatin1String("frmSchedule"))
+            return;
+        // The schedule charges the days from today to the first payment; a month after the
+        // loan's date its payment is the main window's whatever today is.
+        Child<QDateEdit>(&dialog, "dteFirstPayment")->setDate(Child<QDateEdit>(&dialog, "dteLoanDate")->date().addMonths(1));
+        loan = Child<QLabel>(&dialog, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
     };
     step();
     if (QApplication::activePopupWidget())

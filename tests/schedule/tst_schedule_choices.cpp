@@ -34,7 +34,7 @@
 namespace {
 
 const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
-const QDate Today(2026, 12, 22);
+const QDate Today(2026, 12, 1);
 
 AmortizationTerms Loan(int months = 300)
 {
@@ -170,17 +170,27 @@ void tst_ScheduleChoices::everyTwoWeeksChosenWithKeys()
     chooseWithKeys(Qt::Key_Y, 1);
     QCOMPARE(Child<QComboBox>(w.get(), "cmbFrequency")->currentText(), QStringLiteral("Every two weeks (26 a year)"));
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 650);
-    // The true two-week payment over 650 payments at 6 % / 26, by days from the first date.
-    QCOMPARE(cell(0, 2), QStringLiteral("$297.20"));
-    QCOMPARE(cell(0, 3), QStringLiteral("$230.77"));
+    // The loan's date a month before the first payment is two periods and three days before it:
+    // those days and the first period are added to the loan, and the first payment pays its own
+    // period's interest on that. The true two-week payment over 650 payments at 6 % / 26 of
+    // 100,000 + 3/14 i + i on it: 100,280.33 (computed in exact fractions).
+    QCOMPARE(cell(0, 2), QStringLiteral("$298.03"));
+    QCOMPARE(cell(0, 3), QStringLiteral("$231.42"));
+    QCOMPARE(text("lblCapitalised"), QStringLiteral("The interest from 12/1/2026 to 12/18/2026, before the first payment, "
+                                                    "is added to the loan: $280.33"));
+    QVERIFY(Child<QLabel>(w.get(), "lblCapitalised")->isVisible());
     QCOMPARE(cell(1, 1), QStringLiteral("1/15/2027"));
     QCOMPARE(text("lblNote"), QStringLiteral("The level payment of 650 payments at this rate: the true payment every two "
                                              "weeks, not 12/26 of the monthly one."));
-    QVERIFY2(text("lblLoan").endsWith(QStringLiteral("Payment: $297.20 every two weeks")), qPrintable(text("lblLoan")));
+    QVERIFY2(text("lblLoan").endsWith(QStringLiteral("Payment: $298.03 every two weeks")), qPrintable(text("lblLoan")));
+    // The APR counts the same days: the note rate.
+    QVERIFY2(text("lblLoan").contains(QStringLiteral("APR: 6.000%")), qPrintable(text("lblLoan")));
     QVERIFY2(text("lblDates").endsWith(QStringLiteral("after 650 payments")), qPrintable(text("lblDates")));
     const QString compare = text("lblCompare");
     QVERIFY2(compare.startsWith(QStringLiteral("Against monthly payments at the end of each month: $")), qPrintable(compare));
-    QVERIFY2(compare.contains(QStringLiteral(" less interest, paid off ")), qPrintable(compare));
+    // The 31 days before the first payment now cost their interest: 26 compoundings a year at
+    // the same note rate cost more than 12.
+    QVERIFY2(compare.contains(QStringLiteral(" more interest, paid off ")), qPrintable(compare));
     QVERIFY2(compare.endsWith(QStringLiteral(" instead of 12/1/2051).")), qPrintable(compare));
     QCOMPARE(text("lblSaved"), QStringLiteral("Extra payments: none"));
     QVERIFY(boxes->requests.isEmpty());
@@ -189,11 +199,12 @@ void tst_ScheduleChoices::everyTwoWeeksChosenWithKeys()
 void tst_ScheduleChoices::acceleratedChosenWithTheMouse()
 {
     chooseWithMouse("cmbFrequency", QStringLiteral("Accelerated every two weeks (half the monthly payment)"));
-    QCOMPARE(cell(0, 2), QStringLiteral("$322.15"));
+    // Half the monthly payment of the balance with the interest before the first payment.
+    QCOMPARE(cell(0, 2), QStringLiteral("$323.06"));
     const int rows = Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount();
     QVERIFY(rows < 650);
     const QString note = text("lblNote");
-    QVERIFY2(note.startsWith(QStringLiteral("Half the monthly payment of $644.30 every two weeks: paid off after ")
+    QVERIFY2(note.startsWith(QStringLiteral("Half the monthly payment of $646.11 every two weeks: paid off after ")
                              + QString::number(rows) + QStringLiteral(" of the term's 650 payments, ")),
              qPrintable(note));
     QVERIFY2(note.contains(QStringLiteral(" years")) && note.endsWith(QStringLiteral(" early.")), qPrintable(note));
@@ -205,7 +216,7 @@ void tst_ScheduleChoices::acceleratedChosenWithTheMouse()
     QVERIFY(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount() < rows);
 
     chooseWithMouse("cmbFrequency", QStringLiteral("Accelerated weekly (a quarter of the monthly payment)"));
-    QCOMPARE(cell(0, 2), QStringLiteral("$161.08"));
+    QCOMPARE(cell(0, 2), QStringLiteral("$161.71"));
     QCOMPARE(cell(1, 1), QStringLiteral("1/8/2027"));
 }
 
@@ -227,7 +238,7 @@ void tst_ScheduleChoices::startOfPeriodOnTheLoanDate()
     QCOMPARE(Child<QComboBox>(w.get(), "cmbTiming")->currentText(),
              QStringLiteral("At the start, from the loan's date (as leases pay)"));
     QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), Today);
-    QCOMPARE(cell(0, 1), QStringLiteral("12/22/2026"));
+    QCOMPARE(cell(0, 1), QStringLiteral("12/1/2026"));
     QCOMPARE(cell(0, 3), QStringLiteral("$0.00"));
     // 644.3014... / 1.005, the payment a period sooner.
     QCOMPARE(cell(0, 2), QStringLiteral("$641.10"));
@@ -241,7 +252,8 @@ void tst_ScheduleChoices::startOfPeriodOnTheLoanDate()
     chooseWithKeys(Qt::Key_I, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 3, 1));
-    QCOMPARE(cell(0, 3), QStringLiteral("$500.00"));
+    // Nineteen days from the loan: 19/30 of a month's interest of 500.00.
+    QCOMPARE(cell(0, 3), QStringLiteral("$316.67"));
 }
 
 void tst_ScheduleChoices::firstPaymentBeforeTheLoanDate()
@@ -278,10 +290,20 @@ void tst_ScheduleChoices::fiveYearsOfATwentyFiveYearAmortization()
              QStringLiteral("Give either a balloon amount or an amortization period longer than the term, not both."));
     enter("edtAmortization", QStringLiteral("0"));
     QVERIFY(Child<QLabel>(w.get(), "lblMessage")->isHidden());
-    // What the last payment pays beyond the level payment: the balloon less the cents that the
-    // rounded payments paid off over the term.
-    QVERIFY(std::abs(w->schedule().balloon - 1000000) < 100);
-    QVERIFY2(text("lblTotals").endsWith(QStringLiteral("Balloon with the last payment: ") + MoneyText(UnitedStates, w->schedule().balloon)),
+    // The balloon as entered; the cents the rounded payments paid off over the term fall on the
+    // last payment: (P - B v^60) i / (1 - v^60) is 1,786.26, the last 11,786.11, by exact fractions.
+    QCOMPARE(w->schedule().balloon, Cents(1000000));
+    QCOMPARE(cell(59, 2), QStringLiteral("$11,786.11"));
+    QVERIFY2(text("lblTotals").endsWith(QStringLiteral("Balloon with the last payment: $10,000.00 (the last payment of "
+                                                       "$11,786.11 is $0.15 less than the level payment and the balloon)")),
+             qPrintable(text("lblTotals")));
+    // Paid at the start of each period from the loan's date, the balloon is due at the end of
+    // the term, a payment of its own one period after the last level payment.
+    chooseWithKeys(Qt::Key_I, 1);
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 61);
+    QCOMPARE(cell(59, 1), QStringLiteral("11/1/2031"));
+    QCOMPARE(cell(60, 1), QStringLiteral("12/1/2031"));
+    QVERIFY2(text("lblTotals").contains(QStringLiteral("Balloon at the end of the term: $10,000.00")),
              qPrintable(text("lblTotals")));
 }
 
@@ -429,10 +451,13 @@ void tst_ScheduleChoices::csvAndPrintCarryTheChoices()
     bool ok = false;
     const QList<QStringList> records = ReadCsv(saved.readAll(), &ok);
     QVERIFY(ok);
-    QCOMPARE(records.size(), 651);
+    QCOMPARE(records.size(), 652);
     QCOMPARE(records.at(0), ScheduleCsvHeader());
     QCOMPARE(records.at(0).mid(7), (QStringList{"Interest to date", "Principal to date"}));
-    QCOMPARE(records.at(2).mid(0, 4), (QStringList{"2", "2027-01-15", "297.20", "230.62"}));
+    // A line 0 carries the interest added to the loan before the first payment.
+    QCOMPARE(records.at(1), (QStringList{"0", "2026-12-18", "0.00", "280.33", "-280.33", "0.00", "100280.33", "280.33",
+                                         "-280.33"}));
+    QCOMPARE(records.at(3).mid(0, 4), (QStringList{"2", "2027-01-15", "298.03", "231.26"}));
     QCOMPARE(records.last().at(7), PlainCents(w->schedule().totalInterest));
 
     ModalDriver preview;
@@ -444,7 +469,8 @@ void tst_ScheduleChoices::csvAndPrintCarryTheChoices()
     QCOMPARE(report.lblRate->text, text("lblRate"));
     QCOMPARE(report.lblNote->text, text("lblNote"));
     QCOMPARE(report.lblCompare->text, text("lblCompare"));
-    QVERIFY2(report.lblPageLoan->text.endsWith(QStringLiteral("$297.20 every two weeks")), qPrintable(report.lblPageLoan->text));
+    QCOMPARE(report.lblCapitalised->text, text("lblCapitalised"));
+    QVERIFY2(report.lblPageLoan->text.endsWith(QStringLiteral("$298.03 every two weeks")), qPrintable(report.lblPageLoan->text));
     QVERIFY(report.Rep.PageCount() > 10);
 }
 

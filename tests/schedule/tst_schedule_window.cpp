@@ -35,7 +35,7 @@
 namespace {
 
 const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
-const QDate Today(2026, 12, 22);
+const QDate Today(2026, 12, 1);
 
 AmortizationTerms Loan(double principal, double percent, int months, std::optional<double> payment = std::nullopt)
 {
@@ -150,10 +150,10 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QCOMPARE(first, (QStringList{"1", "1/1/2027", "$786.70", "$729.17", "$57.53", "", "$99,942.47"}));
     QCOMPARE(cell(359, 2), QStringLiteral("$787.67"));
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
-    // The loan starts today, ten days before the first payment, which pays a whole month's
-    // interest: the APR lies above the note rate.
+    // The loan starts today, a month before the first payment: the APR is the note rate.
     QCOMPARE(Child<QLabel>(w.get(), "lblLoan")->text(),
-             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.804%    Term: 360 months    Payment: $786.70"));
+             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    Term: 360 months    Payment: $786.70"));
+    QVERIFY(Child<QLabel>(w.get(), "lblCapitalised")->isHidden());
     QCOMPARE(Child<QLabel>(w.get(), "lblTotals")->text(),
              QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
     QCOMPARE(Child<QLabel>(w.get(), "lblDates")->text(),
@@ -236,24 +236,39 @@ void tst_ScheduleWindow::firstPaymentDate()
 void tst_ScheduleWindow::aprCountsFromTheLoanDate_data()
 {
     QTest::addColumn<QDate>("loanDate");
-    QTest::addColumn<QString>("apr");
-    // A full month before the first payment: the note rate, as its payments' cents allow.
-    QTest::newRow("a month before") << QDate(2026, 12, 1) << QStringLiteral("APR: 8.750%");
-    // Ten days: a month's interest for a third of a month.
-    QTest::newRow("ten days before") << QDate(2026, 12, 22) << QStringLiteral("APR: 8.804%");
-    // Two months, yet one month's interest: below the note rate.
-    QTest::newRow("two months before") << QDate(2026, 11, 1) << QStringLiteral("APR: 8.671%");
+    QTest::addColumn<QString>("firstInterest");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("capitalised");
+    // The first payment charges the time from the loan's date as the APR counts it, so the APR
+    // is the note rate whatever the date. Figures by exact fractions.
+    QTest::newRow("a month before") << QDate(2026, 12, 1) << QStringLiteral("$729.17") << QStringLiteral("$786.70")
+                                    << QString();
+    // Ten days: 10/30 of a month's interest, and the payment of the loan's value a month before
+    // the first payment, 100,000 (1 + i/3) / (1 + i), so it ends with the term.
+    QTest::newRow("ten days before") << QDate(2026, 12, 22) << QStringLiteral("$243.06") << QStringLiteral("$782.90")
+                                     << QString();
+    // Two months: the first month's interest is added to the loan, the second is the payment's.
+    QTest::newRow("two months before")
+        << QDate(2026, 11, 1) << QStringLiteral("$734.48") << QStringLiteral("$792.44")
+        << QStringLiteral("The interest from 11/1/2026 to 12/1/2026, before the first payment, is added to the loan: $729.17");
 }
 
 void tst_ScheduleWindow::aprCountsFromTheLoanDate()
 {
     QFETCH(QDate, loanDate);
-    QFETCH(QString, apr);
+    QFETCH(QString, firstInterest);
+    QFETCH(QString, payment);
+    QFETCH(QString, capitalised);
     auto *date = Child<QDateEdit>(w.get(), "dteLoanDate");
     date->setFocus();
     date->setDate(loanDate);
     const QString loan = Child<QLabel>(w.get(), "lblLoan")->text();
-    QVERIFY2(loan.contains(QStringLiteral("Interest Rate: 8.75%    ") + apr), qPrintable(loan));
+    QVERIFY2(loan.contains(QStringLiteral("Interest Rate: 8.75%    APR: 8.750%")), qPrintable(loan));
+    QVERIFY2(loan.endsWith(QStringLiteral("Payment: ") + payment), qPrintable(loan));
+    QCOMPARE(cell(0, 3), firstInterest);
+    QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
+    QCOMPARE(Child<QLabel>(w.get(), "lblCapitalised")->text(), capitalised);
+    QCOMPARE(Child<QLabel>(w.get(), "lblCapitalised")->isVisible(), !capitalised.isEmpty());
 }
 
 void tst_ScheduleWindow::paymentBelowInterestSaysWhy()
