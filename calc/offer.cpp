@@ -56,11 +56,6 @@ Cents OfferFigures::costAt(int months) const
     return costByMonth[std::size_t(std::clamp(months, 0, int(costByMonth.size()) - 1))];
 }
 
-UnitPeriod OfferUnitPeriod(const Offer &offer)
-{
-    return UnitPeriodOf(offer.frequency);
-}
-
 OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
 {
     OfferFigures figures;
@@ -94,9 +89,8 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     figures.totalOfPayments = schedule.totalPaid;
     figures.totalInterest = schedule.totalInterest;
     figures.financeCharge = figures.totalOfPayments - figures.amountFinanced;
-    const UnitPeriod unit = OfferUnitPeriod(offer);
     try {
-        figures.apr = AnnualPercentageRate(figures.amountFinanced, SchedulePayments(schedule, offer.loanDate, unit), unit);
+        figures.apr = ScheduleAnnualPercentageRate(figures.amountFinanced, schedule, offer.loanDate);
     } catch (const EAprError &error) {
         figures.aprProblem = error.message();
     }
@@ -112,13 +106,22 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     std::size_t next = 0;
     Cents paid = figures.paidAtClosing;
     Cents balance = figures.noteAmount;
+    // Before the first payment the balance owing grows by the interest run since the loan's
+    // date, as the schedule charges it: a deferred start is no cheaper for its wait.
+    const UnitPeriod unit = UnitPeriodOf(offer.frequency);
+    const long double rate = schedule.rate.value();
+    auto owedBeforeFirst = [&](QDate until) {
+        const PeriodTime time = PeriodsBetween(offer.loanDate, until, unit, until.day());
+        const long double grown = (1 + time.fraction * rate) * std::pow(1 + rate, static_cast<long double>(time.periods));
+        return Cents(std::llround(static_cast<long double>(figures.noteAmount) * grown));
+    };
     for (int m = 0; m <= lastMonth; ++m) {
         const QDate until = MonthsLater(year, month, day, m);
         for (; next < schedule.rows.size() && schedule.rows[next].date <= until; ++next) {
             paid += schedule.rows[next].payment + schedule.rows[next].extra;
             balance = schedule.rows[next].balance;
         }
-        figures.costByMonth.push_back(paid + balance);
+        figures.costByMonth.push_back(paid + (next == 0 ? owedBeforeFirst(until) : balance));
     }
     return figures;
 }

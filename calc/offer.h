@@ -62,9 +62,6 @@ struct OfferFigures
     Cents costAt(int months) const;
 };
 
-// The unit period of the APR: the offer's payment period.
-UnitPeriod OfferUnitPeriod(const Offer &offer);
-
 // The offer's figures; an offer without a sound schedule says why, in the locale's forms.
 OfferFigures FiguresOf(const Offer &offer, const QLocale &locale);
 

@@ -45,6 +45,7 @@ private slots:
     void ties();
     void helpExample();
     void unitPeriodIsThePaymentPeriod();
+    void laterFirstPaymentCostsItsInterest();
     void unsoundOffers_data();
     void unsoundOffers();
 };
@@ -219,6 +220,22 @@ void TestOfferFigures::unitPeriodIsThePaymentPeriod()
     const OfferFigures semiAnnual = FiguresOf(canadian, QLocale::c());
     const double expected = 1200 * (std::pow(1.03, 1.0 / 6) - 1);
     QVERIFY2(std::fabs(*semiAnnual.apr - expected) < 0.0005, qPrintable(QString::number(*semiAnnual.apr, 'f', 6)));
+}
+
+// The same loan paid from a year later: its first year's interest is added to the loan, so it
+// is the dearer at every horizon, and its APR stays the note rate.
+void TestOfferFigures::laterFirstPaymentCostsItsInterest()
+{
+    Offer later = MakeOffer(6, 0);
+    later.firstDate = LoanDate.addMonths(13);
+    const std::vector<OfferFigures> figures{FiguresOf(MakeOffer(6, 0), QLocale::c()), FiguresOf(later, QLocale::c())};
+    QVERIFY(figures[1].sound());
+    QVERIFY(figures[1].schedule.capitalisedInterest > 0);
+    QVERIFY(figures[1].payment > figures[0].payment);
+    QVERIFY(figures[1].apr && std::fabs(*figures[1].apr - 6) < 0.0005);
+    for (int years : {1, 5, 10, 30, 31})
+        QCOMPARE(CheapestAt(figures, 12 * years), Indices{0});
+    QCOMPARE(figures[1].financeCharge, figures[1].totalInterest);
 }
 
 void TestOfferFigures::unsoundOffers_data()
