@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -219,6 +221,18 @@ std::optional<double> ScheduleAprc(const AmortizationTerms &terms, const Amortiz
     } catch (const EAprcError &) {
         return std::nullopt;
     }
+}
+
+bool AprcLeads(const QLocale &locale)
+{
+    using T = QLocale::Territory;
+    static constexpr T Directive[] = {
+        T::Austria, T::Belgium, T::Bulgaria, T::Croatia, T::Cyprus, T::Czechia, T::Denmark, T::Estonia,
+        T::Finland, T::France, T::Germany, T::Greece, T::Hungary, T::Ireland, T::Italy, T::Latvia,
+        T::Lithuania, T::Luxembourg, T::Malta, T::Netherlands, T::Poland, T::Portugal, T::Romania,
+        T::Slovakia, T::Slovenia, T::Spain, T::Sweden, T::Iceland, T::Liechtenstein, T::Norway,
+    };
+    return std::find(std::begin(Directive), std::end(Directive), locale.territory()) != std::end(Directive);
 }
 
 long long AprcHundredths(double percent)

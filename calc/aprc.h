@@ -75,5 +75,9 @@ std::optional<double> ScheduleAprc(const AmortizationTerms &terms, const Amortiz
 // within the solver's accuracy below a half counts as the half.
 long long AprcHundredths(double percent);
 
+// Whether the locale's territory applies the European directives (the EU and the EEA), where
+// the APRC is the rate a lender quotes and leads, the US APR beside it.
+bool AprcLeads(const QLocale &locale);
+
 // An APRC with its two decimals, so rounded, in the locale's form: "6.17%".
 QString AprcText(double percent, const QLocale &locale);

@@ -94,6 +94,11 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     } catch (const EAprError &error) {
         figures.aprProblem = error.message();
     }
+    try {
+        figures.aprc = ScheduleAnnualPercentageRateOfCharge(figures.amountFinanced, schedule, offer.loanDate);
+    } catch (const EAprcError &error) {
+        figures.aprcProblem = error.message();
+    }
 
     // Month by month from the loan's date until the month of the payoff.
     int year, month, day;

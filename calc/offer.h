@@ -2,6 +2,7 @@
 
 #include "calc/amortization.h"
 #include "calc/apr.h"
+#include "calc/aprc.h"
 
 #include <QDate>
 #include <QString>
@@ -53,6 +54,10 @@ struct OfferFigures
     Cents payment = 0;
     std::optional<double> apr;
     QString aprProblem; // why there is no APR
+    // The European APRC of the same payments: the points and the fees that are finance charges
+    // are the borrower's cost of the credit, other fees are not.
+    std::optional<double> aprc;
+    QString aprcProblem; // why there is no APRC
     // What the loan has cost if it ends m months after its date: everything paid by then,
     // points and fees included, and the balance still owing; from month 0 to the payoff.
     std::vector<Cents> costByMonth;

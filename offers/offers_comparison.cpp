@@ -118,12 +118,31 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     rows.add(QCoreApplication::translate("OffersComparison", "Loan with financed fees"), QStringLiteral("note amount"),
              [&](std::size_t i) { return money(figures[i].noteAmount); });
     rows.add(QCoreApplication::translate("OffersComparison", "Payment"), QStringLiteral("payment"), [&](std::size_t i) { return money(figures[i].payment); });
-    rows.add(QCoreApplication::translate("OffersComparison", "APR"), QStringLiteral("apr %"), [&](std::size_t i) {
-        const OfferFigures &f = figures[i];
-        if (!f.apr)
-            return std::pair{QCoreApplication::translate("OffersComparison", "none"), QString()};
-        return std::pair{locale.toString(*f.apr, 'f', 3) + u'%', QString::number(*f.apr, 'f', 3)};
-    });
+    // Each rate under the name of its law; the one the region's lenders quote comes first.
+    auto aprRow = [&] {
+        rows.add(QCoreApplication::translate("OffersComparison", "APR"), QStringLiteral("apr %"), [&](std::size_t i) {
+            const OfferFigures &f = figures[i];
+            if (!f.apr)
+                return std::pair{QCoreApplication::translate("OffersComparison", "none"), QString()};
+            return std::pair{AprText(*f.apr, locale), QString::number(*f.apr, 'f', 3)};
+        });
+    };
+    auto aprcRow = [&] {
+        rows.add(QCoreApplication::translate("OffersComparison", "APRC"), QStringLiteral("aprc %"), [&](std::size_t i) {
+            const OfferFigures &f = figures[i];
+            if (!f.aprc)
+                return std::pair{QCoreApplication::translate("OffersComparison", "none"), QString()};
+            const long long hundredths = AprcHundredths(*f.aprc);
+            return std::pair{AprcText(*f.aprc, locale), QString::number(double(hundredths) / 100, 'f', 2)};
+        });
+    };
+    if (AprcLeads(locale)) {
+        aprcRow();
+        aprRow();
+    } else {
+        aprRow();
+        aprcRow();
+    }
     rows.add(QCoreApplication::translate("OffersComparison", "Amount financed"), QStringLiteral("amount financed"),
              [&](std::size_t i) { return money(figures[i].amountFinanced); });
     rows.add(QCoreApplication::translate("OffersComparison", "Finance charge"), QStringLiteral("finance charge"),

@@ -1,6 +1,7 @@
 #include "schedule/schedule_report.h"
 
 #include "calc/apr.h"
+#include "calc/aprc.h"
 #include "platform/core/date_text.h"
 #include "platform/core/number_text.h"
 #include "program_info.h"
@@ -94,11 +95,16 @@ QString FinePercent(const QLocale &locale, long double percent)
 
 QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedule &plain, const QLocale &locale)
 {
+    // Each rate under the name of its law; the one the region's lenders quote comes first.
     const std::optional<double> apr = ScheduleApr(terms, plain);
-    QString text = TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5")
-                       .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent),
-                            apr ? AprText(*apr, locale) : TQRSchedule::tr("none"), Months(locale, terms.months),
-                            MoneyText(locale, plain.levelPayment));
+    const std::optional<double> aprc = ScheduleAprc(terms, plain);
+    const QString aprText = TQRSchedule::tr("APR: %1").arg(apr ? AprText(*apr, locale) : TQRSchedule::tr("none"));
+    const QString aprcText = TQRSchedule::tr("APRC: %1").arg(aprc ? AprcText(*aprc, locale) : TQRSchedule::tr("none"));
+    const QString rates = AprcLeads(locale) ? aprcText + QStringLiteral("    ") + aprText
+                                            : aprText + QStringLiteral("    ") + aprcText;
+    QString text = TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5")
+                       .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent), rates,
+                            Months(locale, terms.months), MoneyText(locale, plain.levelPayment));
     if (terms.frequency != PaymentFrequency::Monthly)
         text += u' ' + FrequencyPhrase(terms.frequency);
     if (terms.amortizationMonths > terms.months)

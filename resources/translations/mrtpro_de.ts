@@ -12,14 +12,29 @@
     <name>EAprError</name>
     <message>
         <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
-        <translation>Kein effektiver Jahreszins: Disagio und Gebühren verbrauchen das ganze Darlehen, es wird nichts finanziert.</translation>
+        <translation>Kein APR nach US-Recht (Reg. Z): Disagio und Gebühren verbrauchen das ganze Darlehen, es wird nichts finanziert.</translation>
     </message>
     <message>
         <source>No APR: the payments come to less than the amount financed.</source>
-        <translation>Kein effektiver Jahreszins: Die Raten ergeben weniger als den Nettodarlehensbetrag.</translation>
+        <translation>Kein APR nach US-Recht (Reg. Z): Die Raten ergeben weniger als den Nettodarlehensbetrag.</translation>
     </message>
     <message>
         <source>No APR: the rate would be beyond any a loan can have.</source>
+        <translation>Kein APR nach US-Recht (Reg. Z): Der Zins läge jenseits dessen, was ein Darlehen haben kann.</translation>
+    </message>
+</context>
+<context>
+    <name>EAprcError</name>
+    <message>
+        <source>No APRC: the points and fees take the whole loan, so nothing is lent.</source>
+        <translation>Kein effektiver Jahreszins: Disagio und Gebühren verbrauchen das ganze Darlehen, es wird nichts geliehen.</translation>
+    </message>
+    <message>
+        <source>No APRC: the payments come to less than the credit drawn.</source>
+        <translation>Kein effektiver Jahreszins: Die Raten ergeben weniger als den ausgezahlten Kredit.</translation>
+    </message>
+    <message>
+        <source>No APRC: the rate would be beyond any a loan can have.</source>
         <translation>Kein effektiver Jahreszins: Der Zins läge jenseits dessen, was ein Darlehen haben kann.</translation>
     </message>
 </context>
@@ -319,6 +334,10 @@
     </message>
     <message>
         <source>APR</source>
+        <translation>APR nach US-Recht (Reg. Z)</translation>
+    </message>
+    <message>
+        <source>APRC</source>
         <translation>Effektiver Jahreszins</translation>
     </message>
     <message>
@@ -1129,7 +1148,7 @@
     </message>
     <message>
         <source>Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4</source>
-        <translation>Periodenzins: %1 %2    Effektiver Jahreszins: %3    Verzinsung: %4</translation>
+        <translation>Periodenzins: %1 %2    Jahressatz mit Zinseszins: %3    Verzinsung: %4</translation>
     </message>
     <message>
         <source>%1 the monthly payment of %2 %3</source>
@@ -1228,8 +1247,16 @@
         <translation>%1 zu %2 über %3, %4 %5</translation>
     </message>
     <message>
-        <source>Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5</source>
-        <translation>Darlehensbetrag: %1    Zinssatz: %2    Effektiver Jahreszins: %3    Laufzeit: %4    Rate: %5</translation>
+        <source>Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5</source>
+        <translation>Darlehensbetrag: %1    Zinssatz: %2    %3    Laufzeit: %4    Rate: %5</translation>
+    </message>
+    <message>
+        <source>APR: %1</source>
+        <translation>APR nach US-Recht (Reg. Z): %1</translation>
+    </message>
+    <message>
+        <source>APRC: %1</source>
+        <translation>Effektiver Jahreszins: %1</translation>
     </message>
     <message>
         <source>none</source>

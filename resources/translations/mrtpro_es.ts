@@ -12,14 +12,29 @@
     <name>EAprError</name>
     <message>
         <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
-        <translation>Sin TAE: los puntos y comisiones absorben todo el préstamo, no se financia nada.</translation>
+        <translation>Sin APR según la ley de EE. UU. (Reg. Z): los puntos y comisiones absorben todo el préstamo, no se financia nada.</translation>
     </message>
     <message>
         <source>No APR: the payments come to less than the amount financed.</source>
-        <translation>Sin TAE: las cuotas suman menos que el importe financiado.</translation>
+        <translation>Sin APR según la ley de EE. UU. (Reg. Z): las cuotas suman menos que el importe financiado.</translation>
     </message>
     <message>
         <source>No APR: the rate would be beyond any a loan can have.</source>
+        <translation>Sin APR según la ley de EE. UU. (Reg. Z): el tipo superaría cualquiera que pueda tener un préstamo.</translation>
+    </message>
+</context>
+<context>
+    <name>EAprcError</name>
+    <message>
+        <source>No APRC: the points and fees take the whole loan, so nothing is lent.</source>
+        <translation>Sin TAE: los puntos y comisiones absorben todo el préstamo, no se presta nada.</translation>
+    </message>
+    <message>
+        <source>No APRC: the payments come to less than the credit drawn.</source>
+        <translation>Sin TAE: las cuotas suman menos que el crédito dispuesto.</translation>
+    </message>
+    <message>
+        <source>No APRC: the rate would be beyond any a loan can have.</source>
         <translation>Sin TAE: el tipo superaría cualquiera que pueda tener un préstamo.</translation>
     </message>
 </context>
@@ -319,6 +334,10 @@
     </message>
     <message>
         <source>APR</source>
+        <translation>APR según la ley de EE. UU. (Reg. Z)</translation>
+    </message>
+    <message>
+        <source>APRC</source>
         <translation>TAE</translation>
     </message>
     <message>
@@ -1129,7 +1148,7 @@
     </message>
     <message>
         <source>Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4</source>
-        <translation>Tipo periódico: %1 %2    Tipo anual efectivo: %3    Capitalización: %4</translation>
+        <translation>Tipo periódico: %1 %2    Tipo compuesto anual: %3    Capitalización: %4</translation>
     </message>
     <message>
         <source>%1 the monthly payment of %2 %3</source>
@@ -1228,8 +1247,16 @@
         <translation>%1 al %2 a %3, %4 %5</translation>
     </message>
     <message>
-        <source>Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5</source>
-        <translation>Importe del préstamo: %1    Tipo de interés: %2    TAE: %3    Plazo: %4    Cuota: %5</translation>
+        <source>Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5</source>
+        <translation>Importe del préstamo: %1    Tipo de interés: %2    %3    Plazo: %4    Cuota: %5</translation>
+    </message>
+    <message>
+        <source>APR: %1</source>
+        <translation>APR según la ley de EE. UU. (Reg. Z): %1</translation>
+    </message>
+    <message>
+        <source>APRC: %1</source>
+        <translation>TAE: %1</translation>
     </message>
     <message>
         <source>none</source>

@@ -12,14 +12,29 @@
     <name>EAprError</name>
     <message>
         <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
-        <translation>Pas de TAEG&#xa0;: les points et frais absorbent tout le prêt, rien n&apos;est financé.</translation>
+        <translation>Pas d&apos;APR selon le droit américain (Reg. Z)&#xa0;: les points et frais absorbent tout le prêt, rien n&apos;est financé.</translation>
     </message>
     <message>
         <source>No APR: the payments come to less than the amount financed.</source>
-        <translation>Pas de TAEG&#xa0;: les échéances totalisent moins que le montant financé.</translation>
+        <translation>Pas d&apos;APR selon le droit américain (Reg. Z)&#xa0;: les échéances totalisent moins que le montant financé.</translation>
     </message>
     <message>
         <source>No APR: the rate would be beyond any a loan can have.</source>
+        <translation>Pas d&apos;APR selon le droit américain (Reg. Z)&#xa0;: le taux dépasserait tout ce qu&apos;un prêt peut avoir.</translation>
+    </message>
+</context>
+<context>
+    <name>EAprcError</name>
+    <message>
+        <source>No APRC: the points and fees take the whole loan, so nothing is lent.</source>
+        <translation>Pas de TAEG&#xa0;: les points et frais absorbent tout le prêt, rien n&apos;est prêté.</translation>
+    </message>
+    <message>
+        <source>No APRC: the payments come to less than the credit drawn.</source>
+        <translation>Pas de TAEG&#xa0;: les échéances totalisent moins que le crédit versé.</translation>
+    </message>
+    <message>
+        <source>No APRC: the rate would be beyond any a loan can have.</source>
         <translation>Pas de TAEG&#xa0;: le taux dépasserait tout ce qu&apos;un prêt peut avoir.</translation>
     </message>
 </context>
@@ -319,6 +334,10 @@
     </message>
     <message>
         <source>APR</source>
+        <translation>APR selon le droit américain (Reg. Z)</translation>
+    </message>
+    <message>
+        <source>APRC</source>
         <translation>TAEG</translation>
     </message>
     <message>
@@ -1129,7 +1148,7 @@
     </message>
     <message>
         <source>Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4</source>
-        <translation>Taux périodique&#xa0;: %1 %2    Taux annuel effectif&#xa0;: %3    Capitalisation&#xa0;: %4</translation>
+        <translation>Taux périodique&#xa0;: %1 %2    Taux actuariel&#xa0;: %3    Capitalisation&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 the monthly payment of %2 %3</source>
@@ -1228,8 +1247,16 @@
         <translation>%1 à %2 sur %3, %4 %5</translation>
     </message>
     <message>
-        <source>Loan Amount: %1    Interest Rate: %2    APR: %3    Term: %4    Payment: %5</source>
-        <translation>Montant du prêt&#xa0;: %1    Taux d&apos;intérêt&#xa0;: %2    TAEG&#xa0;: %3    Durée&#xa0;: %4    Échéance&#xa0;: %5</translation>
+        <source>Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5</source>
+        <translation>Montant du prêt&#xa0;: %1    Taux d&apos;intérêt&#xa0;: %2    %3    Durée&#xa0;: %4    Échéance&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>APR: %1</source>
+        <translation>APR selon le droit américain (Reg. Z)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>APRC: %1</source>
+        <translation>TAEG&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>

@@ -116,7 +116,7 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
         auto *first = Child<QDateEdit>(schedule, "dteFirstPayment");
         const bool firstOfNextMonth = first->date() == FirstOfNextMonth(QDate::currentDate());
         first->setDate(Child<QDateEdit>(schedule, "dteLoanDate")->date().addMonths(1));
-        loan = Child<QLabel>(schedule, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
+        loan = Child<QLabel>(schedule, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%    APRC: [0-9.]+%")));
         // The table ends at 0.00.
         if (!firstOfNextMonth)
             loan = QStringLiteral("wrong first date");

@@ -202,7 +202,7 @@ QString tst_TableCells::scheduleOpenedBy(const std::function<void()> &step)
         // The schedule charges the days from today to the first payment; a month after the
         // loan's date its payment is the main window's whatever today is.
         Child<QDateEdit>(&dialog, "dteFirstPayment")->setDate(Child<QDateEdit>(&dialog, "dteLoanDate")->date().addMonths(1));
-        loan = Child<QLabel>(&dialog, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%")));
+        loan = Child<QLabel>(&dialog, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%    APRC: [0-9.]+%")));
     };
     step();
     if (QApplication::activePopupWidget())

@@ -124,7 +124,7 @@ void tst_ScheduleReport::titleWithTheSavingsOfExtras()
     QVERIFY(!pages.isEmpty());
     const QString &first = pages.first();
     QVERIFY2(first.contains(LineOf({"Amortization Schedule"})), qPrintable(first));
-    QVERIFY2(first.contains(LineOf({"Loan Amount: $100,000.00", "Interest Rate: 8.75%", "APR: 8.750%", "Term: 360 months",
+    QVERIFY2(first.contains(LineOf({"Loan Amount: $100,000.00", "Interest Rate: 8.75%", "APR: 8.750%", "APRC: 9.11%", "Term: 360 months",
                                     "Payment: $786.70"})),
              qPrintable(first));
     QVERIFY2(first.contains(LineOf({"First payment: 1/1/2027", "Paid off: 10/1/2046, after 238 months"})), qPrintable(first));

@@ -152,7 +152,7 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
     QCOMPARE(cell(359, 6), QStringLiteral("$0.00"));
     // The loan starts today, a month before the first payment: the APR is the note rate.
     QCOMPARE(Child<QLabel>(w.get(), "lblLoan")->text(),
-             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    Term: 360 months    Payment: $786.70"));
+             QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    APRC: 9.11%    Term: 360 months    Payment: $786.70"));
     QVERIFY(Child<QLabel>(w.get(), "lblCapitalised")->isHidden());
     QCOMPARE(Child<QLabel>(w.get(), "lblTotals")->text(),
              QStringLiteral("Total of payments: $283,212.97    Total interest: $183,212.97"));
