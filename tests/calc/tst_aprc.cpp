@@ -24,6 +24,8 @@ private slots:
     void roundedHalfUp();
     void noAprc_data();
     void noAprc();
+    void leadByRegion_data();
+    void leadByRegion();
 };
 
 void TestAprc::timeBetween_data()
@@ -219,6 +221,28 @@ void TestAprc::noAprc()
         QCOMPARE(error.reason, reason);
         QVERIFY2(error.message().startsWith(QStringLiteral("No APRC: ")), qPrintable(error.message()));
     }
+}
+
+void TestAprc::leadByRegion_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("aprcLeads");
+
+    QTest::newRow("Germany") << QStringLiteral("de_DE") << true;
+    QTest::newRow("France") << QStringLiteral("fr_FR") << true;
+    QTest::newRow("Spain") << QStringLiteral("es_ES") << true;
+    QTest::newRow("Norway, in the EEA") << QStringLiteral("nb_NO") << true;
+    QTest::newRow("the United States") << QStringLiteral("en_US") << false;
+    QTest::newRow("Switzerland, outside the EEA") << QStringLiteral("de_CH") << false;
+    QTest::newRow("Canada in French") << QStringLiteral("fr_CA") << false;
+    QTest::newRow("Mexico in Spanish") << QStringLiteral("es_MX") << false;
+}
+
+void TestAprc::leadByRegion()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, aprcLeads);
+    QCOMPARE(AprcLeads(QLocale(locale)), aprcLeads);
 }
 
 QTEST_GUILESS_MAIN(TestAprc)
