@@ -252,12 +252,6 @@ Cents ToCents(double amount)
     return Cents(std::llround(amount * 100));
 }
 
-QDate FirstOfNextMonth(QDate today)
-{
-    const QDate next = today.addMonths(1);
-    return QDate(next.year(), next.month(), 1);
-}
-
 AmortizationTerms WithoutExtras(AmortizationTerms terms)
 {
     terms.monthlyExtra = 0;

@@ -169,6 +169,3 @@ AmortizationTerms PlainMonthly(AmortizationTerms terms);
 
 // Whole cents of an amount, rounded half away from zero.
 Cents ToCents(double amount);
-
-// The first day of the month after `today`: the first payment's date unless the user picks one.
-QDate FirstOfNextMonth(QDate today);

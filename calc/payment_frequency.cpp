@@ -87,6 +87,15 @@ QDate PaymentDate(QDate first, PaymentFrequency frequency, int index)
     return first.addMonths(index);
 }
 
+QDate DefaultFirstPayment(QDate loanDate, PaymentFrequency frequency, PaymentTiming timing)
+{
+    if (timing == PaymentTiming::StartOfPeriod)
+        return loanDate;
+    if (frequency == PaymentFrequency::SemiMonthly)
+        return loanDate.addDays(15);
+    return PaymentDate(loanDate, frequency, 1);
+}
+
 int PaymentDueDay(QDate first, PaymentFrequency frequency, int index)
 {
     switch (frequency) {

@@ -49,6 +49,11 @@ int PaymentsIn(int months, PaymentFrequency frequency);
 // to the month's last day.
 QDate PaymentDate(QDate first, PaymentFrequency frequency, int index);
 
+// The first payment a loan of `loanDate` has unless one is chosen: on the loan's date where
+// payments fall at the start of each period, otherwise one payment period after it (15 days for
+// twice a month, a whole half month as the APR counts it), clamped to the month's end.
+QDate DefaultFirstPayment(QDate loanDate, PaymentFrequency frequency, PaymentTiming timing);
+
 // The day of the month payment `index` is due on before it is clamped to the month's end (the
 // 30th for a payment on 28 February of a series due on the 30th); 0 for payments by days.
 int PaymentDueDay(QDate first, PaymentFrequency frequency, int index);

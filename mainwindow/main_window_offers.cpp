@@ -2,6 +2,7 @@
 
 #include "calc/cell_loan.h"
 #include "calc/offer.h"
+#include "platform/widgets/clock.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/modal.h"
 #include "offers/offers_window.h"
@@ -27,7 +28,7 @@ void TfrmMain::createOffersCommands()
 
 void TfrmMain::mnuFileOffersClick()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     Offer start;
     if (const std::optional<AmortizationTerms> loan = LoanOfCell(m_calcState, SpreadCentreColumn, SpreadCentreRow)) {
         start.loanAmount = loan->principal;
@@ -40,6 +41,6 @@ void TfrmMain::mnuFileOffersClick()
         start.months = int(m_calcState.LastTerm);
     }
     start.loanDate = today;
-    start.firstDate = today.addMonths(1);
+    start.firstDate = DefaultFirstPayment(today, start.frequency, PaymentTiming::EndOfPeriod);
     ShowModalNew<TfrmOffers>(start, m_locale, this);
 }

@@ -3,6 +3,7 @@
 #include "calc/amortization.h"
 #include "calc/cell_loan.h"
 #include "calc/table_export.h"
+#include "platform/widgets/clock.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
@@ -121,11 +122,12 @@ void TfrmMain::grdLSDblClick(int column, int row)
             MessageBox::information(tr("This cell holds no calculated loan."));
         return;
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     // An unsound loan gets its reason in a box rather than an empty window.
     try {
         AmortizationTerms dated = *loan;
-        dated.firstDate = FirstOfNextMonth(today);
+        dated.loanDate = today;
+        dated.firstDate = DefaultFirstPayment(today, dated.frequency, dated.timing);
         Amortize(dated);
     } catch (const EScheduleError &error) {
         MessageBox::show({tr(ScheduleTitle), ScheduleErrorText(error, m_locale), MessageBox::Icon::Warning,

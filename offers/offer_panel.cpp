@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -91,6 +92,7 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     m_points->setValue(offer.pointsPercent);
     m_loanDate = DateBox(offer.loanDate, locale, this);
     m_firstDate = DateBox(offer.firstDate, locale, this);
+    m_defaultFirst = DefaultFirstPayment(offer.loanDate, offer.frequency, PaymentTiming::EndOfPeriod);
     m_feeName = new QLineEdit(this);
     m_feeName->setMaxLength(MaxOfferNameLength);
     m_feeName->setPlaceholderText(tr("Fee"));
@@ -154,10 +156,10 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
         box->OnExit = change;
     }
     connect(m_name, &QLineEdit::textEdited, this, [this] { changed(); });
-    for (QComboBox *choice : {m_frequency, m_compounding})
-        connect(choice, &QComboBox::currentIndexChanged, this, [this] { changed(); });
-    for (QDateEdit *date : {m_loanDate, m_firstDate})
-        connect(date, &QDateEdit::dateChanged, this, [this] { changed(); });
+    connect(m_compounding, &QComboBox::currentIndexChanged, this, [this] { changed(); });
+    connect(m_frequency, &QComboBox::currentIndexChanged, this, [this] { followDefaultFirstPayment(); });
+    connect(m_loanDate, &QDateEdit::dateChanged, this, [this] { followDefaultFirstPayment(); });
+    connect(m_firstDate, &QDateEdit::dateChanged, this, [this] { changed(); });
     connect(m_addFee, &QPushButton::clicked, this, [this] { RunGuarded(m_addFee, [this] { addFee(); }); });
     connect(m_removeFee, &QPushButton::clicked, this, [this] { RunGuarded(m_removeFee, [this] { removeFee(); }); });
     connect(m_feeList, &QListWidget::itemSelectionChanged, this,
@@ -240,6 +242,20 @@ QList<QWidget *> TOfferPanel::boxes() const
 {
     return {m_name, m_loan, m_rate, m_term, m_frequency, m_compounding, m_points, m_loanDate, m_firstDate,
             m_feeName, m_feeAmount, m_feeFinanced, m_feeCharge, m_addFee, m_removeFee, m_feeList};
+}
+
+void TOfferPanel::followDefaultFirstPayment()
+{
+    // A first payment left at its default follows the loan's date and frequency, by the rule the
+    // schedule window has.
+    const QDate proposed = DefaultFirstPayment(m_loanDate->date(), PaymentFrequency(m_frequency->currentData().toInt()),
+                                               PaymentTiming::EndOfPeriod);
+    if (m_firstDate->date() == m_defaultFirst) {
+        const QSignalBlocker quiet(m_firstDate);
+        m_firstDate->setDate(proposed);
+    }
+    m_defaultFirst = proposed;
+    changed();
 }
 
 void TOfferPanel::changed()

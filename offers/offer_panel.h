@@ -45,11 +45,15 @@ private:
     void addFee();
     void removeFee();
     void showFees();
+    // The loan's date or frequency changed.
+    void followDefaultFirstPayment();
     void changed();
 
     int m_number = 0;
     QLocale m_locale;
     std::vector<OfferFee> m_fees;
+    // The first payment last proposed: while the box holds it, it follows the choices.
+    QDate m_defaultFirst;
 
     QLineEdit *m_name;
     TNumEdit *m_loan;

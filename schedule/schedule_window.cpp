@@ -175,8 +175,9 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     setWindowTitle(tr("Amortization Schedule"));
     setLocale(locale);
     setSizeGripEnabled(true);
-    m_loan.firstDate = FirstOfNextMonth(today);
     m_loan.loanDate = today;
+    m_loan.firstDate = DefaultFirstPayment(today, m_loan.frequency, m_loan.timing);
+    m_defaultFirst = m_loan.firstDate;
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
 
     lblLoan = new QLabel(this);
@@ -325,8 +326,10 @@ QWidget *TfrmSchedule::createChoices()
     edtAmortization->OnExit = recalculate;
     edtBalloon->OnExit = recalculate;
     edtInterestOnly->OnExit = recalculate;
-    for (QComboBox *box : {cmbFrequency, cmbCompounding})
-        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { RunGuarded(box, [this] { Recalculate(); }); });
+    connect(cmbFrequency, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(cmbFrequency, [this] { cmbTimingChange(); }); });
+    connect(cmbCompounding, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(cmbCompounding, [this] { Recalculate(); }); });
     connect(cmbTiming, &QComboBox::currentIndexChanged, this,
             [this] { RunGuarded(cmbTiming, [this] { cmbTimingChange(); }); });
     connect(dteLoanDate, &QDateEdit::dateChanged, this, [this] { RunGuarded(dteLoanDate, [this] { cmbTimingChange(); }); });
@@ -471,13 +474,16 @@ AmortizationTerms TfrmSchedule::terms() const
 
 void TfrmSchedule::cmbTimingChange()
 {
-    // Paid at the start, the first payment falls on the loan's date; paid at the end again, on
-    // the first of the month after it.
-    const bool atStart = PaymentTiming(cmbTiming->currentData().toInt()) == PaymentTiming::StartOfPeriod;
-    if (atStart || dteFirstPayment->date() == dteLoanDate->date()) {
+    // A first payment left at its default follows the loan's date, frequency and timing; paid
+    // at the start, it falls on the loan's date whatever was chosen.
+    const AmortizationTerms loan = terms();
+    const QDate proposed = DefaultFirstPayment(loan.loanDate, loan.frequency, loan.timing);
+    if (loan.timing == PaymentTiming::StartOfPeriod || dteFirstPayment->date() == m_defaultFirst
+        || dteFirstPayment->date() == dteLoanDate->date()) {
         const QSignalBlocker quiet(dteFirstPayment);
-        dteFirstPayment->setDate(atStart ? dteLoanDate->date() : FirstOfNextMonth(dteLoanDate->date()));
+        dteFirstPayment->setDate(proposed);
     }
+    m_defaultFirst = proposed;
     Recalculate();
 }
 

@@ -35,8 +35,8 @@ class TfrmSchedule : public QDialog
     Q_OBJECT
 
 public:
-    // `loan` without a date or extras; the first payment falls on the first of the month after
-    // `today`.
+    // `loan` without a date or extras, taken out `today`; the first payment falls one payment
+    // period after it, clamped to the month's end.
     TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale, QDate today, QWidget *parent = nullptr);
     ~TfrmSchedule() override;
 
@@ -101,6 +101,7 @@ private:
     void btnSaveCsvClick();
     void btnPrintPreviewClick();
     void btnCopyClick();
+    // The loan's date, frequency or timing changed.
     void cmbTimingChange();
     void cmbShowChange();
     void showOneOffs();
@@ -110,6 +111,8 @@ private:
     void showExtraCaptions();
 
     AmortizationTerms m_loan;
+    // The first payment last proposed: while the box holds it, it follows the choices.
+    QDate m_defaultFirst;
     QLocale m_locale;
     std::vector<OneOffExtra> m_oneOffs;
     AmortizationSchedule m_schedule;

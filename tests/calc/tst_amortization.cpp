@@ -7,9 +7,12 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
 #include <numeric>
 
 Q_DECLARE_METATYPE(EScheduleError::Reason)
+Q_DECLARE_METATYPE(PaymentFrequency)
+Q_DECLARE_METATYPE(PaymentTiming)
 
 namespace {
 
@@ -81,8 +84,8 @@ private slots:
     void unsoundLoans();
     void messagesInTheLocale();
     void datesFollowTheCalendar();
-    void firstOfNextMonth_data();
-    void firstOfNextMonth();
+    void defaultFirstPayment_data();
+    void defaultFirstPayment();
     void loanOfEveryModesCell_data();
     void loanOfEveryModesCell();
     void noLoanOfHeadingsOrPlaceholders();
@@ -382,20 +385,66 @@ void TestAmortization::datesFollowTheCalendar()
     QCOMPARE(schedule.rows[3].date, QDate(2027, 4, 30));
 }
 
-void TestAmortization::firstOfNextMonth_data()
+// One payment period after the loan's date, clamped to the month's end; on the loan's date
+// where payments fall at the start of each period.
+void TestAmortization::defaultFirstPayment_data()
 {
-    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("loanDate");
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<PaymentTiming>("timing");
     QTest::addColumn<QDate>("first");
-    QTest::newRow("mid-month") << QDate(2026, 12, 22) << QDate(2027, 1, 1);
-    QTest::newRow("first of a month") << QDate(2027, 3, 1) << QDate(2027, 4, 1);
-    QTest::newRow("last of January") << QDate(2027, 1, 31) << QDate(2027, 2, 1);
+    // A first payment clamped to a shorter month has fewer days than a whole period.
+    QTest::addColumn<bool>("wholePeriod");
+    const PaymentTiming end = PaymentTiming::EndOfPeriod;
+    const PaymentTiming start = PaymentTiming::StartOfPeriod;
+    QTest::newRow("monthly, mid-month") << QDate(2026, 12, 22) << PaymentFrequency::Monthly << end << QDate(2027, 1, 22) << true;
+    QTest::newRow("monthly, the first of a month") << QDate(2027, 3, 1) << PaymentFrequency::Monthly << end << QDate(2027, 4, 1) << true;
+    QTest::newRow("monthly, 31 January to February's end") << QDate(2027, 1, 31) << PaymentFrequency::Monthly << end << QDate(2027, 2, 28) << false;
+    QTest::newRow("monthly, 31 January in a leap year") << QDate(2028, 1, 31) << PaymentFrequency::Monthly << end << QDate(2028, 2, 29) << false;
+    QTest::newRow("monthly, 31 March to April's end") << QDate(2027, 3, 31) << PaymentFrequency::Monthly << end << QDate(2027, 4, 30) << true;
+    QTest::newRow("monthly, from February's end keeps the 28th") << QDate(2027, 2, 28) << PaymentFrequency::Monthly << end << QDate(2027, 3, 28) << true;
+    QTest::newRow("weekly, over February's end") << QDate(2027, 2, 25) << PaymentFrequency::Weekly << end << QDate(2027, 3, 4) << true;
+    QTest::newRow("weekly, over a leap day") << QDate(2028, 2, 26) << PaymentFrequency::Weekly << end << QDate(2028, 3, 4) << true;
+    QTest::newRow("every two weeks, over the year's end") << QDate(2026, 12, 22) << PaymentFrequency::Biweekly << end << QDate(2027, 1, 5) << true;
+    QTest::newRow("accelerated every two weeks") << QDate(2026, 12, 22) << PaymentFrequency::AcceleratedBiweekly << end << QDate(2027, 1, 5) << true;
+    QTest::newRow("accelerated weekly") << QDate(2026, 12, 22) << PaymentFrequency::AcceleratedWeekly << end << QDate(2026, 12, 29) << true;
+    QTest::newRow("twice a month, 15 days") << QDate(2027, 3, 1) << PaymentFrequency::SemiMonthly << end << QDate(2027, 3, 16) << true;
+    QTest::newRow("twice a month, from the 31st") << QDate(2027, 1, 31) << PaymentFrequency::SemiMonthly << end << QDate(2027, 2, 15) << true;
+    QTest::newRow("twice a month, over a leap February") << QDate(2028, 2, 20) << PaymentFrequency::SemiMonthly << end << QDate(2028, 3, 6) << true;
+    QTest::newRow("quarterly, 30 November to February's end") << QDate(2026, 11, 30) << PaymentFrequency::Quarterly << end << QDate(2027, 2, 28) << false;
+    QTest::newRow("quarterly, to a leap day") << QDate(2027, 11, 30) << PaymentFrequency::Quarterly << end << QDate(2028, 2, 29) << false;
+    QTest::newRow("yearly, mid-month") << QDate(2026, 12, 22) << PaymentFrequency::Yearly << end << QDate(2027, 12, 22) << true;
+    QTest::newRow("yearly, from a leap day") << QDate(2028, 2, 29) << PaymentFrequency::Yearly << end << QDate(2029, 2, 28) << true;
+    QTest::newRow("at the start, monthly: the loan's date") << QDate(2027, 1, 31) << PaymentFrequency::Monthly << start << QDate(2027, 1, 31) << true;
+    QTest::newRow("at the start, every two weeks: the loan's date") << QDate(2028, 2, 29) << PaymentFrequency::Biweekly << start << QDate(2028, 2, 29) << true;
 }
 
-void TestAmortization::firstOfNextMonth()
+void TestAmortization::defaultFirstPayment()
 {
-    QFETCH(QDate, today);
+    QFETCH(QDate, loanDate);
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(PaymentTiming, timing);
     QFETCH(QDate, first);
-    QCOMPARE(FirstOfNextMonth(today), first);
+    QFETCH(bool, wholePeriod);
+    QCOMPARE(DefaultFirstPayment(loanDate, frequency, timing), first);
+    // Paid at the end, a loan so dated charges one period's interest first (less where the
+    // month's end cuts it short), as the APR counts time, and adds nothing to the loan.
+    if (timing == PaymentTiming::EndOfPeriod) {
+        AmortizationTerms terms;
+        terms.principal = 100000;
+        terms.annualPercent = 6.5;
+        terms.months = 360;
+        terms.frequency = frequency;
+        terms.loanDate = loanDate;
+        terms.firstDate = first;
+        const AmortizationSchedule schedule = Amortize(terms);
+        QCOMPARE(schedule.capitalisedInterest, Cents(0));
+        const Cents whole = Cents(std::llround(100000.0 * 100 * schedule.rate.value()));
+        if (wholePeriod)
+            QCOMPARE(schedule.rows.front().interest, whole);
+        else
+            QVERIFY(schedule.rows.front().interest < whole);
+    }
 }
 
 void TestAmortization::loanOfEveryModesCell_data()

@@ -3,10 +3,12 @@
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
 #include "mainwindow/main_window.h"
+#include "platform/widgets/clock.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/string_align_grid.h"
+#include "offers/offers_window.h"
 #include "schedule/schedule_window.h"
 #include "tests/calc/csv_reader.h"
 #include "tests/support/find_child.h"
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -46,6 +49,8 @@ private slots:
     void doubleClickInEveryMode_data();
     void doubleClickInEveryMode();
     void doubleClickOnAnUnsoundLoan();
+    void bothWindowsAgreeOnTheDefaults_data();
+    void bothWindowsAgreeOnTheDefaults();
     void copyTable();
     void copyInABoxCopiesItsText();
     void saveTableAs();
@@ -62,6 +67,8 @@ private:
 
     std::unique_ptr<MessageBox::Recorder> boxes;
     std::unique_ptr<TfrmMain> w;
+    // The day the test runs does not matter.
+    Clock::StandIn clock{QDate(2026, 12, 22)};
 };
 
 void tst_ScheduleCommands::initTestCase()
@@ -110,16 +117,15 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
         auto *schedule = qobject_cast<TfrmSchedule *>(&dialog);
         if (!schedule)
             return;
-        // The first payment falls on the first of next month. The schedule charges the days from
-        // today to it, and the main window's payment is that of a whole month: a month after the
-        // loan's date the two agree whatever today is.
-        auto *first = Child<QDateEdit>(schedule, "dteFirstPayment");
-        const bool firstOfNextMonth = first->date() == FirstOfNextMonth(QDate::currentDate());
-        first->setDate(Child<QDateEdit>(schedule, "dteLoanDate")->date().addMonths(1));
+        // The loan starts on the clock's day and its first payment falls a month later: a whole
+        // month, the main window's payment.
+        if (Child<QDateEdit>(schedule, "dteLoanDate")->date() != QDate(2026, 12, 22)
+            || Child<QDateEdit>(schedule, "dteFirstPayment")->date() != QDate(2027, 1, 22)) {
+            loan = QStringLiteral("wrong dates");
+            return;
+        }
         loan = Child<QLabel>(schedule, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%    APRC: [0-9.]+%")));
         // The table ends at 0.00.
-        if (!firstOfNextMonth)
-            loan = QStringLiteral("wrong first date");
         const QAbstractItemModel *model = Child<QTableView>(schedule, "grdSchedule")->model();
         if (model->data(model->index(model->rowCount() - 1, 6)).toString() != QLatin1String("$0.00"))
             loan = QStringLiteral("no end at 0.00");
@@ -217,6 +223,55 @@ void tst_ScheduleCommands::doubleClickOnAnUnsoundLoan()
     QCOMPARE(box.icon, MessageBox::Icon::Warning);
     QCOMPARE(box.text, QStringLiteral("The monthly payment of $561.70 does not cover the first month's interest of "
                                       "$692.71: the loan would never be paid off."));
+}
+
+// The schedule and the offers window propose the same first payment, one month after the
+// loan's date clamped to the month's end, and so show the same APR for the centre's loan.
+void tst_ScheduleCommands::bothWindowsAgreeOnTheDefaults_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("first");
+    QTest::newRow("mid-month") << QDate(2026, 12, 22) << QDate(2027, 1, 22);
+    QTest::newRow("the 31st before a short month") << QDate(2027, 3, 31) << QDate(2027, 4, 30);
+    QTest::newRow("31 January to February's end") << QDate(2027, 1, 31) << QDate(2027, 2, 28);
+    QTest::newRow("31 January to a leap day") << QDate(2028, 1, 31) << QDate(2028, 2, 29);
+}
+
+void tst_ScheduleCommands::bothWindowsAgreeOnTheDefaults()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, first);
+    const Clock::StandIn day(today);
+    QString scheduleApr;
+    QString offersApr;
+    QDate scheduleFirst;
+    QDate offersFirst;
+    ModalDriver driver;
+    driver.steps << [&](QDialog &dialog) {
+        auto *schedule = qobject_cast<TfrmSchedule *>(&dialog);
+        QVERIFY(schedule);
+        scheduleFirst = Child<QDateEdit>(schedule, "dteFirstPayment")->date();
+        const QString loan = Child<QLabel>(schedule, "lblLoan")->text();
+        const QRegularExpressionMatch apr = QRegularExpression(QStringLiteral("APR: ([0-9.]+%)")).match(loan);
+        scheduleApr = apr.captured(1);
+    };
+    driver.steps << [&](QDialog &dialog) {
+        QVERIFY(qobject_cast<TfrmOffers *>(&dialog));
+        offersFirst = Child<QDateEdit>(&dialog, "dteFirstPayment1")->date();
+        const auto *grid = Child<QTableWidget>(&dialog, "grdComparison");
+        for (int row = 0; row < grid->rowCount() && offersApr.isEmpty(); ++row)
+            if (grid->verticalHeaderItem(row)->text().startsWith(QLatin1String("APR")))
+                offersApr = grid->item(row, 0)->text();
+    };
+    Child<QAction>(w.get(), "mnuFileSchedule")->trigger();
+    Child<QAction>(w.get(), "mnuFileOffers")->trigger();
+    QCOMPARE(driver.shown, (QStringList{"frmSchedule", "frmOffers"}));
+    QCOMPARE(scheduleFirst, first);
+    QCOMPARE(offersFirst, first);
+    QVERIFY(!scheduleApr.isEmpty());
+    QCOMPARE(offersApr, scheduleApr);
+    // No points or fees: the note rate.
+    QCOMPARE(scheduleApr, QStringLiteral("8.750%"));
 }
 
 void tst_ScheduleCommands::copyTable()

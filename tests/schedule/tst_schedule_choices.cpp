@@ -78,6 +78,8 @@ private:
     // A click opens the list's pop-up, a click on the item chooses it.
     void chooseWithMouse(const char *name, const QString &item);
     void enter(const char *name, const QString &text);
+    // The first payment chosen rather than left at its default, which follows the frequency.
+    void firstPaymentOn(QDate date);
     QString cell(int row, int column) const;
     QString text(const char *label) const;
 
@@ -140,6 +142,13 @@ void tst_ScheduleChoices::enter(const char *name, const QString &typed)
     QTest::keyClick(edit, Qt::Key_Tab);
 }
 
+void tst_ScheduleChoices::firstPaymentOn(QDate date)
+{
+    auto *first = Child<QDateEdit>(w.get(), "dteFirstPayment");
+    first->setFocus(Qt::TabFocusReason);
+    first->setDate(date);
+}
+
 QString tst_ScheduleChoices::cell(int row, int column) const
 {
     const QAbstractItemModel *model = Child<QTableView>(w.get(), "grdSchedule")->model();
@@ -168,6 +177,7 @@ void tst_ScheduleChoices::opensOnMonthlyPayments()
 void tst_ScheduleChoices::everyTwoWeeksChosenWithKeys()
 {
     chooseWithKeys(Qt::Key_Y, 1);
+    firstPaymentOn(QDate(2027, 1, 1));
     QCOMPARE(Child<QComboBox>(w.get(), "cmbFrequency")->currentText(), QStringLiteral("Every two weeks (26 a year)"));
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 650);
     // The loan's date a month before the first payment is two periods and three days before it:
@@ -199,6 +209,7 @@ void tst_ScheduleChoices::everyTwoWeeksChosenWithKeys()
 void tst_ScheduleChoices::acceleratedChosenWithTheMouse()
 {
     chooseWithMouse("cmbFrequency", QStringLiteral("Accelerated every two weeks (half the monthly payment)"));
+    firstPaymentOn(QDate(2027, 1, 1));
     // Half the monthly payment of the balance with the interest before the first payment.
     QCOMPARE(cell(0, 2), QStringLiteral("$323.06"));
     const int rows = Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount();
@@ -216,6 +227,7 @@ void tst_ScheduleChoices::acceleratedChosenWithTheMouse()
     QVERIFY(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount() < rows);
 
     chooseWithMouse("cmbFrequency", QStringLiteral("Accelerated weekly (a quarter of the monthly payment)"));
+    firstPaymentOn(QDate(2027, 1, 1));
     QCOMPARE(cell(0, 2), QStringLiteral("$161.71"));
     QCOMPARE(cell(1, 1), QStringLiteral("1/8/2027"));
 }
@@ -244,16 +256,16 @@ void tst_ScheduleChoices::startOfPeriodOnTheLoanDate()
     QCOMPARE(cell(0, 2), QStringLiteral("$641.10"));
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 300);
     // A later loan date moves the first payment with it; back at the end of each period, the
-    // first payment falls on the first of the month after the loan.
+    // first payment falls a month after the loan.
     auto *loanDate = Child<QDateEdit>(w.get(), "dteLoanDate");
     loanDate->setFocus(Qt::TabFocusReason);
     loanDate->setDate(QDate(2027, 2, 10));
     QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 2, 10));
     chooseWithKeys(Qt::Key_I, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 3, 1));
-    // Nineteen days from the loan: 19/30 of a month's interest of 500.00.
-    QCOMPARE(cell(0, 3), QStringLiteral("$316.67"));
+    QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 3, 10));
+    // A whole month from the loan: a month's interest of 500.00.
+    QCOMPARE(cell(0, 3), QStringLiteral("$500.00"));
 }
 
 void tst_ScheduleChoices::firstPaymentBeforeTheLoanDate()
@@ -387,6 +399,7 @@ void tst_ScheduleChoices::copyTheTable()
 void tst_ScheduleChoices::yearlyExtraAndDatedOneOff()
 {
     chooseWithKeys(Qt::Key_Y, 2); // weekly
+    firstPaymentOn(QDate(2027, 1, 1));
     enter("edtYearlyExtra", QStringLiteral("1000"));
     auto *month = Child<QComboBox>(w.get(), "cmbYearlyMonth");
     month->setFocus(Qt::TabFocusReason);
@@ -424,6 +437,7 @@ void tst_ScheduleChoices::yearlyExtraAndDatedOneOff()
 void tst_ScheduleChoices::yearlyExtraInAMonthWithoutAPayment()
 {
     chooseWithKeys(Qt::Key_Y, 4); // quarterly
+    firstPaymentOn(QDate(2027, 1, 1));
     enter("edtYearlyExtra", QStringLiteral("1000"));
     auto *month = Child<QComboBox>(w.get(), "cmbYearlyMonth");
     month->setFocus(Qt::TabFocusReason);
@@ -441,6 +455,7 @@ void tst_ScheduleChoices::yearlyExtraInAMonthWithoutAPayment()
 void tst_ScheduleChoices::csvAndPrintCarryTheChoices()
 {
     chooseWithKeys(Qt::Key_Y, 1);
+    firstPaymentOn(QDate(2027, 1, 1));
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("biweekly.csv"));
     FileDialog::Recorder dialogs;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QDate Today(2026, 12, 22);
+const QDate Today(2026, 12, 1);
 
 AmortizationTerms Loan()
 {

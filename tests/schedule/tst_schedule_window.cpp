@@ -262,6 +262,10 @@ void tst_ScheduleWindow::aprCountsFromTheLoanDate()
     auto *date = Child<QDateEdit>(w.get(), "dteLoanDate");
     date->setFocus();
     date->setDate(loanDate);
+    // The first payment chosen on 1 January, whatever the loan's date proposes.
+    auto *first = Child<QDateEdit>(w.get(), "dteFirstPayment");
+    first->setFocus();
+    first->setDate(QDate(2027, 1, 1));
     const QString loan = Child<QLabel>(w.get(), "lblLoan")->text();
     QVERIFY2(loan.contains(QStringLiteral("Interest Rate: 8.75%    APR: 8.750%")), qPrintable(loan));
     QVERIFY2(loan.endsWith(QStringLiteral("Payment: ") + payment), qPrintable(loan));
