@@ -13,6 +13,8 @@ struct CalcState
     double LastInterest = 0;
     double LastTerm = 0;
     double LastPayment = 0;
+    // The rate that marks the offers' lowest: 0 the region's own, 1 the APR, 2 the APRC.
+    double OffersMarkingRate = 0;
 };
 
 // The window a spread reads its inputs from.

@@ -42,5 +42,11 @@ void TfrmMain::mnuFileOffersClick()
     }
     start.loanDate = today;
     start.firstDate = DefaultFirstPayment(today, start.frequency, PaymentTiming::EndOfPeriod);
-    ShowModalNew<TfrmOffers>(start, m_locale, this);
+    std::optional<MarkingRate> markedBy;
+    if (m_calcState.OffersMarkingRate != 0)
+        markedBy = m_calcState.OffersMarkingRate == 1 ? MarkingRate::Apr : MarkingRate::Aprc;
+    TfrmOffers offers(start, m_locale, markedBy, this);
+    ShowModal(offers);
+    // Remembered for the next showing and, through the settings file, the next run.
+    m_calcState.OffersMarkingRate = offers.markedBy() == MarkingRate::Apr ? 1 : 2;
 }

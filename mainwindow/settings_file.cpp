@@ -34,13 +34,19 @@ std::optional<double> toNumber(const QLocale &locale, const QString &text)
     return std::nullopt;
 }
 
+bool isMarkingRate(double value)
+{
+    return value == 0 || value == 1 || value == 2;
+}
+
 } // namespace
 
-const std::array<StoredValue, 4> StoredValues{{
-    {"Loan", &CalcState::LastLoan, StartLoan, isFinite},
-    {"Interest", &CalcState::LastInterest, StartInterest, isFinite},
-    {"Term", &CalcState::LastTerm, StartTerm, isTermInMonths},
-    {"Payment", &CalcState::LastPayment, StartPayment, isFinite},
+const std::array<StoredValue, 5> StoredValues{{
+    {"Loan", &CalcState::LastLoan, StartLoan, isFinite, true},
+    {"Interest", &CalcState::LastInterest, StartInterest, isFinite, true},
+    {"Term", &CalcState::LastTerm, StartTerm, isTermInMonths, true},
+    {"Payment", &CalcState::LastPayment, StartPayment, isFinite, true},
+    {"MarkingRate", &CalcState::OffersMarkingRate, 0, isMarkingRate, false},
 }};
 
 void ReadLastValues(const TIniFile &profile, const QLocale &locale, CalcState &state)
@@ -57,6 +63,7 @@ void WriteLastValues(TIniFile &profile, const CalcState &state)
     // Plain numbers read back alike whatever language the desktop speaks next; the general form
     // has no thousands separators.
     for (const StoredValue &stored : StoredValues)
-        profile.WriteString(SettingsSection, QLatin1String(stored.key),
-                            FormatGeneral(QLocale::c(), state.*stored.field, GeneralDigits));
+        if (stored.writtenAtDefault || state.*stored.field != stored.defaultValue)
+            profile.WriteString(SettingsSection, QLatin1String(stored.key),
+                                FormatGeneral(QLocale::c(), state.*stored.field, GeneralDigits));
 }

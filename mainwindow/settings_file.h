@@ -9,8 +9,8 @@
 
 class TIniFile;
 
-// The settings file keeps the inputs of the last calculation from one run to the next, and
-// nothing else.
+// The settings file keeps the inputs of the last calculation from one run to the next, and the
+// rate that marks the offers' lowest.
 inline const QString SettingsReadName = QStringLiteral("MrtPro.Ini");
 inline const QString SettingsWriteName = QStringLiteral("MrtPro.ini");
 inline const QString SettingsSection = QStringLiteral("LastValues");
@@ -23,15 +23,17 @@ struct StoredValue
     double CalcState::*field;
     double defaultValue;
     bool (*accepts)(double value);
+    // Whether the key is written while it holds its default; a choice not yet made is not.
+    bool writtenAtDefault;
 };
 
 // In the order in which they are read and written.
-extern const std::array<StoredValue, 4> StoredValues;
+extern const std::array<StoredValue, 5> StoredValues;
 
-// Sets the four fields from the profile. A value in the plain form with a dot, or in the
+// Sets the fields from the profile. A value in the plain form with a dot, or in the
 // locale's form as earlier versions wrote it, is taken; a value that is no finite number, or that
 // its box would not take, gives the key's default.
 void ReadLastValues(const TIniFile &profile, const QLocale &locale, CalcState &state);
 
-// Writes the four fields into the profile as plain numbers ("8.75"), the same in every locale.
+// Writes the fields into the profile as plain numbers ("8.75"), the same in every locale.
 void WriteLastValues(TIniFile &profile, const CalcState &state);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +67,16 @@ bool OffersComparison::isCheapest(std::size_t offer) const
     return std::find(cheapest.begin(), cheapest.end(), offer) != cheapest.end();
 }
 
+bool OffersComparison::hasLowestRate(std::size_t offer) const
+{
+    return std::find(lowestRate.begin(), lowestRate.end(), offer) != lowestRate.end();
+}
+
+MarkingRate DefaultMarkingRate(const QLocale &locale)
+{
+    return AprcLeads(locale) ? MarkingRate::Aprc : MarkingRate::Apr;
+}
+
 QString OfferDisplayName(const Offer &offer, std::size_t index)
 {
     const QString name = offer.name.trimmed();
@@ -85,7 +96,7 @@ QString YearsAndMonthsText(int months, const QLocale &locale)
 }
 
 OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vector<OfferFigures> &figures,
-                               int horizonYears, const QLocale &locale)
+                               int horizonYears, const QLocale &locale, std::optional<MarkingRate> markedBy)
 {
     OffersComparison comparison;
     for (std::size_t i = 0; i < offers.size(); ++i) {
@@ -136,13 +147,40 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
             return std::pair{AprcText(*f.aprc, locale), QString::number(double(hundredths) / 100, 'f', 2)};
         });
     };
-    if (AprcLeads(locale)) {
+    const bool aprcLeads = AprcLeads(locale);
+    if (aprcLeads) {
         aprcRow();
         aprRow();
     } else {
         aprRow();
         aprcRow();
     }
+    // Rates compare as shown: offers that show the same rate are marked alike.
+    const bool byAprc = markedBy.value_or(DefaultMarkingRate(locale)) == MarkingRate::Aprc;
+    comparison.rateRow = int(comparison.rows.size()) - (byAprc == aprcLeads ? 2 : 1);
+    std::optional<long long> lowest;
+    std::vector<std::optional<long long>> shownRates;
+    for (const OfferFigures &f : figures) {
+        std::optional<long long> rate;
+        if (f.sound() && byAprc && f.aprc)
+            rate = AprcHundredths(*f.aprc);
+        else if (f.sound() && !byAprc && f.apr)
+            rate = std::llround(*f.apr * 1000);
+        if (rate && (!lowest || *rate < *lowest))
+            lowest = rate;
+        shownRates.push_back(rate);
+    }
+    for (std::size_t i = 0; i < shownRates.size(); ++i)
+        if (lowest && shownRates[i] == lowest)
+            comparison.lowestRate.push_back(i);
+    comparison.lowestRateRow = int(comparison.rows.size());
+    rows.add(byAprc ? QCoreApplication::translate("OffersComparison", "Lowest APRC")
+                    : QCoreApplication::translate("OffersComparison", "Lowest APR"),
+             QStringLiteral("lowest rate"), [&](std::size_t i) {
+                 const bool marked = comparison.hasLowestRate(i);
+                 return std::pair{marked ? QCoreApplication::translate("OffersComparison", "Cheapest") : QString(),
+                                  marked ? QStringLiteral("yes") : QStringLiteral("no")};
+             });
     rows.add(QCoreApplication::translate("OffersComparison", "Amount financed"), QStringLiteral("amount financed"),
              [&](std::size_t i) { return money(figures[i].amountFinanced); });
     rows.add(QCoreApplication::translate("OffersComparison", "Finance charge"), QStringLiteral("finance charge"),

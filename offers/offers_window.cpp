@@ -12,6 +12,7 @@
 #include "schedule/csv_file.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
 
 } // namespace
 
-TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *parent)
+TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<MarkingRate> markedBy, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , m_start(start)
@@ -70,6 +71,17 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     auto *horizonLabel = new QLabel(tr("Compare af&ter:"), this);
     horizonLabel->setObjectName(QStringLiteral("lblHorizon"));
     horizonLabel->setBuddy(spnHorizon);
+    cboMarkedBy = new QComboBox(this);
+    cboMarkedBy->setObjectName(QStringLiteral("cboMarkedBy"));
+    cboMarkedBy->setLocale(locale);
+    // Each rate under the name the comparison gives it.
+    cboMarkedBy->addItem(QCoreApplication::translate("OffersComparison", "APR"), int(MarkingRate::Apr));
+    cboMarkedBy->addItem(QCoreApplication::translate("OffersComparison", "APRC"), int(MarkingRate::Aprc));
+    cboMarkedBy->setCurrentIndex(cboMarkedBy->findData(int(markedBy.value_or(DefaultMarkingRate(locale)))));
+    cboMarkedBy->setAccessibleName(tr("Mark the offer with the lowest rate by"));
+    auto *markedByLabel = new QLabel(tr("Lowest rate &by:"), this);
+    markedByLabel->setObjectName(QStringLiteral("lblMarkedBy"));
+    markedByLabel->setBuddy(cboMarkedBy);
 
     auto *top = new QHBoxLayout;
     top->addWidget(btnAddOffer);
@@ -77,6 +89,9 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
     top->addSpacing(16);
     top->addWidget(horizonLabel);
     top->addWidget(spnHorizon);
+    top->addSpacing(16);
+    top->addWidget(markedByLabel);
+    top->addWidget(cboMarkedBy);
     top->addStretch(1);
     top->addWidget(btnOpen);
     top->addWidget(btnSave);
@@ -151,6 +166,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
                         m_panels[std::size_t(number - 1)]->firstBox()->setFocus(Qt::ShortcutFocusReason);
                 });
     connect(spnHorizon, &QSpinBox::valueChanged, this, [this] { RunGuarded(spnHorizon, [this] { Recalculate(); }); });
+    connect(cboMarkedBy, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(cboMarkedBy, [this] { Recalculate(); }); });
     addPanel(start);
     // Four offers side by side and everything below them where the screen has room.
     const QRect screen = this->screen()->availableGeometry();
@@ -160,6 +176,11 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, QWidget *paren
 }
 
 TfrmOffers::~TfrmOffers() = default;
+
+MarkingRate TfrmOffers::markedBy() const
+{
+    return MarkingRate(cboMarkedBy->currentData().toInt());
+}
 
 void TfrmOffers::createButtons()
 {
@@ -198,7 +219,7 @@ void TfrmOffers::addPanel(const Offer &offer)
 
 void TfrmOffers::orderTabs()
 {
-    QList<QWidget *> order{btnAddOffer, btnRemoveOffer, spnHorizon, btnOpen, btnSave};
+    QList<QWidget *> order{btnAddOffer, btnRemoveOffer, spnHorizon, cboMarkedBy, btnOpen, btnSave};
     for (const TOfferPanel *panel : m_panels)
         order << panel->boxes();
     order << grdComparison << btnSaveCsv << btnPrintPreview << btnClose;
@@ -237,7 +258,7 @@ void TfrmOffers::Recalculate()
     }
     for (std::size_t i = 0; i < m_panels.size(); ++i)
         m_panels[i]->setProblem(!figures[i].sound() ? figures[i].problem : figures[i].aprProblem);
-    m_comparison = CompareOffers(offers, figures, spnHorizon->value(), m_locale);
+    m_comparison = CompareOffers(offers, figures, spnHorizon->value(), m_locale, markedBy());
     showComparison(figures);
 }
 
@@ -281,7 +302,9 @@ void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
             }
             setText(item, row.shown[c]);
             // The cheapest offers' cost and mark stand out.
-            const bool marked = comparison.isCheapest(c) && int(r) >= comparison.costRow;
+            const bool marked = (comparison.isCheapest(c) && int(r) >= comparison.costRow)
+                                || (comparison.hasLowestRate(c)
+                                    && (int(r) == comparison.rateRow || int(r) == comparison.lowestRateRow));
             if (item->font().bold() != marked) {
                 item->setFont(marked ? bold : grdComparison->font());
                 item->setData(Qt::BackgroundRole, marked ? QVariant(QColor(255, 255, 160)) : QVariant());

@@ -8,8 +8,10 @@
 #include <QLocale>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -29,13 +31,15 @@ class TfrmOffers : public QDialog
     Q_OBJECT
 
 public:
-    // New offers start as `start`.
-    TfrmOffers(const Offer &start, const QLocale &locale, QWidget *parent = nullptr);
+    // New offers start as `start`; the lowest rate is marked by `markedBy`, else by the region's own.
+    TfrmOffers(const Offer &start, const QLocale &locale, std::optional<MarkingRate> markedBy = std::nullopt,
+               QWidget *parent = nullptr);
     ~TfrmOffers() override;
 
     OffersDocument document() const;
     const OffersComparison &comparison() const { return m_comparison; }
     TQROffers &report() { return *m_report; }
+    MarkingRate markedBy() const;
 
     // Works every offer out anew and shows the comparison.
     void Recalculate();
@@ -66,6 +70,7 @@ private:
 
     QHBoxLayout *m_panelRow;
     QSpinBox *spnHorizon;
+    QComboBox *cboMarkedBy;
     QPushButton *btnAddOffer;
     QPushButton *btnRemoveOffer;
     QPushButton *btnOpen;

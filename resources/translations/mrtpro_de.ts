@@ -373,6 +373,14 @@
         <translation>Am günstigsten</translation>
     </message>
     <message>
+        <source>Lowest APR</source>
+        <translation>Niedrigste APR nach US-Recht (Reg. Z)</translation>
+    </message>
+    <message>
+        <source>Lowest APRC</source>
+        <translation>Niedrigster effektiver Jahreszins</translation>
+    </message>
+    <message>
         <source>%1 catches up with %2 in month %3 (after %4) and costs less from then on.</source>
         <translation>%1 holt %2 in Monat %3 ein (nach %4) und kostet von da an weniger.</translation>
     </message>
@@ -2023,6 +2031,14 @@ bisher</translation>
     <message>
         <source>Compare af&amp;ter:</source>
         <translation>Vergleich &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Lowest rate &amp;by:</source>
+        <translation>Niedrigster &amp;Zins nach:</translation>
+    </message>
+    <message>
+        <source>Mark the offer with the lowest rate by</source>
+        <translation>Das Angebot mit dem niedrigsten Zins markieren nach</translation>
     </message>
     <message>
         <source>Comparison of the offers</source>

@@ -373,6 +373,14 @@
         <translation>La más barata</translation>
     </message>
     <message>
+        <source>Lowest APR</source>
+        <translation>APR según la ley de EE. UU. (Reg. Z) más baja</translation>
+    </message>
+    <message>
+        <source>Lowest APRC</source>
+        <translation>TAE más baja</translation>
+    </message>
+    <message>
         <source>%1 catches up with %2 in month %3 (after %4) and costs less from then on.</source>
         <translation>%1 alcanza a %2 en el mes %3 (tras %4) y cuesta menos a partir de entonces.</translation>
     </message>
@@ -2023,6 +2031,14 @@ acumulado</translation>
     <message>
         <source>Compare af&amp;ter:</source>
         <translation>Comparar &amp;tras:</translation>
+    </message>
+    <message>
+        <source>Lowest rate &amp;by:</source>
+        <translation>Tipo más ba&amp;jo según:</translation>
+    </message>
+    <message>
+        <source>Mark the offer with the lowest rate by</source>
+        <translation>Marcar la oferta con el tipo más bajo según</translation>
     </message>
     <message>
         <source>Comparison of the offers</source>

@@ -373,6 +373,14 @@
         <translation>La moins chère</translation>
     </message>
     <message>
+        <source>Lowest APR</source>
+        <translation>APR selon le droit américain (Reg. Z) la plus basse</translation>
+    </message>
+    <message>
+        <source>Lowest APRC</source>
+        <translation>TAEG le plus bas</translation>
+    </message>
+    <message>
         <source>%1 catches up with %2 in month %3 (after %4) and costs less from then on.</source>
         <translation>%1 rattrape %2 au mois %3 (après %4) et coûte moins cher ensuite.</translation>
     </message>
@@ -2023,6 +2031,14 @@ cumulé</translation>
     <message>
         <source>Compare af&amp;ter:</source>
         <translation>Comparer a&amp;près&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lowest rate &amp;by:</source>
+        <translation>Taux le plus &amp;bas selon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mark the offer with the lowest rate by</source>
+        <translation>Marquer l'offre au taux le plus bas selon</translation>
     </message>
     <message>
         <source>Comparison of the offers</source>
