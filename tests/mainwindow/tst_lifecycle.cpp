@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <QComboBox>
+
 #include <memory>
 
 namespace {
@@ -61,6 +63,7 @@ private slots:
     void focusAfterModalWindow_data();
     void focusAfterModalWindow();
     void helpTopicOfThePreview();
+    void offersMarkingRateRemembered();
 
 private:
     void start(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates));
@@ -347,6 +350,35 @@ void tst_Lifecycle::helpTopicOfThePreview()
     QCOMPARE(m_help->requests.first().command, Help::Command::Topic);
     QCOMPARE(m_help->requests.first().topic, 35);
     QCOMPARE(m_help->requests.first().file, m_dir->filePath(QStringLiteral("mrtpro.hlp")));
+}
+
+// The rate chosen to mark the offers' lowest comes back in the next showing and the next run; the
+// file holds no key for it until a choice is made.
+void tst_Lifecycle::offersMarkingRateRemembered()
+{
+    start();
+    QStringList shown;
+    auto showOffers = [&](bool change) {
+        ModalDriver driver;
+        driver.steps << [&](QDialog &offers) {
+            auto *choice = Child<QComboBox>(&offers, "cboMarkedBy");
+            shown << choice->currentText();
+            if (change) {
+                QTest::keyClick(&offers, Qt::Key_B, Qt::AltModifier);
+                QTest::keyClick(choice, Qt::Key_Down);
+            }
+        };
+        Child<QAction>(w.get(), "mnuFileOffers")->trigger();
+    };
+    showOffers(true);
+    showOffers(false);
+    closeWindow();
+    QCOMPARE(readFile(settingsFile()), DefaultsFile + "MarkingRate=2\n");
+    w.reset();
+    start();
+    showOffers(false);
+    QCOMPARE(shown, (QStringList{"APR", "APRC", "APRC"}));
+    QVERIFY(m_boxes->requests.isEmpty());
 }
 
 MRT_TEST_MAIN(tst_Lifecycle)
