@@ -446,12 +446,15 @@ void tst_Help::sharedKeywordOpensEachOfItsTopics_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QList<int>>("topics");
-    const QList<int> rates{13, 80, 81};
-    QTest::newRow("APR: rates, the APR and offers") << "mrtpro.hlp" << "APR" << rates;
-    QTest::newRow("Effektiver Jahreszins: also the schedule's effective rate")
-        << "mrtpro_de.hlp" << "Effektiver Jahreszins" << QList<int>{13, 70, 80, 81};
-    QTest::newRow("TAEG: rates, the APR and offers") << "mrtpro_fr.hlp" << "TAEG" << rates;
-    QTest::newRow("TAE: rates, the APR and offers") << "mrtpro_es.hlp" << "TAE" << rates;
+    // The directive's terms open the APRC's topic, never the US APR's.
+    const QList<int> aprc{13, 81, 82};
+    QTest::newRow("APR: rates, the APR, offers and the APRC beside it") << "mrtpro.hlp" << "APR" << QList<int>{13, 80, 81, 82};
+    QTest::newRow("APRC: offers and the APRC") << "mrtpro.hlp" << "APRC" << QList<int>{81, 82};
+    QTest::newRow("Effektiver Jahreszins: also the schedule, not the US APR")
+        << "mrtpro_de.hlp" << "Effektiver Jahreszins" << QList<int>{13, 70, 81, 82};
+    QTest::newRow("TAEG: rates, offers and the APRC") << "mrtpro_fr.hlp" << "TAEG" << aprc;
+    QTest::newRow("TAE: rates, offers and the APRC") << "mrtpro_es.hlp" << "TAE" << aprc;
+    QTest::newRow("APR nach US-Recht: its own topic") << "mrtpro_de.hlp" << "APR nach US-Recht" << QList<int>{80};
     QTest::newRow("CSV: the schedule, saving and the file format") << "mrtpro.hlp" << "CSV" << QList<int>{70, 73, 74};
 }
 
