@@ -260,12 +260,26 @@ AmortizationTerms WithoutExtras(AmortizationTerms terms)
     return terms;
 }
 
-AmortizationTerms PlainMonthly(AmortizationTerms terms)
+AmortizationTerms MonthlyBaseline(AmortizationTerms terms)
 {
-    terms = WithoutExtras(std::move(terms));
+    const PaymentFrequency frequency = terms.frequency;
+    if (frequency == PaymentFrequency::Monthly)
+        return terms;
+    const QDate first = terms.firstDate;
+    const QDate start = terms.timing == PaymentTiming::StartOfPeriod ? first : PeriodBefore(first, UnitPeriodOf(frequency));
+    terms.firstDate = DefaultFirstPayment(start, PaymentFrequency::Monthly, terms.timing);
     terms.frequency = PaymentFrequency::Monthly;
-    terms.compounding = Compounding::WithEachPayment;
-    terms.timing = PaymentTiming::EndOfPeriod;
+    terms.monthlyExtra = double(RoundedQuotient(ToCents(terms.monthlyExtra) * PaymentsPerYear(frequency), 12)) / 100;
+    if (terms.monthlyExtraFrom > 1) {
+        const QDate from = PaymentDate(first, frequency, terms.monthlyExtraFrom - 1);
+        int month = 1;
+        while (PaymentDate(terms.firstDate, PaymentFrequency::Monthly, month - 1) < from)
+            ++month;
+        terms.monthlyExtraFrom = month;
+    }
+    for (OneOffExtra &extra : terms.oneOffExtras)
+        if (!extra.date.isValid())
+            extra.date = PaymentDate(first, frequency, extra.month - 1);
     return terms;
 }
 
@@ -457,6 +471,7 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
     const int lastNumber = termPayments + (balloonOwnPayment ? 1 : 0);
     schedule.termPayments = lastNumber;
     schedule.termEndDate = PaymentDate(terms.firstDate, frequency, lastNumber - 1);
+    schedule.paidInAdvance = atStart;
     schedule.capitalisedInterest = first.capitalised;
     schedule.capitalisedUntil = first.capitalisedUntil;
 

@@ -109,11 +109,20 @@ struct AmortizationSchedule
     QDate capitalisedUntil;
     // The balloon falls one period after the last level payment, as a payment of its own.
     bool balloonOwnPayment = false;
+    bool paidInAdvance = false; // payments at the start of each period
     // What the last payment pays beyond the level payment and the balloon entered (beyond the
     // balloon alone where it is a payment of its own): the cents of the payment's rounding.
     Cents lastPaymentDifference = 0;
 
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }
+    // The end of the last period paid: paid in advance, a period after the last payment (the
+    // balloon's own payment falls at the end of its period).
+    QDate paidUntil() const
+    {
+        if (rows.empty() || !paidInAdvance || balloonOwnPayment)
+            return payoffDate();
+        return PaymentDate(rows.front().date, frequency, months());
+    }
     // The number of payments (months for monthly payments).
     int months() const { return int(rows.size()); }
 };
@@ -162,10 +171,12 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms);
 // The same loan without any extra payment.
 AmortizationTerms WithoutExtras(AmortizationTerms terms);
 
-// The same loan as the main window has it: monthly payments at the end of each month, interest
-// compounded with each, without extras; the balloon, amortization period and interest-only
-// months stay.
-AmortizationTerms PlainMonthly(AmortizationTerms terms);
+// The same loan paid monthly, to tell what the frequency alone does: its compounding, timing,
+// loan date, balloon, amortization period and interest-only months stay. The first payment falls
+// a month after the start of the schedule's first period (on it, paid at the start); an extra
+// with each payment becomes the same amount a year spread over the months, from the month of
+// its first payment; a numbered one-off keeps its payment's date.
+AmortizationTerms MonthlyBaseline(AmortizationTerms terms);
 
 // Whole cents of an amount, rounded half away from zero.
 Cents ToCents(double amount);

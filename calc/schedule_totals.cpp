@@ -53,7 +53,7 @@ ScheduleComparison CompareSchedules(const AmortizationSchedule &schedule, const 
 {
     ScheduleComparison comparison;
     comparison.interestSaved = other.totalInterest - schedule.totalInterest;
-    comparison.sooner = SpanBetween(schedule.payoffDate(), other.payoffDate());
-    comparison.later = SpanBetween(other.payoffDate(), schedule.payoffDate());
+    comparison.sooner = SpanBetween(schedule.paidUntil(), other.paidUntil());
+    comparison.later = SpanBetween(other.paidUntil(), schedule.paidUntil());
     return comparison;
 }

@@ -45,7 +45,8 @@ struct DateSpan
 DateSpan SpanBetween(QDate from, QDate to);
 
 // How a schedule compares with another of the same loan: the interest it saves and how much
-// sooner it is paid off (both negative where it costs more or ends later).
+// sooner it is paid off, to the end of the last period paid (both negative where it costs more
+// or ends later).
 struct ScheduleComparison
 {
     Cents interestSaved = 0;

@@ -170,11 +170,10 @@ QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedu
                            .arg(terms.frequency == PaymentFrequency::AcceleratedBiweekly ? TQRSchedule::tr("Half")
                                                                                            : TQRSchedule::tr("A quarter of"),
                                 MoneyText(locale, schedule.monthlyPayment), FrequencyPhrase(terms.frequency));
-        const DateSpan early = SpanBetween(schedule.payoffDate(), schedule.termEndDate);
-        if (!early.isEmpty())
-            text += TQRSchedule::tr(": paid off after %1 of the term's %2 payments, %3 early")
-                        .arg(locale.toString(schedule.months()), locale.toString(schedule.termPayments),
-                             SpanText(locale, early));
+        // How much sooner it ends the comparison with monthly payments says.
+        if (schedule.months() < schedule.termPayments)
+            text += TQRSchedule::tr(": paid off after %1 of the term's %2 payments")
+                        .arg(locale.toString(schedule.months()), locale.toString(schedule.termPayments));
         return text + u'.';
     }
     if (terms.frequency == PaymentFrequency::Monthly)
@@ -192,13 +191,13 @@ QString ComparisonText(const AmortizationSchedule &schedule, const AmortizationS
     const QString interest = comparison.interestSaved >= 0
                                  ? MoneyText(locale, comparison.interestSaved) + TQRSchedule::tr(" less interest")
                                  : MoneyText(locale, -comparison.interestSaved) + TQRSchedule::tr(" more interest");
-    QString when = TQRSchedule::tr("paid off on the same day");
-    if (!comparison.sooner.isEmpty())
-        when = TQRSchedule::tr("paid off %1 sooner").arg(SpanText(locale, comparison.sooner));
-    else if (!comparison.later.isEmpty())
-        when = TQRSchedule::tr("paid off %1 later").arg(SpanText(locale, comparison.later));
-    return TQRSchedule::tr("Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).")
-        .arg(interest, when, ShortDateText(locale, schedule.payoffDate()), ShortDateText(locale, monthly.payoffDate()));
+    if (comparison.sooner.isEmpty() && comparison.later.isEmpty())
+        return TQRSchedule::tr("Against monthly payments: %1, paid off on the same day.").arg(interest);
+    const QString when = !comparison.sooner.isEmpty()
+                             ? TQRSchedule::tr("paid off %1 sooner").arg(SpanText(locale, comparison.sooner))
+                             : TQRSchedule::tr("paid off %1 later").arg(SpanText(locale, comparison.later));
+    return TQRSchedule::tr("Against monthly payments: %1, %2 (%3 instead of %4).")
+        .arg(interest, when, ShortDateText(locale, schedule.paidUntil()), ShortDateText(locale, monthly.paidUntil()));
 }
 
 QString OneOffText(const OneOffExtra &extra, bool monthly, const QLocale &locale)

@@ -90,8 +90,8 @@ QString CapitalisedText(const AmortizationTerms &terms, const AmortizationSchedu
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
 // The periodic and the effective annual rate and the compounding.
 QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
-// For other than monthly payments, how the payment is found and, for accelerated ones, how
-// early they end (given the schedule without extras); empty for monthly payments.
+// For other than monthly payments, how the payment is found and, for accelerated ones, after
+// how many of the term's payments they end (given the schedule without extras); empty for monthly payments.
 QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
 // The interest saved and the payoff gained against monthly payments of the same loan; empty
 // without that schedule.

@@ -533,14 +533,11 @@ void TfrmSchedule::Recalculate()
         lblMessage->show();
         sound = false;
     }
-    // Against monthly payments only where the choices differ from them.
-    const AmortizationTerms monthly = PlainMonthly(loan);
-    const bool otherThanMonthly = loan.frequency != monthly.frequency || loan.compounding != monthly.compounding
-                                  || loan.timing != monthly.timing;
+    // Against the same loan paid monthly where the frequency differs.
     m_monthly = AmortizationSchedule();
-    if (sound && otherThanMonthly) {
+    if (sound && loan.frequency != PaymentFrequency::Monthly) {
         try {
-            m_monthly = Amortize(monthly);
+            m_monthly = Amortize(MonthlyBaseline(loan));
         } catch (const EScheduleError &) {
             // Paid monthly the loan has no sound schedule: there is nothing to compare with.
         }
@@ -557,7 +554,7 @@ void TfrmSchedule::Recalculate()
     lblTotals->setText(sound ? TotalsText(m_schedule, m_locale) : QString());
     lblSaved->setText(!sound ? QString() : hasExtras ? SavingsText(m_schedule, m_plain, m_locale) : ExtrasText(loan, m_locale));
     lblRate->setText(sound ? RateText(loan, m_schedule, m_locale) : QString());
-    // How early acceleration alone ends the loan: without the extras.
+    // What acceleration alone does: without the extras.
     lblNote->setText(sound ? PaymentNoteText(loan, m_plain, m_locale) : QString());
     lblNote->setVisible(!lblNote->text().isEmpty());
     lblCompare->setText(sound ? ComparisonText(m_schedule, m_monthly, m_locale) : QString());

@@ -1171,8 +1171,8 @@
         <translation>Ein Viertel</translation>
     </message>
     <message>
-        <source>: paid off after %1 of the term&apos;s %2 payments, %3 early</source>
-        <translation>: getilgt nach %1 der %2 Raten der Laufzeit, %3 früher</translation>
+        <source>: paid off after %1 of the term&apos;s %2 payments</source>
+        <translation>: getilgt nach %1 der %2 Raten der Laufzeit</translation>
     </message>
     <message>
         <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
@@ -1187,8 +1187,8 @@
         <translation> mehr Zinsen</translation>
     </message>
     <message>
-        <source>paid off on the same day</source>
-        <translation>am selben Tag getilgt</translation>
+        <source>Against monthly payments: %1, paid off on the same day.</source>
+        <translation>Gegenüber Monatsraten: %1, am selben Tag getilgt.</translation>
     </message>
     <message>
         <source>paid off %1 sooner</source>
@@ -1199,8 +1199,8 @@
         <translation>%1 später getilgt</translation>
     </message>
     <message>
-        <source>Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).</source>
-        <translation>Gegenüber Monatsraten am Ende jedes Monats: %1, %2 (%3 statt %4).</translation>
+        <source>Against monthly payments: %1, %2 (%3 instead of %4).</source>
+        <translation>Gegenüber Monatsraten: %1, %2 (%3 statt %4).</translation>
     </message>
     <message>
         <source>%1 on %2</source>

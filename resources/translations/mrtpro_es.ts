@@ -1171,8 +1171,8 @@
         <translation>Un cuarto de</translation>
     </message>
     <message>
-        <source>: paid off after %1 of the term&apos;s %2 payments, %3 early</source>
-        <translation>: pagado tras %1 de las %2 cuotas del plazo, %3 antes</translation>
+        <source>: paid off after %1 of the term&apos;s %2 payments</source>
+        <translation>: pagado tras %1 de las %2 cuotas del plazo</translation>
     </message>
     <message>
         <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
@@ -1187,8 +1187,8 @@
         <translation> más de intereses</translation>
     </message>
     <message>
-        <source>paid off on the same day</source>
-        <translation>pagado el mismo día</translation>
+        <source>Against monthly payments: %1, paid off on the same day.</source>
+        <translation>Frente a cuotas mensuales: %1, pagado el mismo día.</translation>
     </message>
     <message>
         <source>paid off %1 sooner</source>
@@ -1199,8 +1199,8 @@
         <translation>pagado %1 después</translation>
     </message>
     <message>
-        <source>Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).</source>
-        <translation>Frente a cuotas mensuales al final de cada mes: %1, %2 (%3 en vez de %4).</translation>
+        <source>Against monthly payments: %1, %2 (%3 instead of %4).</source>
+        <translation>Frente a cuotas mensuales: %1, %2 (%3 en vez de %4).</translation>
     </message>
     <message>
         <source>%1 on %2</source>

@@ -1171,8 +1171,8 @@
         <translation>Le quart de</translation>
     </message>
     <message>
-        <source>: paid off after %1 of the term&apos;s %2 payments, %3 early</source>
-        <translation>&#xa0;: remboursé après %1 des %2 échéances de la durée, %3 plus tôt</translation>
+        <source>: paid off after %1 of the term&apos;s %2 payments</source>
+        <translation>&#xa0;: remboursé après %1 des %2 échéances de la durée</translation>
     </message>
     <message>
         <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
@@ -1187,8 +1187,8 @@
         <translation> d&apos;intérêts en plus</translation>
     </message>
     <message>
-        <source>paid off on the same day</source>
-        <translation>remboursé le même jour</translation>
+        <source>Against monthly payments: %1, paid off on the same day.</source>
+        <translation>Par rapport à des mensualités&#xa0;: %1, remboursé le même jour.</translation>
     </message>
     <message>
         <source>paid off %1 sooner</source>
@@ -1199,8 +1199,8 @@
         <translation>remboursé %1 plus tard</translation>
     </message>
     <message>
-        <source>Against monthly payments at the end of each month: %1, %2 (%3 instead of %4).</source>
-        <translation>Par rapport à des mensualités en fin de mois&#xa0;: %1, %2 (%3 au lieu du %4).</translation>
+        <source>Against monthly payments: %1, %2 (%3 instead of %4).</source>
+        <translation>Par rapport à des mensualités&#xa0;: %1, %2 (%3 au lieu du %4).</translation>
     </message>
     <message>
         <source>%1 on %2</source>

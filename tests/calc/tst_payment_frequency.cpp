@@ -116,7 +116,7 @@ private slots:
     void yearlyExtraFallsOnTheNextPayment();
     void unsoundChoices_data();
     void unsoundChoices();
-    void plainMonthlyIsTheMainWindowsLoan();
+    void monthlyBaselineKeepsTheLoansChoices();
 };
 
 // Loans of every frequency, compounding and timing with balloons, interest-only months and
@@ -695,22 +695,25 @@ void TestPaymentFrequency::unsoundChoices()
     }
 }
 
-// Monthly at the end of each month, compounded with each payment, is the schedule as it was.
-void TestPaymentFrequency::plainMonthlyIsTheMainWindowsLoan()
+// Paid monthly, the loan keeps its compounding and timing: at the start of each period the
+// first payment stays on its day, and a quarter of the yearly extras a week is spread over 12.
+void TestPaymentFrequency::monthlyBaselineKeepsTheLoansChoices()
 {
     AmortizationTerms terms = Loan(PaymentFrequency::Weekly, Compounding::SemiAnnually);
     terms.timing = PaymentTiming::StartOfPeriod;
     terms.monthlyExtra = 10;
     terms.yearlyExtra = 10;
-    const AmortizationTerms plain = PlainMonthly(terms);
-    QCOMPARE(plain.frequency, PaymentFrequency::Monthly);
-    QCOMPARE(plain.compounding, Compounding::WithEachPayment);
-    QCOMPARE(plain.timing, PaymentTiming::EndOfPeriod);
-    QCOMPARE(plain.monthlyExtra, 0.0);
-    QCOMPARE(plain.yearlyExtra, 0.0);
-    const AmortizationSchedule schedule = Amortize(plain);
-    QCOMPARE(schedule.levelPayment, Cents(64430));
-    QCOMPARE(schedule.rate.numerator * 1200000, schedule.rate.denominator * 6000);
+    const AmortizationTerms monthly = MonthlyBaseline(terms);
+    QCOMPARE(monthly.frequency, PaymentFrequency::Monthly);
+    QCOMPARE(monthly.compounding, Compounding::SemiAnnually);
+    QCOMPARE(monthly.timing, PaymentTiming::StartOfPeriod);
+    QCOMPARE(monthly.firstDate, QDate(2027, 1, 1));
+    // 52 x 10.00 / 12 = 43.333...
+    QCOMPARE(monthly.monthlyExtra, 43.33);
+    QCOMPARE(monthly.yearlyExtra, 10.0);
+    // The Canadian loan's 639.81, a period sooner: 636.662... (divided by 1.0049386...).
+    const AmortizationSchedule schedule = Amortize(WithoutExtras(monthly));
+    QCOMPARE(schedule.levelPayment, Cents(63666));
 }
 
 QTEST_GUILESS_MAIN(TestPaymentFrequency)

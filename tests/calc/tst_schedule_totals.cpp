@@ -29,7 +29,9 @@ private slots:
     void loanYearsFromTheFirstPayment();
     void spans_data();
     void spans();
+    void comparedWithMonthly_data();
     void comparedWithMonthly();
+    void baselineKeepsTheLoansChoices();
 };
 
 void TestScheduleTotals::yearsAddUpToTheSchedule_data()
@@ -124,21 +126,85 @@ void TestScheduleTotals::spans()
     QCOMPARE(span.days, days);
 }
 
+// Figures of 100,000 at 6 % over 25 years computed in exact fractions, payment by payment, with
+// the payments and each period's interest rounded half up to the cent; paid monthly, the loan
+// starts a month before its first payment (on it, paid at the start).
+void TestScheduleTotals::comparedWithMonthly_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("timing");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<double>("extra");
+    QTest::addColumn<Cents>("saved");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<QDate>("monthlyEnd");
+    const int end = int(PaymentTiming::EndOfPeriod);
+    QTest::newRow("weekly: 156.93 less, a month sooner")
+        << int(PaymentFrequency::Weekly) << end << QDate(2027, 1, 8) << 0.0 << Cents(15693) << QDate(2051, 12, 1) << QDate(2052, 1, 1);
+    QTest::newRow("every two weeks: 114.14 less")
+        << int(PaymentFrequency::Biweekly) << end << QDate(2027, 1, 15) << 0.0 << Cents(11414) << QDate(2051, 12, 1) << QDate(2052, 1, 1);
+    QTest::newRow("accelerated every two weeks: four years sooner")
+        << int(PaymentFrequency::AcceleratedBiweekly) << end << QDate(2027, 1, 15) << 0.0 << Cents(1719642)
+        << QDate(2047, 12, 20) << QDate(2052, 1, 1);
+    // 25.00 a week is 108.33 a month.
+    QTest::newRow("weekly with 25.00 each payment: the extras on both")
+        << int(PaymentFrequency::Weekly) << end << QDate(2027, 1, 8) << 25.0 << Cents(22024) << QDate(2045, 3, 3) << QDate(2045, 4, 1);
+    // Both end with the last period paid; the month-end loan of 1/1/2027 ends 1/1/2052.
+    QTest::newRow("weekly at the start: 582.39 more, to the end of the periods paid")
+        << int(PaymentFrequency::Weekly) << int(PaymentTiming::StartOfPeriod) << QDate(2027, 1, 1) << 0.0 << Cents(-58239)
+        << QDate(2051, 12, 1) << QDate(2052, 1, 1);
+}
+
 void TestScheduleTotals::comparedWithMonthly()
 {
-    AmortizationTerms terms = Loan(PaymentFrequency::AcceleratedBiweekly, QDate(2027, 1, 1));
-    terms.monthlyExtra = 0;
-    const AmortizationSchedule accelerated = Amortize(terms);
-    const AmortizationSchedule monthly = Amortize(PlainMonthly(terms));
-    const ScheduleComparison comparison = CompareSchedules(accelerated, monthly);
-    QCOMPARE(comparison.interestSaved, monthly.totalInterest - accelerated.totalInterest);
-    QVERIFY(comparison.interestSaved > 0);
-    QCOMPARE(comparison.sooner.years, 3);
+    QFETCH(int, frequency);
+    QFETCH(int, timing);
+    QFETCH(QDate, first);
+    QFETCH(double, extra);
+    QFETCH(Cents, saved);
+    QFETCH(QDate, end);
+    QFETCH(QDate, monthlyEnd);
+    AmortizationTerms terms = Loan(PaymentFrequency(frequency), first);
+    terms.timing = PaymentTiming(timing);
+    terms.monthlyExtra = extra;
+    const AmortizationSchedule schedule = Amortize(terms);
+    const AmortizationSchedule monthly = Amortize(MonthlyBaseline(terms));
+    QCOMPARE(monthly.frequency, PaymentFrequency::Monthly);
+    QCOMPARE(schedule.paidUntil(), end);
+    QCOMPARE(monthly.paidUntil(), monthlyEnd);
+    const ScheduleComparison comparison = CompareSchedules(schedule, monthly);
+    QCOMPARE(comparison.interestSaved, saved);
+    QCOMPARE(comparison.sooner.isEmpty(), end == monthlyEnd);
     QVERIFY(comparison.later.isEmpty());
-    const ScheduleComparison back = CompareSchedules(monthly, accelerated);
-    QCOMPARE(back.interestSaved, -comparison.interestSaved);
-    QVERIFY(back.sooner.isEmpty());
-    QCOMPARE(back.later.years, 3);
+    const ScheduleComparison back = CompareSchedules(monthly, schedule);
+    QCOMPARE(back.interestSaved, -saved);
+    QCOMPARE(back.later.years, comparison.sooner.years);
+    QCOMPARE(back.later.days, comparison.sooner.days);
+}
+
+// The extras, dates and compounding go with the loan; numbered one-offs keep their dates.
+void TestScheduleTotals::baselineKeepsTheLoansChoices()
+{
+    AmortizationTerms terms = Loan(PaymentFrequency::Biweekly, QDate(2027, 1, 15));
+    terms.compounding = Compounding::SemiAnnually;
+    terms.loanDate = QDate(2027, 1, 1);
+    terms.monthlyExtraFrom = 27;
+    terms.oneOffExtras = {OneOffExtra(3, 500), OneOffExtra(1, 200, QDate(2030, 6, 1))};
+    terms.yearlyExtra = 1000;
+    terms.yearlyExtraMonth = 7;
+    const AmortizationTerms monthly = MonthlyBaseline(terms);
+    QCOMPARE(monthly.frequency, PaymentFrequency::Monthly);
+    QCOMPARE(monthly.compounding, Compounding::SemiAnnually);
+    QCOMPARE(monthly.loanDate, QDate(2027, 1, 1));
+    QCOMPARE(monthly.firstDate, QDate(2027, 2, 1));
+    // 25.00 every two weeks: 26 x 25 / 12 = 54.1666... a month.
+    QCOMPARE(monthly.monthlyExtra, 54.17);
+    // Payment 27 falls on 1/14/2028: the month of 2/1/2028 is the 13th.
+    QCOMPARE(monthly.monthlyExtraFrom, 13);
+    QCOMPARE(monthly.oneOffExtras.at(0).date, QDate(2027, 2, 12));
+    QCOMPARE(monthly.oneOffExtras.at(1).date, QDate(2030, 6, 1));
+    QCOMPARE(monthly.yearlyExtra, 1000.0);
+    QCOMPARE(monthly.yearlyExtraMonth, 7);
 }
 
 QTEST_GUILESS_MAIN(TestScheduleTotals)

@@ -197,11 +197,11 @@ void tst_ScheduleChoices::everyTwoWeeksChosenWithKeys()
     QVERIFY2(text("lblLoan").contains(QStringLiteral("APR: 6.000%")), qPrintable(text("lblLoan")));
     QVERIFY2(text("lblDates").endsWith(QStringLiteral("after 650 payments")), qPrintable(text("lblDates")));
     const QString compare = text("lblCompare");
-    QVERIFY2(compare.startsWith(QStringLiteral("Against monthly payments at the end of each month: $")), qPrintable(compare));
-    // The 31 days before the first payment now cost their interest: 26 compoundings a year at
-    // the same note rate cost more than 12.
-    QVERIFY2(compare.contains(QStringLiteral(" more interest, paid off ")), qPrintable(compare));
-    QVERIFY2(compare.endsWith(QStringLiteral(" instead of 12/1/2051).")), qPrintable(compare));
+    QVERIFY2(compare.startsWith(QStringLiteral("Against monthly payments: $")), qPrintable(compare));
+    // Paid monthly the same loan starts its payments a month after the first period's start,
+    // 12/18/2026, and pays the days before them too: 650 payments of two weeks end 11/17/2051.
+    QVERIFY2(compare.contains(QStringLiteral(" less interest, paid off 1 month and 1 day sooner "
+                                             "(11/17/2051 instead of 12/18/2051).")), qPrintable(compare));
     QCOMPARE(text("lblSaved"), QStringLiteral("Extra payments: none"));
     QVERIFY(boxes->requests.isEmpty());
 }
@@ -216,9 +216,8 @@ void tst_ScheduleChoices::acceleratedChosenWithTheMouse()
     QVERIFY(rows < 650);
     const QString note = text("lblNote");
     QVERIFY2(note.startsWith(QStringLiteral("Half the monthly payment of $646.11 every two weeks: paid off after ")
-                             + QString::number(rows) + QStringLiteral(" of the term's 650 payments, ")),
+                             + QString::number(rows) + QStringLiteral(" of the term's 650 payments.")),
              qPrintable(note));
-    QVERIFY2(note.contains(QStringLiteral(" years")) && note.endsWith(QStringLiteral(" early.")), qPrintable(note));
     QVERIFY2(text("lblCompare").contains(QStringLiteral(" sooner (")), qPrintable(text("lblCompare")));
 
     // The note tells what acceleration alone does, whatever extras come on top.
@@ -241,7 +240,8 @@ void tst_ScheduleChoices::canadianCompounding()
     QCOMPARE(text("lblRate"), QStringLiteral("Periodic rate: 0.49386220% a month    Effective annual rate: 6.09%    "
                                              "Compounding: Semi-annually (Canadian mortgages)")
                                   .replace(QStringLiteral("0.49386220%"), QStringLiteral("0.4938622%")));
-    QVERIFY2(text("lblCompare").contains(QStringLiteral(" less interest, paid off on the same day")), qPrintable(text("lblCompare")));
+    // Monthly payments are compared with nothing but themselves.
+    QVERIFY(Child<QLabel>(w.get(), "lblCompare")->isHidden());
 }
 
 void tst_ScheduleChoices::startOfPeriodOnTheLoanDate()
