@@ -22,7 +22,8 @@ class TOffersChart;
 class TQROffers;
 
 // Up to four loan offers side by side: each one's payment, APR, amount financed, finance
-// charge, totals and its cost if the loan ends after the horizon chosen, the cheapest marked;
+// charge, totals and its cost if the loan ends after the horizon chosen, the cheapest marked, and
+// the lowest rate by the APR or the APRC as chosen;
 // for each pair when the one dearer at the start catches up; a picture of the costs over time.
 // The offers open from and save to a file of their own; the comparison prints and saves as
 // CSV. Created for each showing.
