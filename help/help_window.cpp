@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSet>
 #include <QSplitter>
 #include <QStyle>
@@ -115,7 +116,9 @@ THelpWindow::THelpWindow(const QString &fileName, QList<HelpTopic> topics, QWidg
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(navigation);
     layout->addWidget(splitter);
-    resize(720, 520);
+    // Within the screen, its frame and task bar included.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(720, screen.width() - 40), std::min(520, screen.height() - 80));
 
     fillIndex();
     connect(edtSearch, &QLineEdit::textChanged, this, &THelpWindow::filterIndex);

@@ -104,6 +104,10 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     m_addFee->setAutoDefault(false);
     m_feeList = new QListWidget(this);
     m_feeList->setFixedHeight(m_feeList->fontMetrics().height() * 3 + 8);
+    // A long fee wraps: its amount is never cut.
+    m_feeList->setWordWrap(true);
+    m_feeList->setTextElideMode(Qt::ElideNone);
+    m_feeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_removeFee = new QPushButton(tr("Remove Fee"), this);
     m_removeFee->setAutoDefault(false);
     m_removeFee->setEnabled(false);

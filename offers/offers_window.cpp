@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
@@ -50,7 +51,6 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
 TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<MarkingRate> markedBy, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint)
-    , m_start(start)
     , m_locale(locale)
     , m_report(std::make_unique<TQROffers>())
 {
@@ -96,8 +96,8 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     top->addWidget(btnOpen);
     top->addWidget(btnSave);
 
-    // The offers above their comparison, all in one area that scrolls where the screen is
-    // too small for them.
+    // The offers scroll where the screen is too small for them; their comparison below keeps
+    // its row captions in view and scrolls on its own.
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("pnlContent"));
     auto *contentLayout = new QVBoxLayout(content);
@@ -110,8 +110,6 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
     grdComparison->setAccessibleName(tr("Comparison of the offers"));
     grdComparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdComparison->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdComparison->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 4);
     lblBreakEven = new QLabel(this);
@@ -127,14 +125,13 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
 
     chtOffers = new TOffersChart(locale, this);
     chtOffers->setObjectName(QStringLiteral("chtOffers"));
-    auto *splitter = new QSplitter(Qt::Horizontal, content);
-    splitter->setObjectName(QStringLiteral("splResults"));
-    splitter->addWidget(results);
-    splitter->addWidget(chtOffers);
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    contentLayout->addWidget(splitter, 1);
+    splResults = new QSplitter(Qt::Horizontal, this);
+    splResults->setObjectName(QStringLiteral("splResults"));
+    splResults->addWidget(results);
+    splResults->addWidget(chtOffers);
+    splResults->setChildrenCollapsible(false);
+    splResults->setStretchFactor(0, 1);
+    splResults->setStretchFactor(1, 1);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrOffers"));
     scroll->setWidget(content);
@@ -155,7 +152,12 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(scroll, 1);
+    splParts = new QSplitter(Qt::Vertical, this);
+    splParts->setObjectName(QStringLiteral("splParts"));
+    splParts->addWidget(scroll);
+    splParts->addWidget(splResults);
+    splParts->setChildrenCollapsible(false);
+    layout->addWidget(splParts, 1);
     layout->addLayout(bottom);
 
     // Alt and an offer's number go to its first box.
@@ -325,8 +327,6 @@ void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
     const QSize whole(grdComparison->verticalHeader()->sizeHint().width() + total + frame,
                       grdComparison->horizontalHeader()->sizeHint().height()
                           + grdComparison->rowCount() * grdComparison->verticalHeader()->defaultSectionSize() + frame);
-    if (grdComparison->minimumSize() != whole)
-        grdComparison->setMinimumSize(whole);
 
     QStringList lines;
     for (const QString &line : comparison.breakEvens)
@@ -338,16 +338,46 @@ void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
         if (pair.month)
             marks.push_back({pair.dearer, *pair.month});
     chtOffers->setData(comparison.names, figures, marks, spnHorizon->value() * 12);
+    m_table = whole;
+    if (columns != m_shownColumns && isVisible())
+        fitResults();
     const bool any = std::any_of(figures.begin(), figures.end(), [](const OfferFigures &f) { return f.sound(); });
     btnSaveCsv->setEnabled(any);
     btnPrintPreview->setEnabled(any);
+}
+
+void TfrmOffers::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitResults();
+}
+
+void TfrmOffers::fitResults()
+{
+    m_shownColumns = grdComparison->columnCount();
+    const QSize table = m_table;
+    // The whole comparison and its break-even lines in view where the window has room, the
+    // offers above taking the rest; the picture beside it takes what the table leaves.
+    const int results = table.height() + grdComparison->horizontalScrollBar()->sizeHint().height()
+                        + lblBreakEven->heightForWidth(table.width()) + 8;
+    const int parts = splParts->height() - splParts->handleWidth();
+    const int offers = std::max(parts - results, splParts->widget(0)->minimumSizeHint().height());
+    splParts->setSizes({offers, std::max(parts - offers, results)});
+    const int across = splResults->width() - splResults->handleWidth();
+    const int picture = std::max(across - table.width(), chtOffers->minimumSizeHint().width());
+    splResults->setSizes({across - picture, picture});
 }
 
 void TfrmOffers::btnAddOfferClick()
 {
     if (int(m_panels.size()) >= MaxOffers)
         return;
-    addPanel(m_start);
+    // A new offer starts as a copy of the one in front: the one with the focus, else the last.
+    std::size_t front = m_panels.size() - 1;
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        if (m_panels[i]->isAncestorOf(QApplication::focusWidget()))
+            front = i;
+    addPanel(m_panels[front]->offer());
     m_panels.back()->firstBox()->setFocus();
     Recalculate();
 }
@@ -376,17 +406,23 @@ void TfrmOffers::btnOpenClick()
 {
     const QString name = FileDialog::getOpenFileName(
         this, {tr("Open Offers"), FileDialog::proposedPath(QString()), tr(FileFilter), FileSuffix});
-    if (name.isEmpty())
-        return;
+    if (!name.isEmpty())
+        openFile(name);
+}
+
+bool TfrmOffers::openFile(const QString &path)
+{
     OffersDocument opened;
     try {
-        opened = ReadOffersFile(name);
+        opened = ReadOffersFile(path);
     } catch (const EOffersFile &error) {
         MessageBox::show({tr("Open Offers"), error.message(), MessageBox::Icon::Warning,
                           MessageBox::Buttons::Ok});
-        return;
+        return false;
     }
     setDocument(opened);
+    emit fileUsed(path);
+    return true;
 }
 
 void TfrmOffers::btnSaveClick()
@@ -396,7 +432,8 @@ void TfrmOffers::btnSaveClick()
                tr(FileFilter), FileSuffix});
     if (name.isEmpty())
         return;
-    SaveFileOrWarn(tr("Save Offers As"), name, OffersJson(document()));
+    if (SaveFileOrWarn(tr("Save Offers As"), name, OffersJson(document())))
+        emit fileUsed(name);
 }
 
 void TfrmOffers::btnSaveCsvClick()

@@ -16,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
 class TOfferPanel;
 class TOffersChart;
@@ -45,8 +46,16 @@ public:
     // Works every offer out anew and shows the comparison.
     void Recalculate();
 
+    // Shows the offers of the file, or says in a box why it cannot and keeps what it shows.
+    bool openFile(const QString &path);
+
+signals:
+    // A file the offers were opened from or saved to, for the list of recent files.
+    void fileUsed(const QString &path);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createButtons();
@@ -55,6 +64,7 @@ private:
     void orderTabs();
     void setDocument(const OffersDocument &document);
     void showComparison(const std::vector<OfferFigures> &figures);
+    void fitResults();
 
     void btnAddOfferClick();
     void btnRemoveOfferClick();
@@ -63,13 +73,16 @@ private:
     void btnSaveCsvClick();
     void btnPrintPreviewClick();
 
-    Offer m_start;
     QLocale m_locale;
     std::vector<TOfferPanel *> m_panels;
     OffersComparison m_comparison;
     std::unique_ptr<TQROffers> m_report;
 
     QHBoxLayout *m_panelRow;
+    QSplitter *splParts;   // the offers above, their comparison below
+    QSplitter *splResults; // the table of results beside the picture
+    int m_shownColumns = 0; // the offers the splitters were last set for
+    QSize m_table;          // the comparison's size with no row or column cut
     QSpinBox *spnHorizon;
     QComboBox *cboMarkedBy;
     QPushButton *btnAddOffer;

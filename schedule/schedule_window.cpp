@@ -29,7 +29,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -188,6 +189,16 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
 
     QWidget *choices = createChoices();
     QWidget *inputs = createInputs();
+    // The boxes of both panels in one column, beside the widest of their captions.
+    int captions = 0;
+    for (QWidget *panel : {choices, inputs}) {
+        const auto *grid = static_cast<QGridLayout *>(panel->layout());
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (QLayoutItem *caption = grid->itemAtPosition(row, 0))
+                captions = std::max(captions, caption->sizeHint().width());
+    }
+    for (QWidget *panel : {choices, inputs})
+        static_cast<QGridLayout *>(panel->layout())->setColumnMinimumWidth(0, captions);
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -210,8 +221,11 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblCompare = new QLabel(this);
     lblCompare->setObjectName(QStringLiteral("lblCompare"));
-    for (QLabel *label : {lblLoan, lblDates, lblCapitalised, lblTotals, lblSaved, lblRate, lblNote, lblCompare})
+    // Long lines wrap rather than widen the window past a small screen.
+    for (QLabel *label : {lblLoan, lblDates, lblCapitalised, lblTotals, lblSaved, lblRate, lblNote, lblCompare}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
+    }
 
     m_model = new TScheduleModel(locale, this);
     m_yearModel = new TYearTotalsModel(locale, this);
@@ -221,15 +235,14 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     grdSchedule->verticalHeader()->hide();
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Wide enough for the loan amount in every money column, so no column is ever cut.
+    // No column narrower than the loan amount, so none is ever cut: where the window is too
+    // narrow for them all the table scrolls sideways.
     const QFontMetrics metrics = grdSchedule->fontMetrics();
-    const int money = metrics.horizontalAdvance(MoneyText(locale, ToCents(loan.principal) * 10)) + 12;
-    const int date = metrics.horizontalAdvance(ShortDateText(locale, QDate(2000, 12, 28))) + 12;
-    const int number = metrics.horizontalAdvance(locale.toString(MaxScheduleMonths)) + 12;
+    grdSchedule->horizontalHeader()->setMinimumSectionSize(
+        std::max(metrics.horizontalAdvance(MoneyText(locale, ToCents(loan.principal) * 10)),
+                 metrics.horizontalAdvance(ShortDateText(locale, QDate(2000, 12, 28))))
+        + 12);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdSchedule->setMinimumWidth(number + date + 7 * money + 2 * grdSchedule->frameWidth()
-                                 + grdSchedule->verticalScrollBar()->sizeHint().width());
-    grdSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 4);
 
     chtSchedule = new TScheduleChart(locale, this);
@@ -238,9 +251,11 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(grdSchedule);
     splitter->addWidget(chtSchedule);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
+    // The table the larger part: it shows more columns than the pictures need.
+    splitter->setSizes({600, 400});
 
     createButtons();
     auto *buttons = new QHBoxLayout;
@@ -254,21 +269,48 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     buttons->addSpacing(12);
     buttons->addWidget(btnClose);
 
+    // The loan, its choices and what they give scroll where the screen is too small for them;
+    // the table and the pictures share what is left, the border between them moved at will.
+    auto *top = new QWidget(this);
+    top->setObjectName(QStringLiteral("pnlTop"));
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(lblLoan);
+    topLayout->addWidget(choices);
+    topLayout->addWidget(inputs);
+    topLayout->addWidget(lblMessage);
+    topLayout->addWidget(lblRate);
+    topLayout->addWidget(lblNote);
+    topLayout->addWidget(lblDates);
+    topLayout->addWidget(lblCapitalised);
+    topLayout->addWidget(lblTotals);
+    topLayout->addWidget(lblSaved);
+    topLayout->addWidget(lblCompare);
+    topLayout->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrTop"));
+    scroll->setWidget(top);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // The box the keyboard goes to comes into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, top](QWidget *, QWidget *now) {
+        if (now && top->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
+    auto *parts = new QSplitter(Qt::Vertical, this);
+    parts->setObjectName(QStringLiteral("splParts"));
+    parts->addWidget(scroll);
+    parts->addWidget(splitter);
+    parts->setStretchFactor(0, 0);
+    parts->setStretchFactor(1, 1);
+    parts->setChildrenCollapsible(false);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblLoan);
-    layout->addWidget(choices);
-    layout->addWidget(inputs);
-    layout->addWidget(lblMessage);
-    layout->addWidget(lblRate);
-    layout->addWidget(lblNote);
-    layout->addWidget(lblDates);
-    layout->addWidget(lblCapitalised);
-    layout->addWidget(lblTotals);
-    layout->addWidget(lblSaved);
-    layout->addWidget(lblCompare);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(parts, 1);
     layout->addLayout(buttons);
-    resize(1180, 800);
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(screen.width() - 40, 1180), std::min(screen.height() - 60, 800));
 
     Recalculate();
 }
@@ -299,21 +341,22 @@ QWidget *TfrmSchedule::createChoices()
     edtInterestOnly = MonthsOrNoneBox("edtInterestOnly", panel);
     edtInterestOnly->setToolTip(tr("The first months pay only their interest"));
 
+    // Three rows, so the choices fit a small screen in every language.
     grid->addWidget(Caption(tr("Pa&yments:"), cmbFrequency, panel), 0, 0);
     grid->addWidget(cmbFrequency, 0, 1, 1, 3);
     grid->addWidget(Caption(tr("Compoundin&g:"), cmbCompounding, panel), 0, 4);
     grid->addWidget(cmbCompounding, 0, 5, 1, 3);
-    grid->addWidget(Caption(tr("T&iming:"), cmbTiming, panel), 0, 8);
-    grid->addWidget(cmbTiming, 0, 9);
-    grid->addWidget(Caption(tr("Loa&n date:"), dteLoanDate, panel), 1, 0);
-    grid->addWidget(dteLoanDate, 1, 1);
-    grid->addWidget(Caption(tr("Amorti&zation months:"), edtAmortization, panel), 1, 2);
-    grid->addWidget(edtAmortization, 1, 3);
-    grid->addWidget(Caption(tr("Ba&lloon:"), edtBalloon, panel), 1, 4);
-    grid->addWidget(edtBalloon, 1, 5);
-    grid->addWidget(Caption(tr("Interest-only mont&hs:"), edtInterestOnly, panel), 1, 6);
-    grid->addWidget(edtInterestOnly, 1, 7);
-    grid->setColumnStretch(10, 1);
+    grid->addWidget(Caption(tr("T&iming:"), cmbTiming, panel), 1, 0);
+    grid->addWidget(cmbTiming, 1, 1, 1, 3);
+    grid->addWidget(Caption(tr("Loa&n date:"), dteLoanDate, panel), 1, 4);
+    grid->addWidget(dteLoanDate, 1, 5);
+    grid->addWidget(Caption(tr("Amorti&zation months:"), edtAmortization, panel), 2, 0);
+    grid->addWidget(edtAmortization, 2, 1);
+    grid->addWidget(Caption(tr("Ba&lloon:"), edtBalloon, panel), 2, 2);
+    grid->addWidget(edtBalloon, 2, 3);
+    grid->addWidget(Caption(tr("Interest-only mont&hs:"), edtInterestOnly, panel), 2, 4);
+    grid->addWidget(edtInterestOnly, 2, 5);
+    grid->setColumnStretch(8, 1);
 
     QWidget::setTabOrder(cmbFrequency, cmbCompounding);
     QWidget::setTabOrder(cmbCompounding, cmbTiming);
@@ -363,6 +406,10 @@ QWidget *TfrmSchedule::createInputs()
     lstOneOffs->setObjectName(QStringLiteral("lstOneOffs"));
     lstOneOffs->setAccessibleName(tr("One-off extras"));
     lstOneOffs->setMaximumHeight(lstOneOffs->fontMetrics().height() * 4 + 8);
+    // A long entry wraps: its amount is never cut.
+    lstOneOffs->setWordWrap(true);
+    lstOneOffs->setTextElideMode(Qt::ElideNone);
+    lstOneOffs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     grid->addWidget(Caption(tr("&First payment:"), dteFirstPayment, panel), 0, 0);
     grid->addWidget(dteFirstPayment, 0, 1);
@@ -384,22 +431,24 @@ QWidget *TfrmSchedule::createInputs()
     grid->addWidget(chkOneOffDate, 2, 4);
     grid->addWidget(dteOneOff, 2, 5);
     grid->addWidget(btnAddOneOff, 2, 6);
-    grid->addWidget(Caption(tr("&One-off extras:"), lstOneOffs, panel), 0, 8, Qt::AlignTop);
-    grid->addWidget(lstOneOffs, 0, 9, 3, 1);
-    grid->addWidget(btnRemoveOneOff, 0, 10, Qt::AlignTop);
-    grid->setColumnStretch(9, 1);
+    // The extras entered below the boxes that enter them, so the inputs fit a small screen.
+    grid->addWidget(Caption(tr("&One-off extras:"), lstOneOffs, panel), 3, 0, Qt::AlignTop);
+    grid->addWidget(lstOneOffs, 3, 1, 1, 6);
+    grid->addWidget(btnRemoveOneOff, 3, 7, Qt::AlignTop);
+    grid->setColumnStretch(8, 1);
     showExtraCaptions();
 
     QWidget::setTabOrder(dteFirstPayment, edtMonthlyExtra);
     QWidget::setTabOrder(edtMonthlyExtra, edtExtraFrom);
     QWidget::setTabOrder(edtExtraFrom, edtOneOffMonth);
+    // A one-off in the order it is filled: its month or date and amount, then Add.
     QWidget::setTabOrder(edtOneOffMonth, edtOneOffAmount);
-    QWidget::setTabOrder(edtOneOffAmount, btnAddOneOff);
+    QWidget::setTabOrder(edtOneOffAmount, chkOneOffDate);
+    QWidget::setTabOrder(chkOneOffDate, dteOneOff);
+    QWidget::setTabOrder(dteOneOff, btnAddOneOff);
     QWidget::setTabOrder(btnAddOneOff, lstOneOffs);
     QWidget::setTabOrder(lstOneOffs, btnRemoveOneOff);
-    QWidget::setTabOrder(btnRemoveOneOff, chkOneOffDate);
-    QWidget::setTabOrder(chkOneOffDate, dteOneOff);
-    QWidget::setTabOrder(dteOneOff, edtYearlyExtra);
+    QWidget::setTabOrder(btnRemoveOneOff, edtYearlyExtra);
     QWidget::setTabOrder(edtYearlyExtra, cmbYearlyMonth);
 
     auto recalculate = [this](QObject *sender) { RunGuarded(sender, [this] { Recalculate(); }); };
@@ -547,7 +596,9 @@ void TfrmSchedule::Recalculate()
                            && (m_schedule.months() != m_plain.months() || m_schedule.totalInterest != m_plain.totalInterest
                                || std::any_of(m_schedule.rows.begin(), m_schedule.rows.end(),
                                               [](const AmortizationRow &row) { return row.extra != 0; }));
-    lblLoan->setText(sound ? LoanSummaryText(loan, m_plain, m_locale) : QString());
+    // The loan line stays as it was when the choices give no sound schedule.
+    if (sound)
+        lblLoan->setText(LoanSummaryText(loan, m_plain, m_locale));
     lblDates->setText(sound ? DatesText(loan, m_schedule, m_locale) : QString());
     lblCapitalised->setText(sound ? CapitalisedText(loan, m_schedule, m_locale) : QString());
     lblCapitalised->setVisible(!lblCapitalised->text().isEmpty());

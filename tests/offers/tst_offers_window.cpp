@@ -355,6 +355,11 @@ void tst_OffersWindow::offersThatCostTheSame()
     QTest::mouseClick(add, Qt::LeftButton);
     QTest::keyClicks(box("edtName", 2), QStringLiteral("Other bank"));
     QTest::mouseClick(add, Qt::LeftButton);
+    // The third starts as a copy of the second, its name too.
+    auto *third = qobject_cast<QLineEdit *>(box("edtName", 3));
+    QCOMPARE(third->text(), QStringLiteral("Other bank"));
+    third->selectAll();
+    QTest::keyClicks(third, QStringLiteral("Third bank"));
     enter(box("edtRate", 3), QStringLiteral("7"));
     for (int offer : {1, 2})
         QCOMPARE(cell("Cheapest", offer), QStringLiteral("Cheapest"));
@@ -367,7 +372,7 @@ void tst_OffersWindow::offersThatCostTheSame()
     const QStringList lines = Child<QLabel>(w.get(), "lblBreakEven")->text().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), QStringLiteral("Offer 1 and Other bank cost the same."));
-    QVERIFY2(lines.at(1).startsWith(QStringLiteral("Offer 3 never costs less than Offer 1")), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("Third bank never costs less than Offer 1")), qPrintable(lines.at(1)));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("offers.csv"));

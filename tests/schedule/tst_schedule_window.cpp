@@ -18,6 +18,7 @@
 #include "tests/support/test_main.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
@@ -438,7 +439,14 @@ void tst_ScheduleWindow::keyboardReachesEveryInput()
         walk << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(walk.mid(0, 6), (QStringList{"edtMonthlyExtra", "edtExtraFrom", "edtOneOffMonth", "edtOneOffAmount",
-                                          "btnAddOneOff", "lstOneOffs"}));
+                                          "chkOneOffDate", "btnAddOneOff"}));
+    // A dated one-off in the order it is filled: its date, then Add.
+    auto *byDate = Child<QCheckBox>(w.get(), "chkOneOffDate");
+    byDate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(byDate, Qt::Key_Space);
+    QTest::keyClick(byDate, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("dteOneOff"));
+    QTest::keyClick(byDate, Qt::Key_Space);
     // Alt and the access key of a caption reach its box.
     QTest::keyClick(w.get(), Qt::Key_X, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), Child<TNumEdit>(w.get(), "edtMonthlyExtra"));
