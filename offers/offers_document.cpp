@@ -1,20 +1,15 @@
 #include "offers/offers_document.h"
 
-#include <QDir>
-#include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QStringList>
+#include "calc/json_reading.h"
 
-#include <cmath>
-#include <set>
-#include <utility>
-#include <vector>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 
 namespace {
+
+using namespace JsonReading;
 
 const QString FormatName = QStringLiteral("mirelton-offers");
 
@@ -23,169 +18,11 @@ const QString FormatName = QStringLiteral("mirelton-offers");
     throw EOffersFile(reason);
 }
 
-QJsonValue Required(const QJsonObject &object, const QString &key, const QString &where)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has no \"%2\".").arg(where, key));
-    return value;
-}
-
-double Number(const QJsonObject &object, const QString &key, double low, double high, const QString &where)
-{
-    const QJsonValue value = Required(object, key, where);
-    if (!value.isDouble())
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is not a number.").arg(where, key));
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || number < low || number > high)
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" outside %3 to %4.")
-                   .arg(where, key, QString::number(low, 'g', 12), QString::number(high, 'g', 12)));
-    return number;
-}
-
-int Whole(const QJsonObject &object, const QString &key, int low, int high, const QString &where)
-{
-    const double number = Number(object, key, low, high, where);
-    if (number != std::floor(number))
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no whole number.").arg(where, key));
-    return int(number);
-}
-
-QString Text(const QJsonObject &object, const QString &key, const QString &where)
-{
-    const QJsonValue value = Required(object, key, where);
-    if (!value.isString())
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is not a text.").arg(where, key));
-    if (value.toString().size() > MaxOfferNameLength)
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no name of at most %3 characters.")
-                   .arg(where, key).arg(MaxOfferNameLength));
-    return value.toString();
-}
-
-bool Flag(const QJsonObject &object, const QString &key, const QString &where)
-{
-    const QJsonValue value = Required(object, key, where);
-    if (!value.isBool())
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is neither true nor false.").arg(where, key));
-    return value.toBool();
-}
-
-QDate Date(const QJsonObject &object, const QString &key, const QString &where)
-{
-    const QJsonValue value = Required(object, key, where);
-    const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
-    if (!value.isString() || !date.isValid() || date.year() < 1900 || date.year() > 9999)
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no date from 1900 to 9999.").arg(where, key));
-    return date;
-}
-
-QJsonObject Object(const QJsonValue &value, const QString &where)
-{
-    if (!value.isObject())
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 is no JSON object.").arg(where));
-    return value.toObject();
-}
-
-QJsonArray Array(const QJsonObject &object, const QString &key, qsizetype low, qsizetype high, const QString &where)
-{
-    const QJsonValue value = Required(object, key, where);
-    if (!value.isArray() || value.toArray().size() < low || value.toArray().size() > high)
-        Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is no list of %3 to %4.").arg(where, key).arg(low).arg(high));
-    return value.toArray();
-}
-
-// A JSON string's text, from its opening quote to its closing one.
-QString StringAt(const QByteArray &bytes, qsizetype open, qsizetype close)
-{
-    const QByteArray quoted = bytes.mid(open, close - open + 1);
-    if (!quoted.contains('\\'))
-        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
-    return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
-}
-
-// QJsonDocument keeps only the last of a key given twice, so the bytes it took are scanned
-// for them; they are known to be sound JSON, so strings and brackets are all there is to follow.
-void RefuseDuplicateKeys(const QByteArray &bytes)
-{
-    struct Level
-    {
-        bool object = false;
-        std::set<QString> keys;
-    };
-    std::vector<Level> levels;
-    bool keyNext = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '"') {
-            const qsizetype open = i;
-            for (++i; i < bytes.size() && bytes[i] != '"'; ++i)
-                if (bytes[i] == '\\')
-                    ++i;
-            if (keyNext && !levels.empty()) {
-                const QString key = StringAt(bytes, open, i);
-                if (!levels.back().keys.insert(key).second)
-                    Refuse(QCoreApplication::translate("OffersDocument", "It has the key \"%1\" twice in one object (at byte %2).")
-                               .arg(key)
-                               .arg(open));
-            }
-            keyNext = false;
-        } else if (c == '{' || c == '[') {
-            levels.push_back({c == '{', {}});
-            keyNext = c == '{';
-        } else if ((c == '}' || c == ']') && !levels.empty()) {
-            levels.pop_back();
-        } else if (c == ',' && !levels.empty()) {
-            keyNext = levels.back().object;
-        }
-    }
-}
-
-// The file's names of the choices, apart from the names the window shows.
-const std::pair<PaymentFrequency, const char *> FrequencyKeys[] = {
-    {PaymentFrequency::Monthly, "monthly"},
-    {PaymentFrequency::Weekly, "weekly"},
-    {PaymentFrequency::Biweekly, "biweekly"},
-    {PaymentFrequency::SemiMonthly, "semimonthly"},
-    {PaymentFrequency::Quarterly, "quarterly"},
-    {PaymentFrequency::Yearly, "yearly"},
-    {PaymentFrequency::AcceleratedBiweekly, "accelerated biweekly"},
-    {PaymentFrequency::AcceleratedWeekly, "accelerated weekly"},
-};
-const std::pair<Compounding, const char *> CompoundingKeys[] = {
-    {Compounding::WithEachPayment, "with each payment"},
-    {Compounding::Monthly, "monthly"},
-    {Compounding::SemiAnnually, "semiannually"},
-    {Compounding::Annually, "annually"},
-};
-
-template <typename Choice, std::size_t N>
-Choice ParseChoice(const QJsonObject &object, const QString &key, const std::pair<Choice, const char *> (&keys)[N],
-                   const QString &where)
-{
-    const QJsonValue value = Required(object, key, where);
-    for (const auto &[choice, name] : keys)
-        if (value.isString() && value.toString() == QLatin1String(name))
-            return choice;
-    QStringList names;
-    for (const auto &[choice, name] : keys)
-        names << QStringLiteral("\"") + QLatin1String(name) + QStringLiteral("\"");
-    Refuse(QCoreApplication::translate("OffersDocument", "%1 has a \"%2\" that is none of %3.").arg(where, key, names.join(QStringLiteral(", "))));
-}
-
-template <typename Choice, std::size_t N>
-QString ChoiceKey(Choice choice, const std::pair<Choice, const char *> (&keys)[N])
-{
-    for (const auto &[each, name] : keys)
-        if (each == choice)
-            return QLatin1String(name);
-    return QString();
-}
-
 OfferFee ParseFee(const QJsonValue &value, const QString &where)
 {
     const QJsonObject object = Object(value, where);
     OfferFee fee;
-    fee.name = Text(object, QStringLiteral("name"), where);
+    fee.name = Text(object, QStringLiteral("name"), MaxOfferNameLength, where);
     fee.amount = Number(object, QStringLiteral("amount"), 0, MaxOfferFee, where);
     fee.financed = Flag(object, QStringLiteral("financed"), where);
     fee.financeCharge = Flag(object, QStringLiteral("financeCharge"), where);
@@ -196,12 +33,12 @@ Offer ParseOffer(const QJsonValue &value, const QString &where)
 {
     const QJsonObject object = Object(value, where);
     Offer offer;
-    offer.name = Text(object, QStringLiteral("name"), where);
+    offer.name = Text(object, QStringLiteral("name"), MaxOfferNameLength, where);
     offer.loanAmount = Number(object, QStringLiteral("loanAmount"), 0.01, MaxOfferLoan, where);
     offer.annualPercent = Number(object, QStringLiteral("annualPercent"), 0, MaxOfferPercent, where);
     offer.months = Whole(object, QStringLiteral("months"), 1, MaxScheduleMonths, where);
-    offer.frequency = ParseChoice(object, QStringLiteral("frequency"), FrequencyKeys, where);
-    offer.compounding = ParseChoice(object, QStringLiteral("compounding"), CompoundingKeys, where);
+    offer.frequency = Frequency(object, QStringLiteral("frequency"), where);
+    offer.compounding = CompoundingOf(object, QStringLiteral("compounding"), where);
     offer.pointsPercent = Number(object, QStringLiteral("pointsPercent"), 0, MaxOfferPoints, where);
     offer.loanDate = Date(object, QStringLiteral("loanDate"), where);
     offer.firstDate = Date(object, QStringLiteral("firstPaymentDate"), where);
@@ -245,16 +82,6 @@ QString Named(const QString &path)
 
 } // namespace
 
-QString FrequencyKey(PaymentFrequency frequency)
-{
-    return ChoiceKey(frequency, FrequencyKeys);
-}
-
-QString CompoundingKey(Compounding compounding)
-{
-    return ChoiceKey(compounding, CompoundingKeys);
-}
-
 QByteArray OffersJson(const OffersDocument &document)
 {
     QJsonArray offers;
@@ -269,29 +96,19 @@ QByteArray OffersJson(const OffersDocument &document)
 
 OffersDocument ParseOffers(const QByteArray &bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        Refuse(QCoreApplication::translate("OffersDocument", "It is damaged or cut short (%1 at byte %2).").arg(error.errorString()).arg(error.offset));
-    RefuseDuplicateKeys(bytes);
-    if (!json.isObject() || json.object().value(QStringLiteral("format")).toString() != FormatName)
-        Refuse(QCoreApplication::translate("OffersDocument", "It is no file of offers."));
-    const QJsonObject root = json.object();
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
-        Refuse(QCoreApplication::translate("OffersDocument", "It has no version this program knows."));
-    if (version.toDouble() > OffersFormatVersion)
-        Refuse(QCoreApplication::translate("OffersDocument", "It was written by a newer version of the program (file version %1; this one reads "
-                              "version %2).")
-                   .arg(version.toDouble(), 0, 'f', 0)
-                   .arg(OffersFormatVersion));
-    const QString file = QCoreApplication::translate("OffersDocument", "The file");
-    OffersDocument document;
-    document.horizonYears = Whole(root, QStringLiteral("horizonYears"), 1, MaxHorizonYears, file);
-    const QJsonArray offers = Array(root, QStringLiteral("offers"), 1, MaxOffers, file);
-    for (qsizetype i = 0; i < offers.size(); ++i)
-        document.offers.push_back(ParseOffer(offers.at(i), QCoreApplication::translate("OffersDocument", "Offer %1").arg(i + 1)));
-    return document;
+    try {
+        const QJsonObject root = Root(bytes, FormatName, OffersFormatVersion,
+                                      QCoreApplication::translate("OffersDocument", "It is no file of offers."));
+        const QString file = QCoreApplication::translate("OffersDocument", "The file");
+        OffersDocument document;
+        document.horizonYears = Whole(root, QStringLiteral("horizonYears"), 1, MaxHorizonYears, file);
+        const QJsonArray offers = Array(root, QStringLiteral("offers"), 1, MaxOffers, file);
+        for (qsizetype i = 0; i < offers.size(); ++i)
+            document.offers.push_back(ParseOffer(offers.at(i), QCoreApplication::translate("OffersDocument", "Offer %1").arg(i + 1)));
+        return document;
+    } catch (const EDocumentFile &error) {
+        Refuse(error.message());
+    }
 }
 
 OffersDocument ReadOffersFile(const QString &path)

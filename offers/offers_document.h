@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/json_reading.h"
 #include "calc/offer.h"
 #include "platform/core/exceptions.h"
 
@@ -36,10 +37,6 @@ class EOffersFile : public Exception
 public:
     using Exception::Exception;
 };
-
-// The names the file gives the choices: "accelerated biweekly", "semiannually".
-QString FrequencyKey(PaymentFrequency frequency);
-QString CompoundingKey(Compounding compounding);
 
 QByteArray OffersJson(const OffersDocument &document);
 // Throws EOffersFile (a sentence to follow the file's name) for anything but a whole document

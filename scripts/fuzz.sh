@@ -9,11 +9,11 @@ dir=build-fuzz
 bash scripts/install-deps.sh
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DMRT_FUZZ=ON -DMRT_SANITIZE=ON -DMRT_BENCHMARKS=OFF
-cmake --build "$dir" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target fuzz_info_page fuzz_profile fuzz_offers fuzz_pasted_number
+cmake --build "$dir" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target fuzz_info_page fuzz_profile fuzz_offers fuzz_loan fuzz_pasted_number
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in info_page profile offers pasted_number; do
+for target in info_page profile offers loan pasted_number; do
   mkdir -p "$work/$target"
   cp tests/fuzz/corpus/"$target"/* "$work/$target/"
   "$dir/bin/fuzz_$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \

@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>DocumentFile</name>
+    <message>
+        <source>%1 has no &quot;%2&quot;.</source>
+        <translation>%1 hat kein „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a number.</source>
+        <translation>%1 hat ein „%2“, das keine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
+        <translation>%1 hat ein „%2“ außerhalb von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
+        <translation>%1 hat ein „%2“, das keine ganze Zahl ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a text.</source>
+        <translation>%1 hat ein „%2“, das kein Text ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
+        <translation>%1 hat ein „%2“, das kein Name aus höchstens %3 Zeichen ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
+        <translation>%1 hat ein „%2“, das weder true noch false ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
+        <translation>%1 hat ein „%2“, das kein Datum von 1900 bis 9999 ist.</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON object.</source>
+        <translation>%1 ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
+        <translation>%1 hat ein „%2“, das keine Liste mit %3 bis %4 Einträgen ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
+        <translation>%1 hat ein „%2“, das keines von %3 ist.</translation>
+    </message>
+    <message>
+        <source>It is damaged or cut short (%1 at byte %2).</source>
+        <translation>Sie ist beschädigt oder abgeschnitten (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
+        <translation>Sie enthält den Schlüssel „%1“ zweimal in einem Objekt (bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It has no version this program knows.</source>
+        <translation>Sie hat keine Version, die dieses Programm kennt.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
+        <translation>Sie wurde von einer neueren Version des Programms geschrieben (Dateiversion %1; diese liest Version %2).</translation>
+    </message>
+</context>
+<context>
     <name>EAprError</name>
     <message>
         <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
@@ -253,6 +316,41 @@
     </message>
 </context>
 <context>
+    <name>LoanDocument</name>
+    <message>
+        <source>It is no loan file.</source>
+        <translation>Sie ist keine Darlehensdatei.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>The extras section</source>
+        <translation>Der Abschnitt der Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>One-off extra %1</source>
+        <translation>Die einmalige Sondertilgung %1</translation>
+    </message>
+    <message>
+        <source>%1 has neither a &quot;date&quot; nor a &quot;payment&quot;, or both.</source>
+        <translation>%1 hat weder ein „date“ noch ein „payment“, oder beides.</translation>
+    </message>
+    <message>
+        <source> cannot be read: </source>
+        <translation> kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source> cannot be opened as a loan: it is far too large for a loan file.</source>
+        <translation> kann nicht als Darlehen geöffnet werden: Sie ist viel zu groß für eine Darlehensdatei.</translation>
+    </message>
+    <message>
+        <source> cannot be opened as a loan: </source>
+        <translation> kann nicht als Darlehen geöffnet werden: </translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -416,50 +514,6 @@
 <context>
     <name>OffersDocument</name>
     <message>
-        <source>%1 has no &quot;%2&quot;.</source>
-        <translation>%1 hat kein „%2“.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is not a number.</source>
-        <translation>%1 hat ein „%2“, das keine Zahl ist.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
-        <translation>%1 hat ein „%2“ außerhalb von %3 bis %4.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
-        <translation>%1 hat ein „%2“, das keine ganze Zahl ist.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is not a text.</source>
-        <translation>%1 hat ein „%2“, das kein Text ist.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
-        <translation>%1 hat ein „%2“, das kein Name aus höchstens %3 Zeichen ist.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
-        <translation>%1 hat ein „%2“, das weder true noch false ist.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
-        <translation>%1 hat ein „%2“, das kein Datum von 1900 bis 9999 ist.</translation>
-    </message>
-    <message>
-        <source>%1 is no JSON object.</source>
-        <translation>%1 ist kein JSON-Objekt.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
-        <translation>%1 hat ein „%2“, das keine Liste mit %3 bis %4 Einträgen ist.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
-        <translation>%1 hat ein „%2“, das keines von %3 ist.</translation>
-    </message>
-    <message>
         <source>%1 has its first payment before the loan&apos;s date.</source>
         <translation>%1 hat seine erste Rate vor dem Darlehensdatum.</translation>
     </message>
@@ -468,24 +522,8 @@
         <translation>%1, Gebühr %2,</translation>
     </message>
     <message>
-        <source>It is damaged or cut short (%1 at byte %2).</source>
-        <translation>Sie ist beschädigt oder abgeschnitten (%1 bei Byte %2).</translation>
-    </message>
-    <message>
-        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
-        <translation>Sie enthält den Schlüssel „%1“ zweimal in einem Objekt (bei Byte %2).</translation>
-    </message>
-    <message>
         <source>It is no file of offers.</source>
         <translation>Sie ist keine Angebotsdatei.</translation>
-    </message>
-    <message>
-        <source>It has no version this program knows.</source>
-        <translation>Sie hat keine Version, die dieses Programm kennt.</translation>
-    </message>
-    <message>
-        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
-        <translation>Sie wurde von einer neueren Version des Programms geschrieben (Dateiversion %1; diese liest Version %2).</translation>
     </message>
     <message>
         <source>The file</source>

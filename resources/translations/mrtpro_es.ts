@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>DocumentFile</name>
+    <message>
+        <source>%1 has no &quot;%2&quot;.</source>
+        <translation>%1 no tiene «%2».</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a number.</source>
+        <translation>%1 tiene un «%2» que no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
+        <translation>%1 tiene un «%2» fuera de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
+        <translation>%1 tiene un «%2» que no es un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a text.</source>
+        <translation>%1 tiene un «%2» que no es un texto.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
+        <translation>%1 tiene un «%2» que no es un nombre de %3 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
+        <translation>%1 tiene un «%2» que no es ni true ni false.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
+        <translation>%1 tiene un «%2» que no es una fecha de 1900 a 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON object.</source>
+        <translation>%1 no es un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
+        <translation>%1 tiene un «%2» que no es una lista de %3 a %4 elementos.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
+        <translation>%1 tiene un «%2» que no es ninguno de %3.</translation>
+    </message>
+    <message>
+        <source>It is damaged or cut short (%1 at byte %2).</source>
+        <translation>Está dañado o cortado (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
+        <translation>Contiene dos veces la clave «%1» en un mismo objeto (en el byte %2).</translation>
+    </message>
+    <message>
+        <source>It has no version this program knows.</source>
+        <translation>No tiene ninguna versión que este programa conozca.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
+        <translation>Lo escribió una versión más reciente del programa (versión del archivo %1; esta lee la versión %2).</translation>
+    </message>
+</context>
+<context>
     <name>EAprError</name>
     <message>
         <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
@@ -253,6 +316,41 @@
     </message>
 </context>
 <context>
+    <name>LoanDocument</name>
+    <message>
+        <source>It is no loan file.</source>
+        <translation>No es un archivo de préstamo.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>El archivo</translation>
+    </message>
+    <message>
+        <source>The extras section</source>
+        <translation>La sección de amortizaciones anticipadas</translation>
+    </message>
+    <message>
+        <source>One-off extra %1</source>
+        <translation>La amortización anticipada puntual %1</translation>
+    </message>
+    <message>
+        <source>%1 has neither a &quot;date&quot; nor a &quot;payment&quot;, or both.</source>
+        <translation>%1 no tiene ni «date» ni «payment», o tiene ambos.</translation>
+    </message>
+    <message>
+        <source> cannot be read: </source>
+        <translation> no se puede leer: </translation>
+    </message>
+    <message>
+        <source> cannot be opened as a loan: it is far too large for a loan file.</source>
+        <translation> no se puede abrir como préstamo: es demasiado grande para un archivo de préstamo.</translation>
+    </message>
+    <message>
+        <source> cannot be opened as a loan: </source>
+        <translation> no se puede abrir como préstamo: </translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -416,50 +514,6 @@
 <context>
     <name>OffersDocument</name>
     <message>
-        <source>%1 has no &quot;%2&quot;.</source>
-        <translation>%1 no tiene «%2».</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is not a number.</source>
-        <translation>%1 tiene un «%2» que no es un número.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
-        <translation>%1 tiene un «%2» fuera de %3 a %4.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
-        <translation>%1 tiene un «%2» que no es un número entero.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is not a text.</source>
-        <translation>%1 tiene un «%2» que no es un texto.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
-        <translation>%1 tiene un «%2» que no es un nombre de %3 caracteres como máximo.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
-        <translation>%1 tiene un «%2» que no es ni true ni false.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
-        <translation>%1 tiene un «%2» que no es una fecha de 1900 a 9999.</translation>
-    </message>
-    <message>
-        <source>%1 is no JSON object.</source>
-        <translation>%1 no es un objeto JSON.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
-        <translation>%1 tiene un «%2» que no es una lista de %3 a %4 elementos.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
-        <translation>%1 tiene un «%2» que no es ninguno de %3.</translation>
-    </message>
-    <message>
         <source>%1 has its first payment before the loan&apos;s date.</source>
         <translation>%1 tiene su primera cuota antes de la fecha del préstamo.</translation>
     </message>
@@ -468,24 +522,8 @@
         <translation>%1, comisión %2,</translation>
     </message>
     <message>
-        <source>It is damaged or cut short (%1 at byte %2).</source>
-        <translation>Está dañado o cortado (%1 en el byte %2).</translation>
-    </message>
-    <message>
-        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
-        <translation>Contiene dos veces la clave «%1» en un mismo objeto (en el byte %2).</translation>
-    </message>
-    <message>
         <source>It is no file of offers.</source>
         <translation>No es un archivo de ofertas.</translation>
-    </message>
-    <message>
-        <source>It has no version this program knows.</source>
-        <translation>No tiene ninguna versión que este programa conozca.</translation>
-    </message>
-    <message>
-        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
-        <translation>Lo escribió una versión más reciente del programa (versión del archivo %1; esta lee la versión %2).</translation>
     </message>
     <message>
         <source>The file</source>

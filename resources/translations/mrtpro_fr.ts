@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>DocumentFile</name>
+    <message>
+        <source>%1 has no &quot;%2&quot;.</source>
+        <translation>%1 n&apos;a pas de «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a number.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» hors de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is not a text.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un texte.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nom d&apos;au plus %3 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est ni true ni false.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une date de 1900 à 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON object.</source>
+        <translation>%1 n&apos;est pas un objet JSON.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une liste de %3 à %4 éléments.</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
+        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est aucun de %3.</translation>
+    </message>
+    <message>
+        <source>It is damaged or cut short (%1 at byte %2).</source>
+        <translation>Il est endommagé ou tronqué (%1 à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
+        <translation>Il contient deux fois la clé «&#xa0;%1&#xa0;» dans un même objet (à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>It has no version this program knows.</source>
+        <translation>Il n&apos;a aucune version que ce programme connaisse.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
+        <translation>Il a été écrit par une version plus récente du programme (version du fichier %1&#xa0;; celle-ci lit la version %2).</translation>
+    </message>
+</context>
+<context>
     <name>EAprError</name>
     <message>
         <source>No APR: the points and fees take the whole loan, so nothing is financed.</source>
@@ -253,6 +316,41 @@
     </message>
 </context>
 <context>
+    <name>LoanDocument</name>
+    <message>
+        <source>It is no loan file.</source>
+        <translation>Ce n&apos;est pas un fichier de prêt.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Le fichier</translation>
+    </message>
+    <message>
+        <source>The extras section</source>
+        <translation>La section des remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>One-off extra %1</source>
+        <translation>Le remboursement anticipé ponctuel %1</translation>
+    </message>
+    <message>
+        <source>%1 has neither a &quot;date&quot; nor a &quot;payment&quot;, or both.</source>
+        <translation>%1 n&apos;a ni «&#xa0;date&#xa0;» ni «&#xa0;payment&#xa0;», ou a les deux.</translation>
+    </message>
+    <message>
+        <source> cannot be read: </source>
+        <translation> ne peut pas être lu&#xa0;: </translation>
+    </message>
+    <message>
+        <source> cannot be opened as a loan: it is far too large for a loan file.</source>
+        <translation> ne peut pas être ouvert comme prêt&#xa0;: il est bien trop grand pour un fichier de prêt.</translation>
+    </message>
+    <message>
+        <source> cannot be opened as a loan: </source>
+        <translation> ne peut pas être ouvert comme prêt&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -416,50 +514,6 @@
 <context>
     <name>OffersDocument</name>
     <message>
-        <source>%1 has no &quot;%2&quot;.</source>
-        <translation>%1 n&apos;a pas de «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is not a number.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» hors de %3 à %4.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no whole number.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre entier.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is not a text.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un texte.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nom d&apos;au plus %3 caractères.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est ni true ni false.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une date de 1900 à 9999.</translation>
-    </message>
-    <message>
-        <source>%1 is no JSON object.</source>
-        <translation>%1 n&apos;est pas un objet JSON.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une liste de %3 à %4 éléments.</translation>
-    </message>
-    <message>
-        <source>%1 has a &quot;%2&quot; that is none of %3.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est aucun de %3.</translation>
-    </message>
-    <message>
         <source>%1 has its first payment before the loan&apos;s date.</source>
         <translation>%1 a sa première échéance avant la date du prêt.</translation>
     </message>
@@ -468,24 +522,8 @@
         <translation>%1, frais %2,</translation>
     </message>
     <message>
-        <source>It is damaged or cut short (%1 at byte %2).</source>
-        <translation>Il est endommagé ou tronqué (%1 à l&apos;octet %2).</translation>
-    </message>
-    <message>
-        <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
-        <translation>Il contient deux fois la clé «&#xa0;%1&#xa0;» dans un même objet (à l&apos;octet %2).</translation>
-    </message>
-    <message>
         <source>It is no file of offers.</source>
         <translation>Ce n&apos;est pas un fichier d&apos;offres.</translation>
-    </message>
-    <message>
-        <source>It has no version this program knows.</source>
-        <translation>Il n&apos;a aucune version que ce programme connaisse.</translation>
-    </message>
-    <message>
-        <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
-        <translation>Il a été écrit par une version plus récente du programme (version du fichier %1&#xa0;; celle-ci lit la version %2).</translation>
     </message>
     <message>
         <source>The file</source>

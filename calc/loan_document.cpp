@@ -1,0 +1,135 @@
+#include "calc/loan_document.h"
+
+#include "calc/json_reading.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+namespace {
+
+using namespace JsonReading;
+
+const QString FormatName = QStringLiteral("mirelton-loan");
+
+// Payment numbers reach as far as weekly payments over the longest term.
+const int MaxPaymentNumber = PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly);
+
+[[noreturn]] void Refuse(const QString &reason)
+{
+    throw ELoanFile(reason);
+}
+
+QJsonValue DateJson(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QJsonObject OneOffJson(const OneOffExtra &extra)
+{
+    QJsonObject object{{QStringLiteral("amount"), extra.amount}};
+    if (extra.date.isValid())
+        object.insert(QStringLiteral("date"), DateJson(extra.date));
+    else
+        object.insert(QStringLiteral("payment"), extra.month);
+    return object;
+}
+
+OneOffExtra ParseOneOff(const QJsonValue &value, const QString &where)
+{
+    const QJsonObject object = Object(value, where);
+    const double amount = Number(object, QStringLiteral("amount"), 0, MaxLoanFileAmount, where);
+    const bool dated = object.contains(QStringLiteral("date"));
+    if (dated == object.contains(QStringLiteral("payment")))
+        Refuse(QCoreApplication::translate("LoanDocument", "%1 has neither a \"date\" nor a \"payment\", or both.").arg(where));
+    if (dated)
+        return OneOffExtra(1, amount, Date(object, QStringLiteral("date"), where));
+    return OneOffExtra(Whole(object, QStringLiteral("payment"), 1, MaxPaymentNumber, where), amount);
+}
+
+QString Named(const QString &path)
+{
+    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
+}
+
+} // namespace
+
+QByteArray LoanJson(const AmortizationTerms &loan)
+{
+    QJsonArray oneOffs;
+    for (const OneOffExtra &extra : loan.oneOffExtras)
+        oneOffs.append(OneOffJson(extra));
+    const QJsonObject extras{{QStringLiteral("eachPayment"), loan.monthlyExtra},
+                             {QStringLiteral("eachPaymentFrom"), loan.monthlyExtraFrom},
+                             {QStringLiteral("yearly"), loan.yearlyExtra},
+                             {QStringLiteral("yearlyMonth"), loan.yearlyExtraMonth},
+                             {QStringLiteral("oneOff"), oneOffs}};
+    const QJsonObject root{{QStringLiteral("format"), FormatName},
+                           {QStringLiteral("version"), LoanFormatVersion},
+                           {QStringLiteral("loanAmount"), loan.principal},
+                           {QStringLiteral("annualPercent"), loan.annualPercent},
+                           {QStringLiteral("months"), loan.months},
+                           {QStringLiteral("payment"), loan.payment ? QJsonValue(*loan.payment) : QJsonValue()},
+                           {QStringLiteral("frequency"), FrequencyKey(loan.frequency)},
+                           {QStringLiteral("compounding"), CompoundingKey(loan.compounding)},
+                           {QStringLiteral("timing"), TimingKey(loan.timing)},
+                           {QStringLiteral("loanDate"), DateJson(loan.loanDate)},
+                           {QStringLiteral("firstPaymentDate"), DateJson(loan.firstDate)},
+                           {QStringLiteral("amortizationMonths"), loan.amortizationMonths},
+                           {QStringLiteral("balloon"), loan.balloon},
+                           {QStringLiteral("interestOnlyMonths"), loan.interestOnlyMonths},
+                           {QStringLiteral("extras"), extras}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+AmortizationTerms ParseLoan(const QByteArray &bytes)
+{
+    try {
+        const QJsonObject root = Root(bytes, FormatName, LoanFormatVersion,
+                                      QCoreApplication::translate("LoanDocument", "It is no loan file."));
+        const QString file = QCoreApplication::translate("LoanDocument", "The file");
+        AmortizationTerms loan;
+        loan.principal = Number(root, QStringLiteral("loanAmount"), 0.01, MaxLoanFileAmount, file);
+        loan.annualPercent = Number(root, QStringLiteral("annualPercent"), 0, MaxLoanFilePercent, file);
+        loan.months = Whole(root, QStringLiteral("months"), 1, MaxScheduleMonths, file);
+        if (!root.value(QStringLiteral("payment")).isNull())
+            loan.payment = Number(root, QStringLiteral("payment"), 0.01, MaxLoanFileAmount, file);
+        loan.frequency = Frequency(root, QStringLiteral("frequency"), file);
+        loan.compounding = CompoundingOf(root, QStringLiteral("compounding"), file);
+        loan.timing = Timing(root, QStringLiteral("timing"), file);
+        loan.loanDate = Date(root, QStringLiteral("loanDate"), file);
+        loan.firstDate = Date(root, QStringLiteral("firstPaymentDate"), file);
+        loan.amortizationMonths = Whole(root, QStringLiteral("amortizationMonths"), 0, MaxScheduleMonths, file);
+        loan.balloon = Number(root, QStringLiteral("balloon"), 0, MaxLoanFileAmount, file);
+        loan.interestOnlyMonths = Whole(root, QStringLiteral("interestOnlyMonths"), 0, MaxScheduleMonths, file);
+        const QString extrasWhere = QCoreApplication::translate("LoanDocument", "The extras section");
+        const QJsonObject extras = Object(root.value(QStringLiteral("extras")), extrasWhere);
+        loan.monthlyExtra = Number(extras, QStringLiteral("eachPayment"), 0, MaxLoanFileAmount, extrasWhere);
+        loan.monthlyExtraFrom = Whole(extras, QStringLiteral("eachPaymentFrom"), 1, MaxPaymentNumber, extrasWhere);
+        loan.yearlyExtra = Number(extras, QStringLiteral("yearly"), 0, MaxLoanFileAmount, extrasWhere);
+        loan.yearlyExtraMonth = Whole(extras, QStringLiteral("yearlyMonth"), 1, 12, extrasWhere);
+        const QJsonArray oneOffs = Array(extras, QStringLiteral("oneOff"), 0, MaxPaymentNumber, extrasWhere);
+        for (qsizetype i = 0; i < oneOffs.size(); ++i)
+            loan.oneOffExtras.push_back(
+                ParseOneOff(oneOffs.at(i), QCoreApplication::translate("LoanDocument", "One-off extra %1").arg(i + 1)));
+        return loan;
+    } catch (const EDocumentFile &error) {
+        Refuse(error.message());
+    }
+}
+
+AmortizationTerms ReadLoanFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Refuse(Named(path) + QCoreApplication::translate("LoanDocument", " cannot be read: ") + file.errorString());
+    if (file.size() > MaxLoanFileBytes)
+        Refuse(Named(path) + QCoreApplication::translate("LoanDocument", " cannot be opened as a loan: it is far too large for a loan file."));
+    const QByteArray bytes = file.read(MaxLoanFileBytes + 1);
+    try {
+        return ParseLoan(bytes);
+    } catch (const ELoanFile &error) {
+        Refuse(Named(path) + QCoreApplication::translate("LoanDocument", " cannot be opened as a loan: ") + error.message());
+    }
+}
