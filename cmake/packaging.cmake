@@ -18,7 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${MRT_MAKER_HOST}/MrtPro/MrtPro.htm")
 # The libraries come from the binary itself; the report's face Arial is Liberation Sans here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# Qt's own dialogs and message box buttons in the program's other languages.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own dialogs and message box buttons in the program's other languages; the desktop's
+# database of file types, which learns the loan and offers files from the package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

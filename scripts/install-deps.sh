@@ -10,6 +10,7 @@ packages=(
   fonts-liberation poppler-utils xvfb xauth locales
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian diffoscope-minimal
+  shared-mime-info xdg-utils libglib2.0-bin
   xdotool imagemagick
 )
 # The regional settings the tests are run under, as users' desktops have them.

@@ -17,6 +17,7 @@ expected=(
   usr/share/mrtpro/mrtpro_fr.hlp
   usr/share/mrtpro/mrtpro_es.hlp
   usr/share/applications/$id.desktop
+  usr/share/mime/packages/$id.xml
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/mrtpro.1.gz
@@ -43,7 +44,9 @@ done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
 grep -qx 'GenericName=Loan Calculator' "$root/usr/share/applications/$id.desktop" || { echo "no GenericName"; status=1; }
 grep -qx 'Categories=Office;Finance;' "$root/usr/share/applications/$id.desktop" || { echo "no Categories"; status=1; }
-grep -qx 'Exec=mrtpro' "$root/usr/share/applications/$id.desktop" || { echo "no Exec"; status=1; }
+grep -qx 'Exec=mrtpro %F' "$root/usr/share/applications/$id.desktop" || { echo "no Exec"; status=1; }
+grep -qx 'MimeType=application/x-mirelton-loan;application/x-mirelton-offers;' \
+  "$root/usr/share/applications/$id.desktop" || { echo "no MimeType"; status=1; }
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || { echo "no Icon"; status=1; }
 for language in de fr es; do
   grep -q "^Name\\[$language\\]=\\|^Comment\\[$language\\]=" "$root/usr/share/applications/$id.desktop" \
@@ -53,6 +56,34 @@ for language in de fr es; do
 done
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
 gzip -t "$root/usr/share/man/man1/mrtpro.1.gz" || status=1
+
+# The desktop, with the installed file types and entry before the system's, tells each file by
+# its name and, without a suffix, by its content, and opens both with the program.
+desktop=$(mktemp -d)
+trap 'rm -rf "$desktop"' EXIT
+mkdir -p "$desktop/share" "$desktop/files" "$desktop/home"
+cp -r "$root/usr/share/mime" "$root/usr/share/applications" "$desktop/share/"
+# Both note that the folder is not among the system's; the test names it itself.
+update-mime-database "$desktop/share/mime" >/dev/null 2>&1
+update-desktop-database "$desktop/share/applications" >/dev/null 2>&1
+printf '{\n    "format": "mirelton-loan",\n    "version": 1\n}\n' >"$desktop/files/loan.mrtloan"
+printf '{\n    "format": "mirelton-offers",\n    "horizonYears": 7,\n    "offers": [],\n    "version": 1\n}\n' \
+  >"$desktop/files/offers.mrtoffers"
+cp "$desktop/files/loan.mrtloan" "$desktop/files/loan"
+printf '{"format":"mirelton-offers","version":1}' >"$desktop/files/offers"
+printf '{\n    "format": "other",\n    "version": 1\n}\n' >"$desktop/files/other.json"
+desktop_env=(env -i PATH="$PATH" HOME="$desktop/home" XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME="$desktop/home/data"
+  XDG_CONFIG_HOME="$desktop/home/config" XDG_DATA_DIRS="$desktop/share:/usr/share")
+for case in loan.mrtloan:application/x-mirelton-loan offers.mrtoffers:application/x-mirelton-offers \
+    loan:application/x-mirelton-loan offers:application/x-mirelton-offers other.json:application/json; do
+  file=${case%%:*} expected=${case#*:}
+  found=$("${desktop_env[@]}" xdg-mime query filetype "$desktop/files/$file")
+  [ "$found" = "$expected" ] || { echo "file type of $file: '$found', not $expected"; status=1; }
+done
+for type in application/x-mirelton-loan application/x-mirelton-offers; do
+  found=$("${desktop_env[@]}" xdg-mime query default "$type")
+  [ "$found" = "$id.desktop" ] || { echo "$type opens with '$found', not $id.desktop"; status=1; }
+done
 
 # The program alone goes to bin: the marker by which the program as built knows its build
 # folder stays behind.
