@@ -93,8 +93,6 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     top->addWidget(markedByLabel);
     top->addWidget(cboMarkedBy);
     top->addStretch(1);
-    top->addWidget(btnOpen);
-    top->addWidget(btnSave);
 
     // The offers scroll where the screen is too small for them; their comparison below keeps
     // its row captions in view and scrolls on its own.
@@ -144,7 +142,11 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
             scroll->ensureWidgetVisible(now);
     });
 
+    // The file buttons below, so the row above fits a small screen in every language.
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(btnOpen);
+    bottom->addWidget(btnSave);
+    bottom->addSpacing(16);
     bottom->addWidget(btnSaveCsv);
     bottom->addWidget(btnPrintPreview);
     bottom->addStretch(1);

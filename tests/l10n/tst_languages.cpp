@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
@@ -89,6 +90,36 @@ void CheckTextsFit(const QWidget &window)
                  qPrintable(window.objectName() + u'.' + button->objectName() + QStringLiteral(": ") + button->text()
                            + QStringLiteral(" needs %1 of %2").arg(needed).arg(button->width())));
     }
+}
+
+// The window at a 1024 x 768 screen, less its title bar: every box and button inside it, or
+// inside an area that scrolls to it, and every text whole in its box.
+void CheckFitsSmallScreen(QWidget &window)
+{
+    const QSize screen(1024, 768 - 32);
+    QVERIFY2(window.minimumSizeHint().width() <= screen.width() && window.minimumSizeHint().height() <= screen.height(),
+             qPrintable(window.objectName() + QStringLiteral(" needs at least %1 x %2")
+                                                  .arg(window.minimumSizeHint().width())
+                                                  .arg(window.minimumSizeHint().height())));
+    window.resize(window.size().boundedTo(screen));
+    QCoreApplication::processEvents();
+    QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        // Inside a scrolling area it need lie only within what the area scrolls through.
+        QWidget *within = &window;
+        for (QWidget *up = control->parentWidget(); up && up != &window; up = up->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(up); area && area->widget()->isAncestorOf(control)) {
+                within = area->widget();
+                QVERIFY2(window.rect().contains(QRect(area->mapTo(&window, QPoint()), area->size())),
+                         qPrintable(area->objectName()));
+                break;
+            }
+        const QRect place(control->mapTo(within, QPoint()), control->size());
+        QVERIFY2(within->rect().contains(place), qPrintable(window.objectName() + u'.' + control->objectName()));
+    }
+    CheckTextsFit(window);
 }
 
 void CheckButtonKeys(const QWidget &window)
@@ -208,6 +239,7 @@ void tst_Languages::smallWindows()
         if (QTest::currentTestFailed())
             return;
     }
+    CheckFitsSmallScreen(*windows.back());
 }
 
 // The schedule window with each way of paying, as its captions change from months to payments,
@@ -232,6 +264,7 @@ void tst_Languages::scheduleWindow()
         if (QTest::currentTestFailed())
             return;
     }
+    CheckFitsSmallScreen(window);
 }
 
 // The offers window with all four offers, fees in the first, and their comparison.
@@ -258,6 +291,7 @@ void tst_Languages::offersWindow()
     QCoreApplication::processEvents();
     CheckTextsFit(window);
     CheckButtonKeys(window);
+    CheckFitsSmallScreen(window);
 }
 
 // Programs read the comparison's CSV: its header and row names are English in every language,
