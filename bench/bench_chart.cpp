@@ -68,11 +68,10 @@ void BM_ChartWritePdf(benchmark::State &state)
     chart.setData(ChartData(), UnitedStates);
     ReportProgress::Recorder answered;
     chart.Rep.Prepare();
-    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        chart.Rep.WritePdf(buffer, letter, QStringLiteral("bench"));
+        chart.Rep.WritePdf(buffer, QStringLiteral("bench"));
         benchmark::DoNotOptimize(buffer.data().size());
     }
 }

@@ -201,7 +201,7 @@ void BM_ScheduleWritePdf(benchmark::State &state)
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        report.Rep.WritePdf(buffer, report.Rep.PageLayout, QStringLiteral("bench"));
+        report.Rep.WritePdf(buffer, QStringLiteral("bench"));
         benchmark::DoNotOptimize(buffer.data().size());
     }
     state.counters["pages"] = report.Rep.PageCount();

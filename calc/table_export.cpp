@@ -199,3 +199,22 @@ QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
     bytes.truncate(out - bytes.data());
     return bytes;
 }
+
+QStringList YearTotalsCsvHeader(YearKind kind)
+{
+    return {kind == YearKind::Calendar ? QStringLiteral("Year") : QStringLiteral("Loan year"),
+            QStringLiteral("From"),      QStringLiteral("To"),    QStringLiteral("Payments"), QStringLiteral("Paid"),
+            QStringLiteral("Interest"),  QStringLiteral("Principal"), QStringLiteral("Extra"), QStringLiteral("Balance")};
+}
+
+QByteArray YearTotalsCsv(const std::vector<YearTotals> &totals, YearKind kind)
+{
+    std::vector<QStringList> records{YearTotalsCsvHeader(kind)};
+    std::array<char, 16> date{};
+    for (const YearTotals &year : totals)
+        records.push_back({QString::number(year.year), Chars(date.data(), WriteIsoDate(date.data(), year.from)),
+                           Chars(date.data(), WriteIsoDate(date.data(), year.to)), QString::number(year.payments),
+                           PlainCents(year.paid), PlainCents(year.interest), PlainCents(year.principal),
+                           PlainCents(year.extra), PlainCents(year.balance)});
+    return CsvDocument(records);
+}

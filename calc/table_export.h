@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/amortization.h"
+#include "calc/schedule_totals.h"
 #include "calc/spread_table.h"
 
 #include <QByteArray>
@@ -39,3 +40,9 @@ QStringList ScheduleCsvHeader();
 // One row a payment: number, ISO date, payment, interest, principal, extra, balance, and the
 // interest and the principal (extras included) paid so far.
 QByteArray ScheduleCsv(const AmortizationSchedule &schedule);
+
+// The yearly totals' columns, as their CSV header names them.
+QStringList YearTotalsCsvHeader(YearKind kind);
+// One row a year: the calendar or loan year, the ISO dates of its first and last payment, the
+// number of payments, what they paid, the interest, principal and extras, and the balance after.
+QByteArray YearTotalsCsv(const std::vector<YearTotals> &totals, YearKind kind);

@@ -40,19 +40,22 @@ TQROffers::TQROffers(Clock clock)
 
     ReportBand &title = Rep.addBand(ReportBand::Type::Title, 172);
     title.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont))->text = QCoreApplication::translate("TQROffers", "Loan Offers Compared");
-    lblSubtitle = title.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
+    lblSubtitle = title.addLabel(MakeWrappingLabel(QRectF(Left, 58, Width, 16), LineFont));
     for (std::size_t i = 0; i < lblOwnName.size(); ++i)
-        lblOwnName[i] = title.addLabel(MakeReportLabel(QRectF(Left, 82 + 16 * double(i), 0, 14), NormalFont));
+        lblOwnName[i] = title.addLabel(MakeWrappingLabel(QRectF(Left, 82 + 16 * double(i), Width, 14), NormalFont));
     for (std::size_t i = 0; i < lblName.size(); ++i)
         lblName[i] = title.addLabel(
-            MakeReportLabel(QRectF(ColumnLeft(i), 148, ColumnWidth, 14), HeadingFont, ReportAlignment::Right, false));
+            MakeWrappingLabel(QRectF(ColumnLeft(i), 148, ColumnWidth, 14), HeadingFont, ReportAlignment::Right));
     title.addShape(Rule(164));
 
     ReportBand &detail = Rep.addBand(ReportBand::Type::Detail, 18);
-    lblCaption = detail.addLabel(MakeReportLabel(QRectF(Left, 2, 0, 14), NormalFont));
+    // Each cell wraps within its column, so that no text runs into its neighbour's; a break-even
+    // runs across the columns, which are empty on its line.
+    lblCaption = detail.addLabel(MakeWrappingLabel(QRectF(Left, 2, CaptionWidth - 5, 14), NormalFont));
+    lblBreakEven = detail.addLabel(MakeWrappingLabel(QRectF(Left, 2, Width, 14), NormalFont));
     for (std::size_t i = 0; i < lblValue.size(); ++i)
         lblValue[i] = detail.addLabel(
-            MakeReportLabel(QRectF(ColumnLeft(i), 2, ColumnWidth, 14), NormalFont, ReportAlignment::Right, false));
+            MakeWrappingLabel(QRectF(ColumnLeft(i), 2, ColumnWidth, 14), NormalFont, ReportAlignment::Right));
 
     ReportBand &footer = Rep.addBand(ReportBand::Type::PageFooter, 30);
     footer.addShape(Rule(2));
@@ -60,7 +63,7 @@ TQROffers::TQROffers(Clock clock)
         QStringLiteral(MRT_PRODUCT_NAME ", " MRT_VERSION);
     footer.addLabel(MakeReportLabel(QRectF(314, 8, 156, 14), NormalFont, ReportAlignment::Center, false))->printDate = true;
     lblPage = footer.addLabel(MakeReportLabel(QRectF(622, 8, 118, 14), NormalFont, ReportAlignment::Right, false));
-    footer.BeforePrint = [this] { lblPage->text = QCoreApplication::translate("TQROffers", "Page ") + Rep.Locale.toString(++PageNumber); };
+    footer.BeforePrint = [this] { lblPage->text = QCoreApplication::translate("TQROffers", "Page %1").arg(Rep.Locale.toString(++PageNumber)); };
 }
 
 void TQROffers::setData(const OffersComparison &comparison, int horizonYears, const QLocale &locale)
@@ -88,6 +91,7 @@ bool TQROffers::RepNeedData()
     if (ReportRow < rows) {
         const ComparisonRow &row = m_comparison.rows[ReportRow++];
         lblCaption->text = row.caption;
+        lblBreakEven->text.clear();
         for (std::size_t i = 0; i < lblValue.size(); ++i)
             lblValue[i]->text = i < row.shown.size() ? row.shown[i] : QString();
         return true;
@@ -97,7 +101,8 @@ bool TQROffers::RepNeedData()
     if (index > m_comparison.breakEvens.size() || m_comparison.breakEvens.empty())
         return false;
     ++ReportRow;
-    lblCaption->text = index == 0 ? QString() : m_comparison.breakEvens[index - 1];
+    lblCaption->text.clear();
+    lblBreakEven->text = index == 0 ? QString() : m_comparison.breakEvens[index - 1];
     for (ReportLabel *value : lblValue)
         value->text.clear();
     return true;

@@ -33,6 +33,7 @@ private:
     // The offers' own names, a line each, where they have one: a column heading is too narrow.
     std::array<ReportLabel *, 4> lblOwnName{};
     ReportLabel *lblCaption;
+    ReportLabel *lblBreakEven;
     std::array<ReportLabel *, 4> lblValue{};
     ReportLabel *lblPage;
 

@@ -347,7 +347,6 @@ void TfrmPreview::bbSavePdfClick()
     if (name.isEmpty())
         return;
     SaveFileOrWarn(tr("Save as PDF"), name, [this](QIODevice &device) {
-        m_report.WritePdf(device, QPageLayout(LocalePaper(m_report.Locale), QPageLayout::Portrait, QMarginsF()),
-                          QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION));
+        m_report.WritePdf(device, QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION));
     });
 }

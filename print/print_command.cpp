@@ -9,7 +9,7 @@
 void PrintPaymentChart(TQRPaymentChart &chart, const PaymentChartData &data, const QLocale &locale)
 {
     chart.setData(data, locale);
-    chart.Rep.PageLayout = CurrentPrinter().pageLayout();
+    chart.Rep.PageLayout = ReportPageLayout(CurrentPrinter());
     chart.Rep.ProgressCaption = QCoreApplication::translate("TQRPaymentChart", "Preparing Page");
     chart.Rep.Preview();
 }
@@ -21,7 +21,7 @@ void InstallPreview(TQRPaymentChart &chart, TfrmPreview &preview)
 
 void PreviewReport(TQuickRep &report, QWidget *parent, const QString &progressCaption, const QString &pdfName)
 {
-    report.PageLayout = CurrentPrinter().pageLayout();
+    report.PageLayout = ReportPageLayout(CurrentPrinter());
     report.ProgressCaption = progressCaption;
     report.OnPreview = [&report, parent, pdfName] {
         TfrmPreview preview(report, parent);

@@ -8,6 +8,7 @@
 #include "calc/schedule_totals.h"
 #include "schedule/schedule_choices.h"
 #include "schedule/schedule_model.h"
+#include "schedule/year_totals_model.h"
 
 #include <QStringList>
 
@@ -39,6 +40,9 @@ constexpr std::array<ColumnPlace, 9> Columns{{
     {575, 81, ReportAlignment::Right},
     {659, 81, ReportAlignment::Right},
 }};
+
+// A year's totals print in the payment's columns.
+static_assert(Columns.size() == std::size_t(TYearTotalsModel::ColumnCount));
 
 ReportShape Rule(double top)
 {
@@ -261,15 +265,15 @@ void TQRSchedule::createTitle()
     ReportBand &band = Rep.addBand(ReportBand::Type::Title, 246);
     lblTitle = band.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont));
     lblTitle->text = TQRSchedule::tr("Amortization Schedule");
-    lblLoan = band.addLabel(MakeReportLabel(QRectF(Left, 58, 0, 16), LineFont));
-    lblRate = band.addLabel(MakeReportLabel(QRectF(Left, 78, 0, 16), LineFont));
-    lblNote = band.addLabel(MakeReportLabel(QRectF(Left, 98, 0, 16), LineFont));
-    lblDates = band.addLabel(MakeReportLabel(QRectF(Left, 118, 0, 16), LineFont));
-    lblCapitalised = band.addLabel(MakeReportLabel(QRectF(Left, 138, 0, 16), LineFont));
-    lblTotals = band.addLabel(MakeReportLabel(QRectF(Left, 158, 0, 16), LineFont));
-    lblExtras = band.addLabel(MakeReportLabel(QRectF(Left, 178, 0, 16), LineFont));
-    lblSaved = band.addLabel(MakeReportLabel(QRectF(Left, 198, 0, 16), LineFont));
-    lblCompare = band.addLabel(MakeReportLabel(QRectF(Left, 218, 0, 16), LineFont));
+    lblLoan = band.addLabel(MakeWrappingLabel(QRectF(Left, 58, Width, 16), LineFont));
+    lblRate = band.addLabel(MakeWrappingLabel(QRectF(Left, 78, Width, 16), LineFont));
+    lblNote = band.addLabel(MakeWrappingLabel(QRectF(Left, 98, Width, 16), LineFont));
+    lblDates = band.addLabel(MakeWrappingLabel(QRectF(Left, 118, Width, 16), LineFont));
+    lblCapitalised = band.addLabel(MakeWrappingLabel(QRectF(Left, 138, Width, 16), LineFont));
+    lblTotals = band.addLabel(MakeWrappingLabel(QRectF(Left, 158, Width, 16), LineFont));
+    lblExtras = band.addLabel(MakeWrappingLabel(QRectF(Left, 178, Width, 16), LineFont));
+    lblSaved = band.addLabel(MakeWrappingLabel(QRectF(Left, 198, Width, 16), LineFont));
+    lblCompare = band.addLabel(MakeWrappingLabel(QRectF(Left, 218, Width, 16), LineFont));
     band.addShape(Rule(238));
 }
 
@@ -279,8 +283,7 @@ void TQRSchedule::createPageHeader()
     lblPageLoan = band.addLabel(MakeReportLabel(QRectF(Left, 4, 0, 14), NormalFont));
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const ColumnPlace &place = Columns[i];
-        lblHeading[i] = band.addLabel(MakeReportLabel(QRectF(place.left, 22, place.width, 14), HeadingFont, place.alignment, false));
-        lblHeading[i]->text = TScheduleModel::shortHeading(int(i));
+        lblHeading[i] = band.addLabel(MakeWrappingLabel(QRectF(place.left, 22, place.width, 14), HeadingFont, place.alignment));
     }
     band.addShape(Rule(37));
 }
@@ -320,6 +323,10 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
     lblNote->text = PaymentNoteText(data.terms, data.plain, locale);
     lblCompare->text = ComparisonText(data.schedule, data.monthly, locale);
     lblPageLoan->text = TQRSchedule::tr("Amortization Schedule: ") + loanText();
+    m_years = data.totalsBy ? YearlyTotals(data.schedule, *data.totalsBy) : std::vector<YearTotals>();
+    for (std::size_t i = 0; i < lblHeading.size(); ++i)
+        lblHeading[i]->text = data.totalsBy ? TYearTotalsModel::heading(int(i), *data.totalsBy)
+                                            : TScheduleModel::shortHeading(int(i));
 }
 
 QString TQRSchedule::loanText() const
@@ -333,6 +340,14 @@ QString TQRSchedule::loanText() const
 
 bool TQRSchedule::RepNeedData()
 {
+    if (m_data.totalsBy) {
+        if (ReportRow >= m_years.size())
+            return false;
+        const YearTotals &year = m_years[ReportRow++];
+        for (std::size_t i = 0; i < lblColumn.size(); ++i)
+            lblColumn[i]->text = TYearTotalsModel::cellText(year, int(i), Rep.Locale);
+        return true;
+    }
     if (ReportRow >= m_data.schedule.rows.size())
         return false;
     const AmortizationRow &row = m_data.schedule.rows[ReportRow++];

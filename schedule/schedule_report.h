@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/amortization.h"
+#include "calc/schedule_totals.h"
 #include "platform/print/report.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 // What the printed schedule shows: the loan, the schedule with any extras, the plain one it is
 // measured against, and the loan paid monthly (empty where the choices are monthly already).
@@ -18,6 +21,8 @@ struct ScheduleReportData
     AmortizationSchedule schedule;
     AmortizationSchedule plain;
     AmortizationSchedule monthly = {};
+    // A line a calendar or loan year in place of a line a payment, as the window shows them.
+    std::optional<YearKind> totalsBy = {};
 };
 
 // The schedule on paper, as many pages as it takes: a title with the loan, its rate, totals,
@@ -66,6 +71,7 @@ private:
     QString loanText() const;
 
     ScheduleReportData m_data;
+    std::vector<YearTotals> m_years;
     std::size_t ReportRow = 0;
     int PageNumber = 0;
 };

@@ -714,13 +714,24 @@ void TfrmSchedule::btnRemoveOneOffClick()
 
 void TfrmSchedule::btnSaveCsvClick()
 {
+    // What goes out is what the view shows: every payment or the totals of each year.
+    const std::optional<YearKind> totalsBy = shownTotals();
     SaveCsvFile(this, tr("Save Schedule as CSV"), tr("Amortization Schedule.csv"),
-                ScheduleCsv(m_schedule));
+                totalsBy ? YearTotalsCsv(YearlyTotals(m_schedule, *totalsBy), *totalsBy) : ScheduleCsv(m_schedule));
+}
+
+std::optional<YearKind> TfrmSchedule::shownTotals() const
+{
+    switch (cmbShow->currentIndex()) {
+    case 1: return YearKind::Calendar;
+    case 2: return YearKind::Loan;
+    default: return std::nullopt;
+    }
 }
 
 void TfrmSchedule::btnPrintPreviewClick()
 {
-    m_report->setData({terms(), m_schedule, m_plain, m_monthly}, m_locale);
+    m_report->setData({terms(), m_schedule, m_plain, m_monthly, shownTotals()}, m_locale);
     PreviewReport(m_report->Rep, this, tr("Preparing Page"), tr("Amortization Schedule.pdf"));
 }
 

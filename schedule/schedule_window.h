@@ -1,11 +1,13 @@
 #pragma once
 
 #include "calc/amortization.h"
+#include "calc/schedule_totals.h"
 
 #include <QDialog>
 #include <QLocale>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -100,6 +102,8 @@ private:
     void btnRemoveOneOffClick();
     void btnSaveCsvClick();
     void btnPrintPreviewClick();
+    // The yearly totals the table shows, or none where it shows every payment.
+    std::optional<YearKind> shownTotals() const;
     void btnCopyClick();
     // The loan's date, frequency or timing changed.
     void cmbTimingChange();

@@ -14,6 +14,9 @@ public:
     MarginlessPrinter()
         : QPrinter(QPrinter::HighResolution)
     {
+        // Without a printer of the system's, the PDF it writes takes the paper of the user's region.
+        if (outputFormat() == QPrinter::PdfFormat)
+            setPageSize(LocalePaper(QLocale()));
         setPageMargins(QMarginsF());
     }
 };
@@ -38,4 +41,16 @@ QPageSize LocalePaper(const QLocale &locale)
     const bool letter = std::find(LetterTerritories.begin(), LetterTerritories.end(), locale.territory())
                         != LetterTerritories.end();
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageLayout ReportPageLayout(const QPrinter &printer)
+{
+    constexpr double LeastMillimetres = 10;
+    QPageLayout layout = printer.pageLayout();
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    layout.setUnits(QPageLayout::Millimeter);
+    layout.setMinimumMargins(QMarginsF());
+    layout.setMargins(QMarginsF(margins.left(), std::max(margins.top(), LeastMillimetres), margins.right(),
+                                std::max(margins.bottom(), LeastMillimetres)));
+    return layout;
 }

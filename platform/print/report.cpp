@@ -113,6 +113,11 @@ void DrawItem(QPainter &painter, const ReportItem &item, double top, double scal
         painter.drawText(rect, HorizontalFlag(item.alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                          item.text);
         return;
+    case ReportItem::Kind::Drawing:
+        painter.save();
+        item.draw(painter, rect);
+        painter.restore();
+        return;
     case ReportItem::Kind::Rectangle:
     case ReportItem::Kind::HorizontalLine:
         break;
@@ -159,6 +164,11 @@ void ReportBand::addShape(const ReportShape &shape)
     m_shapes.append(shape);
 }
 
+void ReportBand::addDrawing(const QRectF &rect, ReportDrawing draw)
+{
+    m_drawings.append({rect, std::move(draw)});
+}
+
 QString ReportDateTimeText(const QLocale &locale, const QDateTime &when)
 {
     QString text = QCoreApplication::translate("TQuickRep", "Printed at %1").arg(ShortDateText(locale, when.date()));
@@ -171,6 +181,30 @@ double ReportTextWidth(const QString &text, const ReportFont &font)
 {
     const QFontMetricsF metrics(ReportQFont(font, DesignDevice().logicalDpiY()), &DesignDevice());
     return metrics.horizontalAdvance(text);
+}
+
+QFont ReportPainterFont(const ReportFont &font, const QPaintDevice &device)
+{
+    return ReportQFont(font, device.logicalDpiY());
+}
+
+QStringList WrapReportText(const QString &text, const ReportFont &font, double width)
+{
+    QStringList lines;
+    QString line;
+    // A blank ends a word; a no-break space keeps an amount with its currency sign.
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && ReportTextWidth(longer, font) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
 }
 
 void DrawReportPage(QPainter &painter, const ReportPage &page, double scale, double areaHeight)
@@ -213,25 +247,70 @@ QRectF TQuickRep::printingArea() const
     return QRectF(inches.topLeft() * UnitsPerInch, inches.size() * UnitsPerInch);
 }
 
-void TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem> &items) const
+double TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem> &items) const
 {
+    const auto &labels = band.labels();
+    std::vector<QString> texts;
+    std::vector<QStringList> lines;
+    for (const auto &label : labels) {
+        texts.push_back(label->printDate ? ReportDateTimeText(Locale, Clock()) : label->text);
+        lines.push_back(label->wordWrap ? WrapReportText(texts.back(), label->font, label->rect.width())
+                                        : QStringList{texts.back()});
+    }
+
+    // A wrapped label pushes down whatever starts at or below its bottom, by its added lines and
+    // by what pushed the label itself.
+    struct Push
+    {
+        double bottom;
+        double by;
+    };
+    std::vector<Push> pushes;
+    auto pushAt = [&pushes](double y) {
+        double by = 0;
+        for (const Push &push : pushes)
+            if (push.bottom <= y + 0.01)
+                by = std::max(by, push.by);
+        return by;
+    };
+    std::vector<std::size_t> byTop(labels.size());
+    for (std::size_t i = 0; i < byTop.size(); ++i)
+        byTop[i] = i;
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [&labels](std::size_t a, std::size_t b) { return labels[a]->rect.top() < labels[b]->rect.top(); });
+    std::vector<double> labelPush(labels.size(), 0);
+    for (const std::size_t i : byTop) {
+        labelPush[i] = pushAt(labels[i]->rect.top());
+        if (lines[i].size() > 1)
+            pushes.push_back({labels[i]->rect.bottom(), labelPush[i] + double(lines[i].size() - 1) * labels[i]->rect.height()});
+    }
+
     for (const ReportShape &shape : band.shapes()) {
         const ReportItem::Kind kind = shape.kind == ReportShape::Kind::Rectangle ? ReportItem::Kind::Rectangle
                                                                                  : ReportItem::Kind::HorizontalLine;
-        items.append({kind, shape.rect.translated(0, top), QString(), ReportFont(), ReportAlignment::Left, shape.color});
+        items.append({kind, shape.rect.translated(0, top + pushAt(shape.rect.top())), QString(), ReportFont(),
+                      ReportAlignment::Left, shape.color});
     }
-    for (const auto &label : band.labels()) {
-        const QString text = label->printDate ? ReportDateTimeText(Locale, Clock()) : label->text;
-        const double textWidth = ReportTextWidth(text, label->font);
-        const double width = label->autoSize ? textWidth : std::max(label->rect.width(), textWidth);
-        double left = label->rect.left();
-        if (label->alignment == ReportAlignment::Right)
-            left = label->rect.right() - width;
-        else if (label->alignment == ReportAlignment::Center)
-            left = label->rect.center().x() - width / 2;
-        const QRectF rect(left, label->rect.top() + top, width, label->rect.height());
-        items.append({ReportItem::Kind::Text, rect, text, label->font, label->alignment, Qt::black});
+    for (const auto &[rect, draw] : band.drawings())
+        items.append({ReportItem::Kind::Drawing, rect.translated(0, top + pushAt(rect.top())), QString(), ReportFont(),
+                      ReportAlignment::Left, Qt::black, draw});
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const ReportLabel &label = *labels[i];
+        double lineTop = label.rect.top() + top + labelPush[i];
+        for (const QString &text : lines[i]) {
+            const double textWidth = ReportTextWidth(text, label.font);
+            const double width = label.autoSize ? textWidth : std::max(label.rect.width(), textWidth);
+            double left = label.rect.left();
+            if (label.alignment == ReportAlignment::Right)
+                left = label.rect.right() - width;
+            else if (label.alignment == ReportAlignment::Center)
+                left = label.rect.center().x() - width / 2;
+            items.append({ReportItem::Kind::Text, QRectF(left, lineTop, width, label.rect.height()), text, label.font,
+                          label.alignment, Qt::black});
+            lineTop += label.rect.height();
+        }
     }
+    return band.height() + pushAt(band.height());
 }
 
 bool TQuickRep::Prepare()
@@ -249,6 +328,7 @@ bool TQuickRep::Prepare()
     ReportBand *title = bandOf(ReportBand::Type::Title);
     ReportBand *header = bandOf(ReportBand::Type::PageHeader);
     ReportBand *detail = bandOf(ReportBand::Type::Detail);
+    ReportBand *summary = bandOf(ReportBand::Type::Summary);
     ReportBand *footer = bandOf(ReportBand::Type::PageFooter);
     const double footerHeight = footer ? footer->height() : 0;
     const double bottom = printingArea().height() - footerHeight;
@@ -256,14 +336,6 @@ bool TQuickRep::Prepare()
     QList<ReportPage> pages;
     ReportPage page;
     double y = 0;
-    auto print = [&](ReportBand *band) {
-        if (!band)
-            return;
-        if (band->BeforePrint)
-            band->BeforePrint();
-        placeBand(*band, y, page.items);
-        y += band->height();
-    };
     auto endPage = [&] {
         if (footer) {
             if (footer->BeforePrint)
@@ -275,22 +347,47 @@ bool TQuickRep::Prepare()
         page = ReportPage();
         y = 0;
     };
+    auto place = [&](ReportBand &band) {
+        if (band.BeforePrint)
+            band.BeforePrint();
+        QList<ReportItem> items;
+        const double height = placeBand(band, 0, items);
+        return std::pair{items, height};
+    };
+    auto append = [&](std::pair<QList<ReportItem>, double> placed) {
+        for (ReportItem &item : placed.first) {
+            item.rect.translate(0, y);
+            page.items.append(std::move(item));
+        }
+        y += placed.second;
+    };
+    auto print = [&](ReportBand *band) {
+        if (band)
+            append(place(*band));
+    };
+    // A band that does not fit above the footer starts the next page, unless the page holds
+    // nothing else: a band taller than the page is printed as it is.
+    auto printBreaking = [&](ReportBand *band) {
+        if (!band)
+            return;
+        auto placed = place(*band);
+        if (y > 0 && y + placed.second > bottom) {
+            endPage();
+            print(header);
+        }
+        append(std::move(placed));
+    };
 
     if (BeforePrint)
         BeforePrint();
     print(title);
     print(header);
     while (OnNeedData && OnNeedData()) {
-        // A detail line that does not fit above the footer starts the next page, unless the
-        // page holds nothing else: a band taller than the page is printed as it is.
-        if (detail && y > 0 && y + detail->height() > bottom) {
-            endPage();
-            print(header);
-        }
-        print(detail);
+        printBreaking(detail);
         if (!progress.step())
             return false;
     }
+    printBreaking(summary);
     endPage();
     if (!progress.step())
         return false;
@@ -307,11 +404,19 @@ void TQuickRep::Preview()
 void TQuickRep::paintPages(QPagedPaintDevice &device, QPainter &painter, const std::function<bool()> &step) const
 {
     const double scale = device.logicalDpiY() / UnitsPerInch;
-    const double areaHeight = device.height() / scale;
+    // The pages go where they were laid out, within the margins of PageLayout, wherever the
+    // device's own printing area starts.
+    const QPointF offset = (PageLayout.paintRect(QPageLayout::Inch).topLeft()
+                            - device.pageLayout().paintRect(QPageLayout::Inch).topLeft())
+                           * UnitsPerInch * scale;
+    const double areaHeight = printingArea().height();
     for (int index = 0; index < PageCount(); ++index) {
         if (index > 0 && !device.newPage())
             throw Exception(QCoreApplication::translate("TQuickRep", "A new page could not be started."));
+        painter.save();
+        painter.translate(offset);
         DrawReportPage(painter, m_pages.at(index), scale, areaHeight);
+        painter.restore();
         if (!step())
             return;
     }
@@ -343,10 +448,10 @@ bool TQuickRep::Print(QPrinter &printer) const
     return true;
 }
 
-void TQuickRep::WritePdf(QIODevice &device, const QPageLayout &layout, const QString &creator) const
+void TQuickRep::WritePdf(QIODevice &device, const QString &creator) const
 {
     QPdfWriter writer(&device);
-    writer.setPageLayout(layout);
+    writer.setPageLayout(PageLayout);
     writer.setResolution(1200);
     writer.setTitle(ReportTitle);
     writer.setCreator(creator);
@@ -355,6 +460,13 @@ void TQuickRep::WritePdf(QIODevice &device, const QPageLayout &layout, const QSt
         throw Exception(QCoreApplication::translate("TQuickRep", "The PDF document could not be started."));
     paintPages(writer, painter, [] { return true; });
     painter.end();
+}
+
+ReportLabel MakeWrappingLabel(QRectF rect, ReportFont font, ReportAlignment alignment)
+{
+    ReportLabel label = MakeReportLabel(rect, font, alignment, false);
+    label.wordWrap = true;
+    return label;
 }
 
 ReportLabel MakeReportLabel(QRectF rect, ReportFont font, ReportAlignment alignment, bool autoSize, QString text)

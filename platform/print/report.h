@@ -2,18 +2,22 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QLocale>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QIODevice;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -33,7 +37,9 @@ enum class ReportAlignment { Left, Right, Center };
 // A text in a band. A label that sizes itself grows from its anchor: a left-aligned one to the
 // right, a right-aligned one to the left from its right edge, a centred one both ways. A label of
 // fixed size keeps its box unless its text would not fit, then grows in the same way just
-// enough: no text is ever cut or wrapped.
+// enough: no text is ever cut. A wrapping label keeps its width and breaks its text at blanks
+// onto as many lines of its height as it takes; its band grows by the lines added, and what lies
+// below the label moves down with them.
 struct ReportLabel
 {
     QRectF rect; // in the band
@@ -43,11 +49,18 @@ struct ReportLabel
     bool autoSize = true;
     // The print-date field: its text is "Printed at " and the generation's date and time.
     bool printDate = false;
+    bool wordWrap = false;
 };
 
 // A label at `rect` in `font`; its text is given here or set later by the report's handlers.
 ReportLabel MakeReportLabel(QRectF rect, ReportFont font, ReportAlignment alignment = ReportAlignment::Left,
                             bool autoSize = true, QString text = QString());
+// A label of the width of `rect` that wraps its text.
+ReportLabel MakeWrappingLabel(QRectF rect, ReportFont font, ReportAlignment alignment = ReportAlignment::Left);
+
+// A picture drawn by its own routine into its box, given in layout units on a painter scaled to
+// them, so the same routine serves the screen and the page.
+using ReportDrawing = std::function<void(QPainter &painter, const QRectF &box)>;
 
 struct ReportShape
 {
@@ -61,7 +74,8 @@ struct ReportShape
 class ReportBand
 {
 public:
-    enum class Type { Title, PageHeader, Detail, PageFooter };
+    // The summary follows the last detail line, on a page of its own where it does not fit.
+    enum class Type { Title, PageHeader, Detail, Summary, PageFooter };
 
     ReportBand(Type type, double height);
 
@@ -71,9 +85,11 @@ public:
     // The returned label stays at its address as long as the band lives.
     ReportLabel *addLabel(const ReportLabel &label);
     void addShape(const ReportShape &shape);
+    void addDrawing(const QRectF &rect, ReportDrawing draw);
 
     const std::vector<std::unique_ptr<ReportLabel>> &labels() const { return m_labels; }
     const QList<ReportShape> &shapes() const { return m_shapes; }
+    const QList<std::pair<QRectF, ReportDrawing>> &drawings() const { return m_drawings; }
 
     // Called before each printing of the band, so it can fill its labels.
     std::function<void()> BeforePrint;
@@ -83,18 +99,20 @@ private:
     double m_height;
     std::vector<std::unique_ptr<ReportLabel>> m_labels;
     QList<ReportShape> m_shapes;
+    QList<std::pair<QRectF, ReportDrawing>> m_drawings;
 };
 
 // One thing placed on a generated page, in layout units from the printing area's top-left corner.
 struct ReportItem
 {
-    enum class Kind { Text, Rectangle, HorizontalLine };
+    enum class Kind { Text, Rectangle, HorizontalLine, Drawing };
     Kind kind = Kind::Text;
     QRectF rect;
     QString text;
     ReportFont font;
     ReportAlignment alignment = ReportAlignment::Left;
     QColor color = Qt::black;
+    ReportDrawing draw = {};
 };
 
 struct ReportPage
@@ -112,6 +130,10 @@ QString ReportDateTimeText(const QLocale &locale, const QDateTime &when);
 
 // The width of a text in layout units.
 double ReportTextWidth(const QString &text, const ReportFont &font);
+// The Qt font of a report font for a painter scaled to layout units on `device`.
+QFont ReportPainterFont(const ReportFont &font, const QPaintDevice &device);
+// A text broken at blanks into lines no wider than `width` where its words allow.
+QStringList WrapReportText(const QString &text, const ReportFont &font, double width);
 
 // Draws one page with its printing area's top-left corner at the painter's origin. `scale` is
 // device units per layout unit (the device's resolution / 96 at 100 %); `areaHeight` is the
@@ -166,13 +188,14 @@ public:
     // cancelled in the progress window.
     bool Print(QPrinter &printer) const;
 
-    // Writes every page as a PDF document on the given paper. Throws an Exception when the
-    // device cannot be written.
-    void WritePdf(QIODevice &device, const QPageLayout &layout, const QString &creator) const;
+    // Writes every page as a PDF document on the paper and within the margins of PageLayout,
+    // which the pages were generated for. Throws an Exception when the device cannot be written.
+    void WritePdf(QIODevice &device, const QString &creator) const;
 
 private:
     void paintPages(QPagedPaintDevice &device, QPainter &painter, const std::function<bool()> &step) const;
-    void placeBand(const ReportBand &band, double top, QList<ReportItem> &items) const;
+    // Places the band's contents at `top` and answers the height they took.
+    double placeBand(const ReportBand &band, double top, QList<ReportItem> &items) const;
 
     std::vector<std::unique_ptr<ReportBand>> m_bands;
     QList<ReportPage> m_pages;

@@ -393,7 +393,7 @@ void tst_OffersWindow::offersThatCostTheSame()
     const QString pdfPath = folder.filePath(QStringLiteral("offers.pdf"));
     QFile pdf(pdfPath);
     QVERIFY(pdf.open(QIODevice::WriteOnly));
-    report.Rep.WritePdf(pdf, report.Rep.PageLayout, QStringLiteral("test"));
+    report.Rep.WritePdf(pdf, QStringLiteral("test"));
     pdf.close();
     const QString page = PdfPages(pdfPath).value(0);
     QVERIFY(page.contains(LineOf({"Cheapest after 7 years", "Cheapest", "Cheapest"})));
@@ -414,7 +414,7 @@ void tst_OffersWindow::printedComparison()
     const QString path = folder.filePath(QStringLiteral("offers.pdf"));
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::WriteOnly));
-    report.Rep.WritePdf(pdf, report.Rep.PageLayout, QStringLiteral("test"));
+    report.Rep.WritePdf(pdf, QStringLiteral("test"));
     pdf.close();
     const QStringList pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);

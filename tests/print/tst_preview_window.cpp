@@ -452,21 +452,26 @@ private slots:
 
     void saveAsPdf_data()
     {
+        // The PDF takes the paper the pages were laid out for, whatever the locale's own.
         QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QPageSize::PageSizeId>("laidOutFor");
         QTest::addColumn<QString>("paper");
-        QTest::newRow("US locale, Letter") << QLocale(QLocale::English, QLocale::UnitedStates) << "letter";
-        QTest::newRow("Canadian French, Letter") << QLocale(QLocale::French, QLocale::Canada) << "letter";
-        QTest::newRow("German locale, A4") << QLocale(QLocale::German, QLocale::Germany) << "A4";
-        QTest::newRow("British locale, A4") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "A4";
+        QTest::newRow("US locale, Letter") << QLocale(QLocale::English, QLocale::UnitedStates) << QPageSize::Letter << "letter";
+        QTest::newRow("US locale, laid out for A4") << QLocale(QLocale::English, QLocale::UnitedStates) << QPageSize::A4 << "A4";
+        QTest::newRow("German locale, A4") << QLocale(QLocale::German, QLocale::Germany) << QPageSize::A4 << "A4";
+        QTest::newRow("German locale, laid out for Letter") << QLocale(QLocale::German, QLocale::Germany) << QPageSize::Letter << "letter";
     }
 
     void saveAsPdf()
     {
         QFETCH(QLocale, locale);
+        QFETCH(QPageSize::PageSizeId, laidOutFor);
         QFETCH(QString, paper);
 
         PreviewFixture fixture(1);
         fixture.report.Locale = locale;
+        fixture.report.PageLayout = QPageLayout(QPageSize(laidOutFor), QPageLayout::Portrait, QMarginsF(0, 10, 0, 10),
+                                                QPageLayout::Millimeter);
         QVERIFY(fixture.open());
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("my chart.pdf"));

@@ -45,7 +45,7 @@ QStringList PrintedPages(TQRSchedule &report, QTemporaryDir &folder)
     QFile pdf(file);
     if (!pdf.open(QIODevice::WriteOnly))
         return {};
-    report.Rep.WritePdf(pdf, report.Rep.PageLayout, QStringLiteral("test"));
+    report.Rep.WritePdf(pdf, QStringLiteral("test"));
     pdf.close();
     return PdfPages(file);
 }
