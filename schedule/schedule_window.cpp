@@ -1,5 +1,6 @@
 #include "schedule/schedule_window.h"
 
+#include "calc/loan_document.h"
 #include "calc/schedule_totals.h"
 #include "calc/table_export.h"
 #include "controls/fnp_numeric_edit.h"
@@ -8,6 +9,9 @@
 #include "platform/core/date_text.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/event_guard.h"
+#include "platform/widgets/flow_layout.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/message_box.h"
 #include "print/print_command.h"
 #include "schedule/csv_file.h"
@@ -22,11 +26,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +49,9 @@ namespace {
 
 // The schedule's topic in the program's help file.
 constexpr int HelpContext = 70;
+
+const char *const LoanFileFilter = QT_TRANSLATE_NOOP("TfrmSchedule", "Loan files (*.mrtloan)");
+const QString LoanFileSuffix = QStringLiteral("mrtloan");
 
 TNumEdit *MoneyBox(const char *name, QWidget *parent)
 {
@@ -173,7 +182,6 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     , m_report(std::make_unique<TQRSchedule>())
 {
     setObjectName(QStringLiteral("frmSchedule"));
-    setWindowTitle(tr("Amortization Schedule"));
     setLocale(locale);
     setSizeGripEnabled(true);
     m_loan.loanDate = today;
@@ -258,16 +266,22 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     splitter->setSizes({600, 400});
 
     createButtons();
-    auto *buttons = new QHBoxLayout;
+    // The buttons fold onto further rows where the window is narrow, Close at the right.
+    auto *buttons = new TFlowLayout;
+    buttons->setLastAtRight(true);
+    buttons->addWidget(btnOpen);
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnSaveAs);
     buttons->addWidget(btnSaveCsv);
     buttons->addWidget(btnPrintPreview);
     buttons->addWidget(btnCopy);
-    buttons->addStretch(1);
     auto *showCaption = Caption(tr("Sho&w:"), cmbShow, this);
-    buttons->addWidget(showCaption);
-    buttons->addWidget(cmbShow);
-    buttons->addSpacing(12);
-    buttons->addWidget(btnClose);
+    auto *closing = new QHBoxLayout;
+    closing->addWidget(showCaption);
+    closing->addWidget(cmbShow);
+    closing->addSpacing(12);
+    closing->addWidget(btnClose);
+    buttons->addLayout(closing);
 
     // The loan, its choices and what they give scroll where the screen is too small for them;
     // the table and the pictures share what is left, the border between them moved at will.
@@ -313,6 +327,8 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     resize(std::min(screen.width() - 40, 1180), std::min(screen.height() - 60, 800));
 
     Recalculate();
+    m_saved = LoanJson(terms());
+    showTitle();
 }
 
 TfrmSchedule::~TfrmSchedule() = default;
@@ -478,6 +494,20 @@ QWidget *TfrmSchedule::createInputs()
 
 void TfrmSchedule::createButtons()
 {
+    // The file's buttons go by their keys: the window's letters are all taken.
+    btnOpen = Button("btnOpen", tr("Open..."), this);
+    btnOpen->setToolTip(tr("Opens a loan file with all its choices and extras (Ctrl+O)"));
+    btnSave = Button("btnSave", tr("Save"), this);
+    btnSave->setToolTip(tr("Saves the loan with all its choices and extras (Ctrl+S)"));
+    btnSaveAs = Button("btnSaveAs", tr("Save As..."), this);
+    btnSaveAs->setToolTip(tr("Saves the loan in a file of another name (Ctrl+Shift+S)"));
+    for (const auto &[button, keys] : {std::pair{btnOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                       std::pair{btnSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                       std::pair{btnSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}})
+        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+    connect(btnOpen, &QPushButton::clicked, this, [this] { RunGuarded(btnOpen, [this] { btnOpenClick(); }); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded(btnSave, [this] { btnSaveClick(); }); });
+    connect(btnSaveAs, &QPushButton::clicked, this, [this] { RunGuarded(btnSaveAs, [this] { btnSaveAsClick(); }); });
     btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
     btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
     btnCopy = Button("btnCopy", tr("Copy Ta&ble"), this);
@@ -618,6 +648,7 @@ void TfrmSchedule::Recalculate()
     btnPrintPreview->setEnabled(sound);
     btnCopy->setEnabled(sound);
     showOneOffs();
+    setWindowModified(!m_saved.isNull() && LoanJson(loan) != m_saved);
 }
 
 void TfrmSchedule::showOneOffs()
@@ -712,6 +743,134 @@ void TfrmSchedule::btnRemoveOneOffClick()
     Recalculate();
 }
 
+void TfrmSchedule::showTitle()
+{
+    setWindowTitle(m_fileName.isEmpty() ? tr("Amortization Schedule") + QStringLiteral("[*]")
+                                        : tr("%1[*] - Amortization Schedule").arg(QFileInfo(m_fileName).fileName()));
+}
+
+void TfrmSchedule::takeTyping()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus)) {
+        focus->clearFocus();
+        if (!QApplication::focusWidget())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TfrmSchedule::mayDiscard()
+{
+    takeTyping();
+    if (!isWindowModified())
+        return true;
+    const QString text = m_fileName.isEmpty()
+                             ? tr("The loan has changes that are not saved. Save them?")
+                             : tr("The loan in \"%1\" has changes that are not saved. Save them?")
+                                   .arg(QFileInfo(m_fileName).fileName());
+    switch (MessageBox::show({tr("Amortization Schedule"), text, MessageBox::Icon::Question,
+                              MessageBox::Buttons::SaveDiscardCancel})) {
+    case MessageBox::Answer::Save: return btnSaveClick();
+    case MessageBox::Answer::Discard: return true;
+    default: return false;
+    }
+}
+
+void TfrmSchedule::done(int result)
+{
+    if (mayDiscard())
+        QDialog::done(result);
+}
+
+void TfrmSchedule::btnOpenClick()
+{
+    if (!mayDiscard())
+        return;
+    const QString name = FileDialog::getOpenFileName(
+        this, {tr("Open Loan"), FileDialog::proposedPath(QString()), tr(LoanFileFilter), LoanFileSuffix});
+    if (!name.isEmpty())
+        openFile(name);
+}
+
+bool TfrmSchedule::openFile(const QString &path)
+{
+    AmortizationTerms loan;
+    try {
+        loan = ReadLoanFile(path);
+    } catch (const ELoanFile &error) {
+        MessageBox::show({tr("Open Loan"), error.message(), MessageBox::Icon::Warning, MessageBox::Buttons::Ok});
+        return false;
+    }
+    setLoan(loan);
+    m_fileName = path;
+    m_saved = LoanJson(terms());
+    setWindowModified(false);
+    showTitle();
+    return true;
+}
+
+bool TfrmSchedule::btnSaveClick()
+{
+    takeTyping();
+    if (m_fileName.isEmpty())
+        return btnSaveAsClick();
+    const QByteArray bytes = LoanJson(terms());
+    if (!SaveFileOrWarn(tr("Save Loan"), m_fileName, bytes))
+        return false;
+    m_saved = bytes;
+    setWindowModified(false);
+    return true;
+}
+
+bool TfrmSchedule::btnSaveAsClick()
+{
+    takeTyping();
+    const QString proposed = m_fileName.isEmpty() ? FileDialog::proposedPath(tr("Loan.mrtloan")) : m_fileName;
+    const QString name =
+        FileDialog::getSaveFileName(this, {tr("Save Loan As"), proposed, tr(LoanFileFilter), LoanFileSuffix});
+    if (name.isEmpty())
+        return false;
+    const QByteArray bytes = LoanJson(terms());
+    if (!SaveFileOrWarn(tr("Save Loan As"), name, bytes))
+        return false;
+    m_fileName = name;
+    m_saved = bytes;
+    setWindowModified(false);
+    showTitle();
+    return true;
+}
+
+void TfrmSchedule::setLoan(const AmortizationTerms &loan)
+{
+    // The boxes and lists are filled quietly and the schedule worked out once at the end.
+    m_loan = WithoutExtras(loan);
+    auto choose = [](QComboBox *box, int value) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(std::max(0, box->findData(value)));
+    };
+    choose(cmbFrequency, int(loan.frequency));
+    choose(cmbCompounding, int(loan.compounding));
+    choose(cmbTiming, int(loan.timing));
+    choose(cmbYearlyMonth, loan.yearlyExtraMonth);
+    for (QDateEdit *edit : {dteLoanDate, dteFirstPayment}) {
+        const QSignalBlocker quiet(edit);
+        edit->setDate(edit == dteLoanDate ? loan.loanDate : loan.firstDate);
+    }
+    m_defaultFirst = DefaultFirstPayment(loan.loanDate, loan.frequency, loan.timing);
+    showExtraCaptions();
+    edtAmortization->setValue(loan.amortizationMonths);
+    edtBalloon->setValue(loan.balloon);
+    edtInterestOnly->setValue(loan.interestOnlyMonths);
+    edtMonthlyExtra->setValue(loan.monthlyExtra);
+    edtExtraFrom->setValue(loan.monthlyExtraFrom);
+    edtYearlyExtra->setValue(loan.yearlyExtra);
+    m_oneOffs = loan.oneOffExtras;
+    lstOneOffs->clear();
+    for (std::size_t i = 0; i < m_oneOffs.size(); ++i)
+        lstOneOffs->addItem(QString());
+    Recalculate();
+}
+
 void TfrmSchedule::btnSaveCsvClick()
 {
     // What goes out is what the view shows: every payment or the totals of each year.
@@ -737,6 +896,13 @@ void TfrmSchedule::btnPrintPreviewClick()
 
 void TfrmSchedule::keyPressEvent(QKeyEvent *event)
 {
+    // Escape in a box only leaves it, taking what was typed; the next Escape closes.
+    if (QWidget *typing = focusWidget(); event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+                                         && (qobject_cast<QLineEdit *>(typing) || qobject_cast<QAbstractSpinBox *>(typing))) {
+        grdSchedule->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
     // Enter in a box takes what was typed, as leaving it does; in the one-off boxes it adds.
     QWidget *box = focusWidget();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

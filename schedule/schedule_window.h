@@ -31,7 +31,8 @@ class TYearTotalsModel;
 // payments or of its yearly totals, its totals, what the extras save and how it compares with
 // monthly payments, and a picture of the balance and of each payment's parts. It saves the
 // table as CSV, copies it and prints it through the preview. It opens on monthly payments at
-// the end of each month, as the main window has them. Created for each showing; it keeps nothing.
+// the end of each month, as the main window has them. The loan with all its choices opens from
+// and saves to a loan file; closing over changes not saved asks whether to save them.
 class TfrmSchedule : public QDialog
 {
     Q_OBJECT
@@ -50,6 +51,13 @@ public:
     const AmortizationSchedule &monthlySchedule() const { return m_monthly; }
     const std::vector<OneOffExtra> &oneOffExtras() const { return m_oneOffs; }
     TQRSchedule &report() { return *m_report; }
+
+    // Opens a loan file in the window; a file refused is told in a box and the window keeps
+    // what it had. True when opened.
+    bool openFile(const QString &path);
+    const QString &fileName() const { return m_fileName; }
+    // Closing with changes not saved asks to save them first, and stays open on Cancel.
+    void done(int result) override;
 
 private:
     QLabel *lblLoan;
@@ -83,6 +91,9 @@ private:
     QComboBox *cmbShow;
     QTableView *grdSchedule;
     TScheduleChart *chtSchedule;
+    QPushButton *btnOpen;
+    QPushButton *btnSave;
+    QPushButton *btnSaveAs;
     QPushButton *btnSaveCsv;
     QPushButton *btnPrintPreview;
     QPushButton *btnCopy;
@@ -100,6 +111,17 @@ private:
     void Recalculate();
     void btnAddOneOffClick();
     void btnRemoveOneOffClick();
+    void btnOpenClick();
+    bool btnSaveClick();
+    bool btnSaveAsClick();
+    // The window's choices set to `loan`, as a file holds them.
+    void setLoan(const AmortizationTerms &loan);
+    // The box being typed in takes its text, as leaving it does.
+    void takeTyping();
+    // True when the window's loan may be set aside: nothing unsaved, or saved or discarded as
+    // the user chose.
+    bool mayDiscard();
+    void showTitle();
     void btnSaveCsvClick();
     void btnPrintPreviewClick();
     // The yearly totals the table shows, or none where it shows every payment.
@@ -128,4 +150,7 @@ private:
     QLabel *lblExtraFrom = nullptr;
     QLabel *lblOneOffNumber = nullptr;
     std::unique_ptr<TQRSchedule> m_report;
+    QString m_fileName;
+    // The loan as last opened or saved, to tell changes by.
+    QByteArray m_saved;
 };

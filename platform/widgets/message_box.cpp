@@ -60,7 +60,12 @@ MessageBox::Answer MessageBox::show(const Request &request)
         recorder->requests.append(request);
         if (!recorder->answers.isEmpty())
             return recorder->answers.takeFirst();
-        return request.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        switch (request.buttons) {
+        case Buttons::YesNo: return Answer::Yes;
+        case Buttons::SaveDiscardCancel: return Answer::Discard;
+        case Buttons::Ok: break;
+        }
+        return Answer::Ok;
     }
 
     TMessageBox box(QApplication::activeWindow());
@@ -77,16 +82,30 @@ MessageBox::Answer MessageBox::show(const Request &request)
     case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
     }
-    if (request.buttons == Buttons::YesNo) {
+    switch (request.buttons) {
+    case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-    } else {
+        break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        // Escape and the frame's close button keep the window open.
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
+        break;
     }
     ShowModal(box);
-    if (request.buttons == Buttons::YesNo)
-        return box.clickedButton() && box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Answer::Yes
-                                                                                                   : Answer::No;
+    const QMessageBox::StandardButton clicked =
+        box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::NoButton;
+    switch (request.buttons) {
+    case Buttons::YesNo: return clicked == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    case Buttons::SaveDiscardCancel:
+        return clicked == QMessageBox::Save ? Answer::Save : clicked == QMessageBox::Discard ? Answer::Discard : Answer::Cancel;
+    case Buttons::Ok: break;
+    }
     return Answer::Ok;
 }
 

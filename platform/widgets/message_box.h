@@ -11,8 +11,8 @@ class MessageBox
 {
 public:
     enum class Icon { None, Information, Warning, Question };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Buttons { Ok, YesNo, SaveDiscardCancel };
+    enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
 
     struct Request
     {
@@ -28,7 +28,8 @@ public:
     static void information(const QString &text);
 
     // While one exists, boxes are recorded and answered from `answers` (front first); when it
-    // runs dry, OK and Yes boxes get their first button. Recorders nest: the innermost one
+    // runs dry, OK and Yes boxes get their first button and a Save box gets Discard, so a
+    // window a test leaves with changes closes. Recorders nest: the innermost one
     // records, and the one before it takes over again when it goes.
     class Recorder : public SeamStandIn<Recorder>
     {

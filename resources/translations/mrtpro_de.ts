@@ -2420,6 +2420,62 @@ bisher</translation>
         <source>The months must be between 0 and 999.</source>
         <translation>Die Monate müssen zwischen 0 und 999 liegen.</translation>
     </message>
+    <message>
+        <source>Loan files (*.mrtloan)</source>
+        <translation>Darlehensdateien (*.mrtloan)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Opens a loan file with all its choices and extras (Ctrl+O)</source>
+        <translation>Öffnet eine Darlehensdatei mit allen Einstellungen und Sondertilgungen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Saves the loan with all its choices and extras (Ctrl+S)</source>
+        <translation>Speichert das Darlehen mit allen Einstellungen und Sondertilgungen (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Saves the loan in a file of another name (Ctrl+Shift+S)</source>
+        <translation>Speichert das Darlehen unter einem anderen Dateinamen (Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>%1[*] - Amortization Schedule</source>
+        <translation>%1[*] - Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>The loan has changes that are not saved. Save them?</source>
+        <translation>Das Darlehen hat ungespeicherte Änderungen. Speichern?</translation>
+    </message>
+    <message>
+        <source>The loan in &quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>Das Darlehen in „%1“ hat ungespeicherte Änderungen. Speichern?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Darlehen speichern</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Darlehen speichern unter</translation>
+    </message>
+    <message>
+        <source>Loan.mrtloan</source>
+        <translation>Darlehen.mrtloan</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -2420,6 +2420,62 @@ acumulado</translation>
         <source>The months must be between 0 and 999.</source>
         <translation>Los meses deben estar entre 0 y 999.</translation>
     </message>
+    <message>
+        <source>Loan files (*.mrtloan)</source>
+        <translation>Archivos de préstamo (*.mrtloan)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Opens a loan file with all its choices and extras (Ctrl+O)</source>
+        <translation>Abre un archivo de préstamo con todas sus opciones y amortizaciones anticipadas (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Saves the loan with all its choices and extras (Ctrl+S)</source>
+        <translation>Guarda el préstamo con todas sus opciones y amortizaciones anticipadas (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Saves the loan in a file of another name (Ctrl+Shift+S)</source>
+        <translation>Guarda el préstamo en un archivo con otro nombre (Ctrl+Mayús+S)</translation>
+    </message>
+    <message>
+        <source>%1[*] - Amortization Schedule</source>
+        <translation>%1[*] - Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>The loan has changes that are not saved. Save them?</source>
+        <translation>El préstamo tiene cambios sin guardar. ¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>The loan in &quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>El préstamo de «%1» tiene cambios sin guardar. ¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Abrir préstamo</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Guardar préstamo</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Guardar préstamo como</translation>
+    </message>
+    <message>
+        <source>Loan.mrtloan</source>
+        <translation>Préstamo.mrtloan</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -2420,6 +2420,62 @@ cumulé</translation>
         <source>The months must be between 0 and 999.</source>
         <translation>Les mois doivent être compris entre 0 et 999.</translation>
     </message>
+    <message>
+        <source>Loan files (*.mrtloan)</source>
+        <translation>Fichiers de prêt (*.mrtloan)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Opens a loan file with all its choices and extras (Ctrl+O)</source>
+        <translation>Ouvre un fichier de prêt avec tous ses choix et remboursements anticipés (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Saves the loan with all its choices and extras (Ctrl+S)</source>
+        <translation>Enregistre le prêt avec tous ses choix et remboursements anticipés (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Saves the loan in a file of another name (Ctrl+Shift+S)</source>
+        <translation>Enregistre le prêt dans un fichier d&apos;un autre nom (Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>%1[*] - Amortization Schedule</source>
+        <translation>%1[*] - Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>The loan has changes that are not saved. Save them?</source>
+        <translation>Le prêt a des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The loan in &quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>Le prêt de «&#xa0;%1&#xa0;» a des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Enregistrer le prêt</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Enregistrer le prêt sous</translation>
+    </message>
+    <message>
+        <source>Loan.mrtloan</source>
+        <translation>Prêt.mrtloan</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUpdate</name>

@@ -253,7 +253,7 @@ void tst_Languages::scheduleWindow()
     TfrmSchedule window(loan, QLocale(), QDate(2026, 12, 22));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), TfrmSchedule::tr("Amortization Schedule"));
+    QCOMPARE(window.windowTitle(), TfrmSchedule::tr("Amortization Schedule") + QStringLiteral("[*]"));
     auto *frequency = Child<QComboBox>(&window, "cmbFrequency");
     auto *shown = Child<QComboBox>(&window, "cmbShow");
     for (int item = 0; item < frequency->count(); ++item) {

@@ -1,4 +1,5 @@
 #include "calc/amortization.h"
+#include "calc/loan_document.h"
 #include "calc/table_export.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
@@ -18,7 +19,9 @@
 #include "tests/support/test_main.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
@@ -86,6 +89,13 @@ private slots:
     void windowPictureFitsInEveryLocale_data();
     void windowPictureFitsInEveryLocale();
     void saveCsvAcceptingTheProposalOnAFreshAccount();
+    void savedLoanOpensToTheSameSchedule();
+    void escapeInABoxOnlyLeavesIt();
+    void closingWithChangesAsks_data();
+    void closingWithChangesAsks();
+    void refusedLoanFileKeepsTheWindow();
+    void failedLoanSaveKeepsTheOldFile_data();
+    void failedLoanSaveKeepsTheOldFile();
 
 private:
     void open(const AmortizationTerms &loan);
@@ -142,7 +152,8 @@ QString tst_ScheduleWindow::cell(int row, int column) const
 
 void tst_ScheduleWindow::opensOnThePlainSchedule()
 {
-    QCOMPARE(w->windowTitle(), QStringLiteral("Amortization Schedule"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Amortization Schedule[*]"));
+    QVERIFY(!w->isWindowModified());
     QVERIFY(w->isSizeGripEnabled());
     QCOMPARE(Child<QDateEdit>(w.get(), "dteFirstPayment")->date(), QDate(2027, 1, 1));
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 360);
@@ -673,7 +684,10 @@ void tst_ScheduleWindow::enterPressesTheFocusedButton()
     if (!w->isVisible())
         happened += QStringLiteral(", closed");
     QCOMPARE(happened, outcome);
-    QVERIFY(boxes->requests.isEmpty());
+    // Closing over the extra added asks whether to save it, and nothing else asks.
+    QCOMPARE(boxes->requests.size(), w->isVisible() ? 0 : 1);
+    for (const MessageBox::Request &request : boxes->requests)
+        QCOMPARE(request.buttons, MessageBox::Buttons::SaveDiscardCancel);
 }
 
 void tst_ScheduleWindow::removeOnlyWithAnExtraSelected()
@@ -844,6 +858,204 @@ void tst_ScheduleWindow::saveCsvAcceptingTheProposalOnAFreshAccount()
     bool ok = false;
     QCOMPARE(ReadCsv(saved.readAll(), &ok).size(), 361);
     QVERIFY(ok);
+}
+
+// Every choice and each kind of extra set from the keyboard, saved with Ctrl+S, opened with
+// Ctrl+O in a fresh window: the same schedule, row for row.
+void tst_ScheduleWindow::savedLoanOpensToTheSameSchedule()
+{
+    open(Loan(250000, 6.5, 300, 1688.05));
+    auto choose = [&](const char *name, int downs) {
+        auto *box = Child<QComboBox>(w.get(), name);
+        box->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    };
+    choose("cmbFrequency", 1);
+    choose("cmbCompounding", 2);
+    choose("cmbTiming", 1);
+    Child<QDateEdit>(w.get(), "dteLoanDate")->setDate(QDate(2027, 2, 10));
+    enter(Child<QWidget>(w.get(), "edtAmortization"), QStringLiteral("360"));
+    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("50"));
+    enter(Child<QWidget>(w.get(), "edtExtraFrom"), QStringLiteral("12"));
+    enter(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1500"));
+    choose("cmbYearlyMonth", 5);
+    addOneOff(QStringLiteral("30"), QStringLiteral("4000"));
+    Child<QCheckBox>(w.get(), "chkOneOffDate")->click();
+    Child<QDateEdit>(w.get(), "dteOneOff")->setDate(QDate(2031, 7, 1));
+    enter(Child<QWidget>(w.get(), "edtOneOffAmount"), QStringLiteral("2500"));
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
+    QVERIFY(w->isWindowModified());
+    QCOMPARE(w->oneOffExtras().size(), std::size_t(2));
+    QVERIFY(!w->schedule().rows.empty());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Our house.mrtloan"));
+    {
+        FileDialog::Recorder dialogs;
+        dialogs.answers = {path};
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].caption, QStringLiteral("Save Loan As"));
+        QCOMPARE(dialogs.requests[0].defaultSuffix, QStringLiteral("mrtloan"));
+    }
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Our house.mrtloan[*] - Amortization Schedule"));
+    QVERIFY(FileBytes(path).contains("\"format\": \"mirelton-loan\""));
+    const QByteArray csv = ScheduleCsv(w->schedule());
+    const AmortizationTerms saved = w->terms();
+
+    open(Loan(1000, 1, 12));
+    {
+        FileDialog::Recorder dialogs;
+        dialogs.answers = {path};
+        QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].caption, QStringLiteral("Open Loan"));
+    }
+    QCOMPARE(w->fileName(), path);
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(w->terms().frequency, saved.frequency);
+    QCOMPARE(w->terms().compounding, saved.compounding);
+    QCOMPARE(w->terms().timing, saved.timing);
+    QCOMPARE(w->terms().yearlyExtraMonth, saved.yearlyExtraMonth);
+    QCOMPARE(w->terms().payment, saved.payment);
+    QCOMPARE(Child<QListWidget>(w.get(), "lstOneOffs")->count(), 2);
+    QCOMPARE(ScheduleCsv(w->schedule()), csv);
+    QVERIFY(boxes->requests.isEmpty());
+
+    // Saved again under its name without a dialog; Ctrl+Shift+S asks for another.
+    enter(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1600"));
+    {
+        FileDialog::Recorder dialogs;
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogs.requests.isEmpty());
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].suggestedName, path);
+    }
+    QCOMPARE(ReadLoanFile(path).yearlyExtra, 1600.0);
+}
+
+// Escape while typing leaves the box with what was typed; the next Escape asks about it.
+void tst_ScheduleWindow::escapeInABoxOnlyLeavesIt()
+{
+    auto *extra = Child<QWidget>(w.get(), "edtMonthlyExtra");
+    extra->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(extra, QStringLiteral("100"));
+    QTest::keyClick(extra, Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QVERIFY(!extra->hasFocus());
+    QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 238);
+    QVERIFY(w->isWindowModified());
+    QVERIFY(boxes->requests.isEmpty());
+    boxes->answers = {MessageBox::Answer::Cancel};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests[0].buttons, MessageBox::Buttons::SaveDiscardCancel);
+    QCOMPARE(boxes->requests[0].text, QStringLiteral("The loan has changes that are not saved. Save them?"));
+    QVERIFY(w->isVisible());
+}
+
+void tst_ScheduleWindow::closingWithChangesAsks_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<MessageBox::Answer>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    for (const char *way : {"escape", "frame", "close button"}) {
+        QTest::addRow("%s, save", way) << QString::fromLatin1(way) << MessageBox::Answer::Save << true << true;
+        QTest::addRow("%s, discard", way) << QString::fromLatin1(way) << MessageBox::Answer::Discard << true << false;
+        QTest::addRow("%s, cancel", way) << QString::fromLatin1(way) << MessageBox::Answer::Cancel << false << false;
+    }
+}
+
+void tst_ScheduleWindow::closingWithChangesAsks()
+{
+    QFETCH(QString, way);
+    QFETCH(MessageBox::Answer, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("loan.mrtloan"));
+    auto close = [&] {
+        if (way == QLatin1String("escape"))
+            QTest::keyClick(Child<QTableView>(w.get(), "grdSchedule"), Qt::Key_Escape);
+        else if (way == QLatin1String("frame"))
+            w->close();
+        else
+            QTest::mouseClick(Child<QPushButton>(w.get(), "btnClose"), Qt::LeftButton);
+    };
+    // Unchanged, it closes without a word.
+    close();
+    QVERIFY(!w->isVisible());
+    QVERIFY(boxes->requests.isEmpty());
+    open(Loan(100000, 8.75, 360));
+    enter(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1000"));
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    boxes->answers = {answer};
+    close();
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests[0].icon, MessageBox::Icon::Question);
+    QCOMPARE(w->isVisible(), !closed);
+    QCOMPARE(QFile::exists(path), saved);
+    if (saved)
+        QCOMPARE(ReadLoanFile(path).yearlyExtra, 1000.0);
+}
+
+void tst_ScheduleWindow::refusedLoanFileKeepsTheWindow()
+{
+    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    const QByteArray csv = ScheduleCsv(w->schedule());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("newer.mrtloan"));
+    WriteBytes(path, R"({"format": "mirelton-loan", "version": 9})");
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    // Opening over the changes asks first; the file refused, the window keeps what it had.
+    boxes->answers = {MessageBox::Answer::Discard};
+    QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(boxes->requests.size(), 2);
+    QCOMPARE(boxes->requests[1].title, QStringLiteral("Open Loan"));
+    QCOMPARE(boxes->requests[1].icon, MessageBox::Icon::Warning);
+    QVERIFY(boxes->requests[1].text.contains(u'"' + QDir::toNativeSeparators(path) + u'"'));
+    QVERIFY2(boxes->requests[1].text.contains(QStringLiteral("It was written by a newer version of the program (file "
+                                                             "version 9; this one reads version 1).")),
+             qPrintable(boxes->requests[1].text));
+    QCOMPARE(ScheduleCsv(w->schedule()), csv);
+    QVERIFY(w->fileName().isEmpty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Amortization Schedule[*]"));
+}
+
+void tst_ScheduleWindow::failedLoanSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<SaveFault>("fault");
+    QTest::newRow("full disk") << SaveFault::FullDisk;
+    QTest::newRow("unwritable folder") << SaveFault::UnwritableFolder;
+}
+
+// Saved over an earlier file the disk cannot replace: that file byte for byte, one warning,
+// and the window still holds changes not saved.
+void tst_ScheduleWindow::failedLoanSaveKeepsTheOldFile()
+{
+    QFETCH(SaveFault, fault);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("loan.mrtloan"));
+    const QByteArray old(686, 'o');
+    WriteBytes(path, old);
+    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    SaveUnder(fault, folder.path(), [&] { QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveAs"), Qt::LeftButton); });
+    QCOMPARE(FileBytes(path), old);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("loan.mrtloan")});
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests[0].title, QStringLiteral("Save Loan As"));
+    QCOMPARE(boxes->requests[0].text, u'"' + QDir::toNativeSeparators(path) + QStringLiteral("\" could not be saved: ")
+                                          + SaveFaultReason(fault) + u'.');
+    QVERIFY(w->isWindowModified());
+    QVERIFY(w->fileName().isEmpty());
 }
 
 MRT_TEST_MAIN(tst_ScheduleWindow)
