@@ -61,7 +61,73 @@ private slots:
     void pagesOfThePlainSchedule();
     void titleWithTheSavingsOfExtras();
     void everyPaymentOnceInOrder();
+    void printedTextsHoldTheirPlaces_data();
+    void printedTextsHoldTheirPlaces();
+    void totalsByYearAsTheViewShowsThem();
 };
+
+void tst_ScheduleReport::printedTextsHoldTheirPlaces_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("en_US on Letter") << UnitedStates << QPageSize::Letter;
+    QTest::newRow("en_US on A4") << UnitedStates << QPageSize::A4;
+    QTest::newRow("de_DE on A4") << Germany << QPageSize::A4;
+    QTest::newRow("fr_FR on A4") << QLocale(QLocale::French, QLocale::France) << QPageSize::A4;
+    QTest::newRow("es_ES on A4") << QLocale(QLocale::Spanish, QLocale::Spain) << QPageSize::A4;
+}
+
+void tst_ScheduleReport::printedTextsHoldTheirPlaces()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    // Many extras and a long loan line: what wraps must stay inside the margins and off the rows.
+    ScheduleReportData data = Data(100);
+    data.terms.yearlyExtra = 2500;
+    for (int month = 12; month <= 120; month += 12)
+        data.terms.oneOffExtras.push_back(OneOffExtra(month, 1234.56));
+    data.terms.interestOnlyMonths = 12;
+    data.terms.amortizationMonths = 480;
+    data.plain = Amortize(data.terms);
+    data.schedule = Amortize(data.terms);
+    TQRSchedule report([] { return FixedTime; });
+    report.setData(data, locale);
+    report.Rep.PageLayout = QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 10, 0, 10), QPageLayout::Millimeter);
+    ReportProgress::Recorder progress;
+    QVERIFY(report.Rep.Prepare());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("schedule.pdf"));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    report.Rep.WritePdf(pdf, QStringLiteral("test"));
+    pdf.close();
+    // A third of an inch at each edge: the bands' sides and the page's margins top and bottom.
+    const QStringList faults = PdfLayoutFaults(file, 24);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QCOMPARE(PdfWordBoxes(file).size(), report.Rep.PageCount());
+}
+
+void tst_ScheduleReport::totalsByYearAsTheViewShowsThem()
+{
+    ScheduleReportData data = Data(0);
+    data.totalsBy = YearKind::Calendar;
+    TQRSchedule report([] { return FixedTime; });
+    report.setData(data, UnitedStates);
+    report.Rep.PageLayout = Letter();
+    ReportProgress::Recorder progress;
+    QVERIFY(report.Rep.Prepare());
+    QTemporaryDir folder;
+    const QStringList pages = PrintedPages(report, folder);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].contains(LineOf({"Year", "From", "To", "Payments", "Paid", "Interest", "Principal", "Extra", "Balance"})),
+             qPrintable(pages[0]));
+    // A line a year, as many as the window's totals, and no line a payment.
+    QVERIFY2(pages[0].contains(QRegularExpression(QStringLiteral("^\\s*2027\\s+1/1/2027\\s+12/1/2027\\s+12\\s+\\$9,440\\.40\\s"),
+                                                  QRegularExpression::MultilineOption)),
+             qPrintable(pages[0]));
+    QVERIFY2(!pages[0].contains(QRegularExpression(QStringLiteral("^\\s*360\\s+12/1/2056\\s"), QRegularExpression::MultilineOption)),
+             qPrintable(pages[0]));
+}
 
 void tst_ScheduleReport::pagesOfThePlainSchedule_data()
 {
