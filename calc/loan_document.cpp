@@ -123,13 +123,13 @@ AmortizationTerms ReadLoanFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Refuse(Named(path) + QCoreApplication::translate("LoanDocument", " cannot be read: ") + file.errorString());
+        Refuse(QCoreApplication::translate("LoanDocument", "The file %1 cannot be read: %2.").arg(Named(path), file.errorString()));
     if (file.size() > MaxLoanFileBytes)
-        Refuse(Named(path) + QCoreApplication::translate("LoanDocument", " cannot be opened as a loan: it is far too large for a loan file."));
+        Refuse(QCoreApplication::translate("LoanDocument", "The file %1 cannot be opened as a loan. It is far too large for a loan file.").arg(Named(path)));
     const QByteArray bytes = file.read(MaxLoanFileBytes + 1);
     try {
         return ParseLoan(bytes);
     } catch (const ELoanFile &error) {
-        Refuse(Named(path) + QCoreApplication::translate("LoanDocument", " cannot be opened as a loan: ") + error.message());
+        Refuse(QCoreApplication::translate("LoanDocument", "The file %1 cannot be opened as a loan. %2").arg(Named(path), error.message()));
     }
 }

@@ -184,10 +184,9 @@ void TOfferPanel::setNumber(int number)
     m_number = number;
     setTitle(tr("Offer %1").arg(number));
     setObjectName(QStringLiteral("pnlOffer%1").arg(number));
-    const QString offer = tr("Offer %1 ").arg(number);
     auto name = [&](QWidget *widget, const char *objectName, const char *accessible) {
         widget->setObjectName(QLatin1String(objectName) + QString::number(number));
-        widget->setAccessibleName(offer + tr(accessible));
+        widget->setAccessibleName(tr("Offer %1 %2", "an offer's box, by its number and what it holds").arg(number).arg(tr(accessible)));
     };
     name(m_name, "edtName", QT_TR_NOOP("name"));
     name(m_loan, "edtLoan", QT_TR_NOOP("loan amount"));

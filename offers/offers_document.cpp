@@ -115,13 +115,13 @@ OffersDocument ReadOffersFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " cannot be read: ") + file.errorString());
+        Refuse(QCoreApplication::translate("OffersDocument", "The file %1 cannot be read: %2.").arg(Named(path), file.errorString()));
     if (file.size() > MaxOffersFileBytes)
-        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " cannot be opened as offers: it is far too large for a file of offers."));
+        Refuse(QCoreApplication::translate("OffersDocument", "The file %1 cannot be opened as offers. It is far too large for a file of offers.").arg(Named(path)));
     const QByteArray bytes = file.read(MaxOffersFileBytes + 1);
     try {
         return ParseOffers(bytes);
     } catch (const EOffersFile &error) {
-        Refuse(Named(path) + QCoreApplication::translate("OffersDocument", " cannot be opened as offers: ") + error.message());
+        Refuse(QCoreApplication::translate("OffersDocument", "The file %1 cannot be opened as offers. %2").arg(Named(path), error.message()));
     }
 }

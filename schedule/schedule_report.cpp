@@ -86,7 +86,7 @@ QString SpanText(const QLocale &locale, const DateSpan &span)
     if (parts.size() < 2)
         return parts.join(QString());
     const QString last = parts.takeLast();
-    return parts.join(QStringLiteral(", ")) + TQRSchedule::tr(" and ") + last;
+    return TQRSchedule::tr("%1 and %2", "the last two parts of a span of time").arg(parts.join(QStringLiteral(", ")), last);
 }
 
 // A rate to eight significant digits: a periodic rate of many decimals shows what counts.
@@ -106,16 +106,18 @@ QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedu
     const QString aprcText = TQRSchedule::tr("APRC: %1").arg(aprc ? AprcText(*aprc, locale) : TQRSchedule::tr("none"));
     const QString rates = AprcLeads(locale) ? aprcText + QStringLiteral("    ") + aprText
                                             : aprText + QStringLiteral("    ") + aprcText;
-    QString text = TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5")
-                       .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent), rates,
-                            Months(locale, terms.months), MoneyText(locale, plain.levelPayment));
-    if (terms.frequency != PaymentFrequency::Monthly)
-        text += u' ' + FrequencyPhrase(terms.frequency);
+    const QString payment = terms.frequency == PaymentFrequency::Monthly
+                                ? MoneyText(locale, plain.levelPayment)
+                                : TQRSchedule::tr("%1 %2", "a payment and how often it falls due")
+                                      .arg(MoneyText(locale, plain.levelPayment), FrequencyPhrase(terms.frequency));
+    QStringList parts{TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5")
+                          .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent), rates,
+                               Months(locale, terms.months), payment)};
     if (terms.amortizationMonths > terms.months)
-        text += TQRSchedule::tr("    Amortization: ") + Months(locale, terms.amortizationMonths);
+        parts << TQRSchedule::tr("Amortization: %1").arg(Months(locale, terms.amortizationMonths));
     if (terms.interestOnlyMonths > 0)
-        text += TQRSchedule::tr("    Interest only: ") + Months(locale, terms.interestOnlyMonths);
-    return text;
+        parts << TQRSchedule::tr("Interest only: %1").arg(Months(locale, terms.interestOnlyMonths));
+    return parts.join(QStringLiteral("    "));
 }
 
 QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale)
@@ -124,23 +126,28 @@ QString TotalsText(const AmortizationSchedule &schedule, const QLocale &locale)
                        .arg(MoneyText(locale, schedule.totalPaid), MoneyText(locale, schedule.totalInterest));
     if (schedule.balloon <= 0)
         return text;
-    text += (schedule.balloonOwnPayment ? TQRSchedule::tr("    Balloon at the end of the term: ")
-                                        : TQRSchedule::tr("    Balloon with the last payment: "))
-            + MoneyText(locale, schedule.balloon);
+    const QString balloon = MoneyText(locale, schedule.balloon);
     // The balloon stays as entered; what the payment's rounding leaves falls on the last payment.
     const Cents difference = schedule.lastPaymentDifference;
     if (difference == 0)
-        return text;
+        return text + QStringLiteral("    ")
+               + (schedule.balloonOwnPayment ? TQRSchedule::tr("Balloon at the end of the term: %1")
+                                             : TQRSchedule::tr("Balloon with the last payment: %1"))
+                     .arg(balloon);
     const QString last = MoneyText(locale, schedule.rows.back().payment);
     const QString by = MoneyText(locale, difference > 0 ? difference : -difference);
-    if (schedule.balloonOwnPayment)
-        return text + (difference > 0 ? TQRSchedule::tr(" (the last payment of %1 is %2 more than the balloon)")
-                                      : TQRSchedule::tr(" (the last payment of %1 is %2 less than the balloon)"))
-                          .arg(last, by);
-    return text + (difference > 0
-                       ? TQRSchedule::tr(" (the last payment of %1 is %2 more than the level payment and the balloon)")
-                       : TQRSchedule::tr(" (the last payment of %1 is %2 less than the level payment and the balloon)"))
-                      .arg(last, by);
+    const char *note = schedule.balloonOwnPayment
+                           ? (difference > 0 ? QT_TRANSLATE_NOOP("TQRSchedule", "Balloon at the end of the term: %1 "
+                                                                                "(the last payment of %2 is %3 more than the balloon)")
+                                             : QT_TRANSLATE_NOOP("TQRSchedule", "Balloon at the end of the term: %1 "
+                                                                                "(the last payment of %2 is %3 less than the balloon)"))
+                           : (difference > 0 ? QT_TRANSLATE_NOOP("TQRSchedule", "Balloon with the last payment: %1 (the last "
+                                                                                "payment of %2 is %3 more than the level payment "
+                                                                                "and the balloon)")
+                                             : QT_TRANSLATE_NOOP("TQRSchedule", "Balloon with the last payment: %1 (the last "
+                                                                                "payment of %2 is %3 less than the level payment "
+                                                                                "and the balloon)"));
+    return text + QStringLiteral("    ") + TQRSchedule::tr(note).arg(balloon, last, by);
 }
 
 QString CapitalisedText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
@@ -193,8 +200,8 @@ QString ComparisonText(const AmortizationSchedule &schedule, const AmortizationS
         return QString();
     const ScheduleComparison comparison = CompareSchedules(schedule, monthly);
     const QString interest = comparison.interestSaved >= 0
-                                 ? MoneyText(locale, comparison.interestSaved) + TQRSchedule::tr(" less interest")
-                                 : MoneyText(locale, -comparison.interestSaved) + TQRSchedule::tr(" more interest");
+                                 ? TQRSchedule::tr("%1 less interest").arg(MoneyText(locale, comparison.interestSaved))
+                                 : TQRSchedule::tr("%1 more interest").arg(MoneyText(locale, -comparison.interestSaved));
     if (comparison.sooner.isEmpty() && comparison.later.isEmpty())
         return TQRSchedule::tr("Against monthly payments: %1, paid off on the same day.").arg(interest);
     const QString when = !comparison.sooner.isEmpty()
@@ -233,7 +240,7 @@ QString ExtrasText(const AmortizationTerms &terms, const QLocale &locale)
         parts << OneOffText(extra, monthly, locale);
     if (parts.isEmpty())
         return TQRSchedule::tr("Extra payments: none");
-    return TQRSchedule::tr("Extra payments: ") + parts.join(QStringLiteral("; "));
+    return TQRSchedule::tr("Extra payments: %1").arg(parts.join(QStringLiteral("; ")));
 }
 
 QString SavingsText(const AmortizationSchedule &schedule, const AmortizationSchedule &plain, const QLocale &locale)
@@ -306,7 +313,7 @@ void TQRSchedule::createPageFooter()
     QRSysData1 = band.addLabel(MakeReportLabel(QRectF(314, 8, 156, 14), NormalFont, ReportAlignment::Center, false));
     QRSysData1->printDate = true;
     lblPage = band.addLabel(MakeReportLabel(QRectF(622, 8, 118, 14), NormalFont, ReportAlignment::Right, false));
-    band.BeforePrint = [this] { lblPage->text = TQRSchedule::tr("Page ") + Rep.Locale.toString(++PageNumber); };
+    band.BeforePrint = [this] { lblPage->text = TQRSchedule::tr("Page %1").arg(Rep.Locale.toString(++PageNumber)); };
 }
 
 void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
@@ -322,7 +329,7 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
     lblRate->text = RateText(data.terms, data.schedule, locale);
     lblNote->text = PaymentNoteText(data.terms, data.plain, locale);
     lblCompare->text = ComparisonText(data.schedule, data.monthly, locale);
-    lblPageLoan->text = TQRSchedule::tr("Amortization Schedule: ") + loanText();
+    lblPageLoan->text = TQRSchedule::tr("Amortization Schedule: %1").arg(loanText());
     m_years = data.totalsBy ? YearlyTotals(data.schedule, *data.totalsBy) : std::vector<YearTotals>();
     for (std::size_t i = 0; i < lblHeading.size(); ++i)
         lblHeading[i]->text = data.totalsBy ? TYearTotalsModel::heading(int(i), *data.totalsBy)

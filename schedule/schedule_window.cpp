@@ -601,10 +601,9 @@ void TfrmSchedule::Recalculate()
         const int payoff = m_schedule.months();
         const bool late = ToCents(loan.monthlyExtra) > 0 && loan.monthlyExtraFrom > payoff;
         if (late)
-            lblMessage->setText(MonthlyExtraText(loan, m_locale)
-                                + (loan.frequency == PaymentFrequency::Monthly ? tr(" (after the payoff in month %1)")
-                                                                               : tr(" (after the payoff with payment %1)"))
-                                      .arg(m_locale.toString(payoff)));
+            lblMessage->setText((loan.frequency == PaymentFrequency::Monthly ? tr("%1 (after the payoff in month %2)")
+                                                                             : tr("%1 (after the payoff with payment %2)"))
+                                    .arg(MonthlyExtraText(loan, m_locale), m_locale.toString(payoff)));
         lblMessage->setVisible(late);
     } catch (const EScheduleError &error) {
         m_plain = m_schedule = AmortizationSchedule();
@@ -665,8 +664,8 @@ void TfrmSchedule::showOneOffs()
         const bool afterPayoff = payoff > 0
                                  && (extra.date.isValid() ? extra.date > m_schedule.payoffDate() : extra.month > payoff);
         if (afterPayoff)
-            text += (monthly ? tr(" (after the payoff in month %1)") : tr(" (after the payoff with payment %1)"))
-                        .arg(m_locale.toString(payoff));
+            text = (monthly ? tr("%1 (after the payoff in month %2)") : tr("%1 (after the payoff with payment %2)"))
+                       .arg(text, m_locale.toString(payoff));
         lstOneOffs->item(int(i))->setText(text);
     }
 }

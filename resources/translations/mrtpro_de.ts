@@ -338,16 +338,16 @@
         <translation>%1 hat weder ein „date“ noch ein „payment“, oder beides.</translation>
     </message>
     <message>
-        <source> cannot be read: </source>
-        <translation> kann nicht gelesen werden: </translation>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Die Datei %1 lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
-        <source> cannot be opened as a loan: it is far too large for a loan file.</source>
-        <translation> kann nicht als Darlehen geöffnet werden: Sie ist viel zu groß für eine Darlehensdatei.</translation>
+        <source>The file %1 cannot be opened as a loan. It is far too large for a loan file.</source>
+        <translation>Die Datei %1 lässt sich nicht als Darlehen öffnen. Sie ist viel zu groß für eine Darlehensdatei.</translation>
     </message>
     <message>
-        <source> cannot be opened as a loan: </source>
-        <translation> kann nicht als Darlehen geöffnet werden: </translation>
+        <source>The file %1 cannot be opened as a loan. %2</source>
+        <translation>Die Datei %1 lässt sich nicht als Darlehen öffnen. %2</translation>
     </message>
 </context>
 <context>
@@ -534,16 +534,16 @@
         <translation>Angebot %1</translation>
     </message>
     <message>
-        <source> cannot be read: </source>
-        <translation> kann nicht gelesen werden: </translation>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Die Datei %1 lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
-        <source> cannot be opened as offers: it is far too large for a file of offers.</source>
-        <translation> kann nicht als Angebote geöffnet werden: Sie ist viel zu groß für eine Angebotsdatei.</translation>
+        <source>The file %1 cannot be opened as offers. It is far too large for a file of offers.</source>
+        <translation>Die Datei %1 lässt sich nicht als Angebote öffnen. Sie ist viel zu groß für eine Angebotsdatei.</translation>
     </message>
     <message>
-        <source> cannot be opened as offers: </source>
-        <translation> kann nicht als Angebote geöffnet werden: </translation>
+        <source>The file %1 cannot be opened as offers. %2</source>
+        <translation>Die Datei %1 lässt sich nicht als Angebote öffnen. %2</translation>
     </message>
 </context>
 <context>
@@ -893,8 +893,9 @@
         <translation>Angebot %1</translation>
     </message>
     <message>
-        <source>Offer %1 </source>
-        <translation>Angebot %1: </translation>
+        <source>Offer %1 %2</source>
+        <comment>an offer&apos;s box, by its number and what it holds</comment>
+        <translation>Angebot %1: %2</translation>
     </message>
     <message>
         <source>name</source>
@@ -1027,8 +1028,8 @@
         <translation>Darlehensangebote im Vergleich</translation>
     </message>
     <message>
-        <source>Page </source>
-        <translation>Seite </translation>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Each offer&apos;s cost if the loan ends after %1: everything paid by then, points and fees included, and the balance owing then.</source>
@@ -1145,44 +1146,45 @@
         <translation>Tage</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> und </translation>
+        <source>%1 and %2</source>
+        <comment>the last two parts of a span of time</comment>
+        <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>    Amortization: </source>
-        <translation>    Tilgungsdauer: </translation>
+        <source>Amortization: %1</source>
+        <translation>Tilgungsdauer: %1</translation>
     </message>
     <message>
-        <source>    Interest only: </source>
-        <translation>    Tilgungsfrei: </translation>
+        <source>Interest only: %1</source>
+        <translation>Tilgungsfrei: %1</translation>
     </message>
     <message>
         <source>Total of payments: %1    Total interest: %2</source>
         <translation>Summe der Raten: %1    Zinsen gesamt: %2</translation>
     </message>
     <message>
-        <source>    Balloon with the last payment: </source>
-        <translation>    Schlussrate mit der letzten Rate: </translation>
+        <source>Balloon with the last payment: %1</source>
+        <translation>Schlussrate mit der letzten Rate: %1</translation>
     </message>
     <message>
-        <source>    Balloon at the end of the term: </source>
-        <translation>    Schlussrate am Ende der Laufzeit: </translation>
+        <source>Balloon at the end of the term: %1</source>
+        <translation>Schlussrate am Ende der Laufzeit: %1</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 more than the balloon)</source>
-        <translation> (die letzte Rate von %1 ist %2 höher als die Schlussrate)</translation>
+        <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 more than the balloon)</source>
+        <translation>Schlussrate am Ende der Laufzeit: %1 (die letzte Rate von %2 ist %3 höher als die Schlussrate)</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 less than the balloon)</source>
-        <translation> (die letzte Rate von %1 ist %2 niedriger als die Schlussrate)</translation>
+        <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 less than the balloon)</source>
+        <translation>Schlussrate am Ende der Laufzeit: %1 (die letzte Rate von %2 ist %3 niedriger als die Schlussrate)</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 more than the level payment and the balloon)</source>
-        <translation> (die letzte Rate von %1 ist %2 höher als die gleichbleibende Rate und die Schlussrate zusammen)</translation>
+        <source>Balloon with the last payment: %1 (the last payment of %2 is %3 more than the level payment and the balloon)</source>
+        <translation>Schlussrate mit der letzten Rate: %1 (die letzte Rate von %2 ist %3 höher als die gleichbleibende Rate und die Schlussrate zusammen)</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 less than the level payment and the balloon)</source>
-        <translation> (die letzte Rate von %1 ist %2 niedriger als die gleichbleibende Rate und die Schlussrate zusammen)</translation>
+        <source>Balloon with the last payment: %1 (the last payment of %2 is %3 less than the level payment and the balloon)</source>
+        <translation>Schlussrate mit der letzten Rate: %1 (die letzte Rate von %2 ist %3 niedriger als die gleichbleibende Rate und die Schlussrate zusammen)</translation>
     </message>
     <message>
         <source>The interest from %1 to %2, before the first payment, is added to the loan: %3</source>
@@ -1217,12 +1219,12 @@
         <translation>Die gleichbleibende Rate von %1 zu diesem Zins: die echte Rate %2, nicht %3/%4 der Monatsrate.</translation>
     </message>
     <message>
-        <source> less interest</source>
-        <translation> weniger Zinsen</translation>
+        <source>%1 less interest</source>
+        <translation>%1 weniger Zinsen</translation>
     </message>
     <message>
-        <source> more interest</source>
-        <translation> mehr Zinsen</translation>
+        <source>%1 more interest</source>
+        <translation>%1 mehr Zinsen</translation>
     </message>
     <message>
         <source>Against monthly payments: %1, paid off on the same day.</source>
@@ -1269,8 +1271,8 @@
         <translation>Sondertilgungen: keine</translation>
     </message>
     <message>
-        <source>Extra payments: </source>
-        <translation>Sondertilgungen: </translation>
+        <source>Extra payments: %1</source>
+        <translation>Sondertilgungen: %1</translation>
     </message>
     <message>
         <source>The extras save %1 and %2 of interest against the plain schedule.</source>
@@ -1281,12 +1283,12 @@
         <translation>Tilgungsplan</translation>
     </message>
     <message>
-        <source>Page </source>
-        <translation>Seite </translation>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
     <message>
-        <source>Amortization Schedule: </source>
-        <translation>Tilgungsplan: </translation>
+        <source>Amortization Schedule: %1</source>
+        <translation>Tilgungsplan: %1</translation>
     </message>
     <message>
         <source>%1 at %2 over %3, %4 %5</source>
@@ -1307,6 +1309,11 @@
     <message>
         <source>none</source>
         <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a payment and how often it falls due</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2369,12 +2376,12 @@ bisher</translation>
         <translation>Rate %1: %2</translation>
     </message>
     <message>
-        <source> (after the payoff in month %1)</source>
-        <translation> (nach der Tilgung in Monat %1)</translation>
+        <source>%1 (after the payoff in month %2)</source>
+        <translation>%1 (nach der Tilgung in Monat %2)</translation>
     </message>
     <message>
-        <source> (after the payoff with payment %1)</source>
-        <translation> (nach der Tilgung mit Rate %1)</translation>
+        <source>%1 (after the payoff with payment %2)</source>
+        <translation>%1 (nach der Tilgung mit Rate %2)</translation>
     </message>
     <message>
         <source>Enter the amount of the one-off extra payment.</source>

@@ -338,16 +338,16 @@
         <translation>%1 no tiene ni «date» ni «payment», o tiene ambos.</translation>
     </message>
     <message>
-        <source> cannot be read: </source>
-        <translation> no se puede leer: </translation>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>El archivo %1 no se puede leer: %2.</translation>
     </message>
     <message>
-        <source> cannot be opened as a loan: it is far too large for a loan file.</source>
-        <translation> no se puede abrir como préstamo: es demasiado grande para un archivo de préstamo.</translation>
+        <source>The file %1 cannot be opened as a loan. It is far too large for a loan file.</source>
+        <translation>El archivo %1 no se puede abrir como préstamo. Es demasiado grande para un archivo de préstamo.</translation>
     </message>
     <message>
-        <source> cannot be opened as a loan: </source>
-        <translation> no se puede abrir como préstamo: </translation>
+        <source>The file %1 cannot be opened as a loan. %2</source>
+        <translation>El archivo %1 no se puede abrir como préstamo. %2</translation>
     </message>
 </context>
 <context>
@@ -534,16 +534,16 @@
         <translation>La oferta %1</translation>
     </message>
     <message>
-        <source> cannot be read: </source>
-        <translation> no se puede leer: </translation>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>El archivo %1 no se puede leer: %2.</translation>
     </message>
     <message>
-        <source> cannot be opened as offers: it is far too large for a file of offers.</source>
-        <translation> no se puede abrir como ofertas: es demasiado grande para un archivo de ofertas.</translation>
+        <source>The file %1 cannot be opened as offers. It is far too large for a file of offers.</source>
+        <translation>El archivo %1 no se puede abrir como ofertas. Es demasiado grande para un archivo de ofertas.</translation>
     </message>
     <message>
-        <source> cannot be opened as offers: </source>
-        <translation> no se puede abrir como ofertas: </translation>
+        <source>The file %1 cannot be opened as offers. %2</source>
+        <translation>El archivo %1 no se puede abrir como ofertas. %2</translation>
     </message>
 </context>
 <context>
@@ -893,8 +893,9 @@
         <translation>Oferta %1</translation>
     </message>
     <message>
-        <source>Offer %1 </source>
-        <translation>Oferta %1: </translation>
+        <source>Offer %1 %2</source>
+        <comment>an offer&apos;s box, by its number and what it holds</comment>
+        <translation>Oferta %1: %2</translation>
     </message>
     <message>
         <source>name</source>
@@ -1027,8 +1028,8 @@
         <translation>Ofertas de préstamo comparadas</translation>
     </message>
     <message>
-        <source>Page </source>
-        <translation>Página </translation>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Each offer&apos;s cost if the loan ends after %1: everything paid by then, points and fees included, and the balance owing then.</source>
@@ -1145,44 +1146,45 @@
         <translation>días</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> y </translation>
+        <source>%1 and %2</source>
+        <comment>the last two parts of a span of time</comment>
+        <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>    Amortization: </source>
-        <translation>    Amortización: </translation>
+        <source>Amortization: %1</source>
+        <translation>Amortización: %1</translation>
     </message>
     <message>
-        <source>    Interest only: </source>
-        <translation>    Carencia de capital: </translation>
+        <source>Interest only: %1</source>
+        <translation>Carencia de capital: %1</translation>
     </message>
     <message>
         <source>Total of payments: %1    Total interest: %2</source>
         <translation>Total de cuotas: %1    Total de intereses: %2</translation>
     </message>
     <message>
-        <source>    Balloon with the last payment: </source>
-        <translation>    Cuota final (globo) con la última cuota: </translation>
+        <source>Balloon with the last payment: %1</source>
+        <translation>Cuota final (globo) con la última cuota: %1</translation>
     </message>
     <message>
-        <source>    Balloon at the end of the term: </source>
-        <translation>    Cuota final (globo) al final del plazo: </translation>
+        <source>Balloon at the end of the term: %1</source>
+        <translation>Cuota final (globo) al final del plazo: %1</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 more than the balloon)</source>
-        <translation> (la última cuota, de %1, supera en %2 a la cuota final (globo))</translation>
+        <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 more than the balloon)</source>
+        <translation>Cuota final (globo) al final del plazo: %1 (la última cuota, de %2, supera en %3 a la cuota final (globo))</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 less than the balloon)</source>
-        <translation> (la última cuota, de %1, es %2 menor que la cuota final (globo))</translation>
+        <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 less than the balloon)</source>
+        <translation>Cuota final (globo) al final del plazo: %1 (la última cuota, de %2, es %3 menor que la cuota final (globo))</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 more than the level payment and the balloon)</source>
-        <translation> (la última cuota, de %1, supera en %2 a la cuota constante más la cuota final (globo))</translation>
+        <source>Balloon with the last payment: %1 (the last payment of %2 is %3 more than the level payment and the balloon)</source>
+        <translation>Cuota final (globo) con la última cuota: %1 (la última cuota, de %2, supera en %3 a la cuota constante más la cuota final (globo))</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 less than the level payment and the balloon)</source>
-        <translation> (la última cuota, de %1, es %2 menor que la cuota constante más la cuota final (globo))</translation>
+        <source>Balloon with the last payment: %1 (the last payment of %2 is %3 less than the level payment and the balloon)</source>
+        <translation>Cuota final (globo) con la última cuota: %1 (la última cuota, de %2, es %3 menor que la cuota constante más la cuota final (globo))</translation>
     </message>
     <message>
         <source>The interest from %1 to %2, before the first payment, is added to the loan: %3</source>
@@ -1217,12 +1219,12 @@
         <translation>La cuota constante de %1 a este tipo: la cuota real %2, no %3/%4 de la mensual.</translation>
     </message>
     <message>
-        <source> less interest</source>
-        <translation> menos de intereses</translation>
+        <source>%1 less interest</source>
+        <translation>%1 menos en intereses</translation>
     </message>
     <message>
-        <source> more interest</source>
-        <translation> más de intereses</translation>
+        <source>%1 more interest</source>
+        <translation>%1 más en intereses</translation>
     </message>
     <message>
         <source>Against monthly payments: %1, paid off on the same day.</source>
@@ -1269,8 +1271,8 @@
         <translation>Amortizaciones anticipadas: ninguna</translation>
     </message>
     <message>
-        <source>Extra payments: </source>
-        <translation>Amortizaciones anticipadas: </translation>
+        <source>Extra payments: %1</source>
+        <translation>Amortizaciones anticipadas: %1</translation>
     </message>
     <message>
         <source>The extras save %1 and %2 of interest against the plain schedule.</source>
@@ -1281,12 +1283,12 @@
         <translation>Cuadro de amortización</translation>
     </message>
     <message>
-        <source>Page </source>
-        <translation>Página </translation>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
     <message>
-        <source>Amortization Schedule: </source>
-        <translation>Cuadro de amortización: </translation>
+        <source>Amortization Schedule: %1</source>
+        <translation>Cuadro de amortización: %1</translation>
     </message>
     <message>
         <source>%1 at %2 over %3, %4 %5</source>
@@ -1307,6 +1309,11 @@
     <message>
         <source>none</source>
         <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a payment and how often it falls due</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2369,12 +2376,12 @@ acumulado</translation>
         <translation>Cuota %1: %2</translation>
     </message>
     <message>
-        <source> (after the payoff in month %1)</source>
-        <translation> (después del pago total en el mes %1)</translation>
+        <source>%1 (after the payoff in month %2)</source>
+        <translation>%1 (después del pago total en el mes %2)</translation>
     </message>
     <message>
-        <source> (after the payoff with payment %1)</source>
-        <translation> (después del pago total con la cuota %1)</translation>
+        <source>%1 (after the payoff with payment %2)</source>
+        <translation>%1 (después del pago total con la cuota %2)</translation>
     </message>
     <message>
         <source>Enter the amount of the one-off extra payment.</source>

@@ -338,16 +338,16 @@
         <translation>%1 n&apos;a ni «&#xa0;date&#xa0;» ni «&#xa0;payment&#xa0;», ou a les deux.</translation>
     </message>
     <message>
-        <source> cannot be read: </source>
-        <translation> ne peut pas être lu&#xa0;: </translation>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
-        <source> cannot be opened as a loan: it is far too large for a loan file.</source>
-        <translation> ne peut pas être ouvert comme prêt&#xa0;: il est bien trop grand pour un fichier de prêt.</translation>
+        <source>The file %1 cannot be opened as a loan. It is far too large for a loan file.</source>
+        <translation>Le fichier %1 ne peut pas être ouvert comme prêt. Il est bien trop grand pour un fichier de prêt.</translation>
     </message>
     <message>
-        <source> cannot be opened as a loan: </source>
-        <translation> ne peut pas être ouvert comme prêt&#xa0;: </translation>
+        <source>The file %1 cannot be opened as a loan. %2</source>
+        <translation>Le fichier %1 ne peut pas être ouvert comme prêt. %2</translation>
     </message>
 </context>
 <context>
@@ -534,16 +534,16 @@
         <translation>L&apos;offre %1</translation>
     </message>
     <message>
-        <source> cannot be read: </source>
-        <translation> ne peut pas être lu&#xa0;: </translation>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
-        <source> cannot be opened as offers: it is far too large for a file of offers.</source>
-        <translation> ne peut pas être ouvert comme offres&#xa0;: il est bien trop grand pour un fichier d&apos;offres.</translation>
+        <source>The file %1 cannot be opened as offers. It is far too large for a file of offers.</source>
+        <translation>Le fichier %1 ne peut pas être ouvert comme offres. Il est bien trop grand pour un fichier d&apos;offres.</translation>
     </message>
     <message>
-        <source> cannot be opened as offers: </source>
-        <translation> ne peut pas être ouvert comme offres&#xa0;: </translation>
+        <source>The file %1 cannot be opened as offers. %2</source>
+        <translation>Le fichier %1 ne peut pas être ouvert comme offres. %2</translation>
     </message>
 </context>
 <context>
@@ -893,8 +893,9 @@
         <translation>Offre %1</translation>
     </message>
     <message>
-        <source>Offer %1 </source>
-        <translation>Offre %1&#xa0;: </translation>
+        <source>Offer %1 %2</source>
+        <comment>an offer&apos;s box, by its number and what it holds</comment>
+        <translation>Offre %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>name</source>
@@ -1027,8 +1028,8 @@
         <translation>Offres de prêt comparées</translation>
     </message>
     <message>
-        <source>Page </source>
-        <translation>Page </translation>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Each offer&apos;s cost if the loan ends after %1: everything paid by then, points and fees included, and the balance owing then.</source>
@@ -1145,44 +1146,45 @@
         <translation>jours</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> et </translation>
+        <source>%1 and %2</source>
+        <comment>the last two parts of a span of time</comment>
+        <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>    Amortization: </source>
-        <translation>    Amortissement&#xa0;: </translation>
+        <source>Amortization: %1</source>
+        <translation>Amortissement&#xa0;: %1</translation>
     </message>
     <message>
-        <source>    Interest only: </source>
-        <translation>    Différé d&apos;amortissement&#xa0;: </translation>
+        <source>Interest only: %1</source>
+        <translation>Différé d&apos;amortissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total of payments: %1    Total interest: %2</source>
         <translation>Total des échéances&#xa0;: %1    Total des intérêts&#xa0;: %2</translation>
     </message>
     <message>
-        <source>    Balloon with the last payment: </source>
-        <translation>    Paiement forfaitaire final (ballon) avec la dernière échéance&#xa0;: </translation>
+        <source>Balloon with the last payment: %1</source>
+        <translation>Paiement forfaitaire final (ballon) avec la dernière échéance&#xa0;: %1</translation>
     </message>
     <message>
-        <source>    Balloon at the end of the term: </source>
-        <translation>    Paiement forfaitaire final (ballon) à la fin de la durée&#xa0;: </translation>
+        <source>Balloon at the end of the term: %1</source>
+        <translation>Paiement forfaitaire final (ballon) à la fin de la durée&#xa0;: %1</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 more than the balloon)</source>
-        <translation> (la dernière échéance de %1 dépasse de %2 le paiement forfaitaire final)</translation>
+        <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 more than the balloon)</source>
+        <translation>Paiement forfaitaire final (ballon) à la fin de la durée&#xa0;: %1 (la dernière échéance de %2 dépasse de %3 le paiement forfaitaire final)</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 less than the balloon)</source>
-        <translation> (la dernière échéance de %1 est inférieure de %2 au paiement forfaitaire final)</translation>
+        <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 less than the balloon)</source>
+        <translation>Paiement forfaitaire final (ballon) à la fin de la durée&#xa0;: %1 (la dernière échéance de %2 est inférieure de %3 au paiement forfaitaire final)</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 more than the level payment and the balloon)</source>
-        <translation> (la dernière échéance de %1 dépasse de %2 l&apos;échéance constante et le paiement forfaitaire final)</translation>
+        <source>Balloon with the last payment: %1 (the last payment of %2 is %3 more than the level payment and the balloon)</source>
+        <translation>Paiement forfaitaire final (ballon) avec la dernière échéance&#xa0;: %1 (la dernière échéance de %2 dépasse de %3 l&apos;échéance constante et le paiement forfaitaire final)</translation>
     </message>
     <message>
-        <source> (the last payment of %1 is %2 less than the level payment and the balloon)</source>
-        <translation> (la dernière échéance de %1 est inférieure de %2 à l&apos;échéance constante et au paiement forfaitaire final)</translation>
+        <source>Balloon with the last payment: %1 (the last payment of %2 is %3 less than the level payment and the balloon)</source>
+        <translation>Paiement forfaitaire final (ballon) avec la dernière échéance&#xa0;: %1 (la dernière échéance de %2 est inférieure de %3 à l&apos;échéance constante et au paiement forfaitaire final)</translation>
     </message>
     <message>
         <source>The interest from %1 to %2, before the first payment, is added to the loan: %3</source>
@@ -1217,12 +1219,12 @@
         <translation>L&apos;échéance constante de %1 à ce taux&#xa0;: la vraie échéance %2, non %3/%4 de la mensualité.</translation>
     </message>
     <message>
-        <source> less interest</source>
-        <translation> d&apos;intérêts en moins</translation>
+        <source>%1 less interest</source>
+        <translation>%1 d&apos;intérêts en moins</translation>
     </message>
     <message>
-        <source> more interest</source>
-        <translation> d&apos;intérêts en plus</translation>
+        <source>%1 more interest</source>
+        <translation>%1 d&apos;intérêts en plus</translation>
     </message>
     <message>
         <source>Against monthly payments: %1, paid off on the same day.</source>
@@ -1269,8 +1271,8 @@
         <translation>Remboursements anticipés&#xa0;: aucun</translation>
     </message>
     <message>
-        <source>Extra payments: </source>
-        <translation>Remboursements anticipés&#xa0;: </translation>
+        <source>Extra payments: %1</source>
+        <translation>Remboursements anticipés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The extras save %1 and %2 of interest against the plain schedule.</source>
@@ -1281,12 +1283,12 @@
         <translation>Tableau d&apos;amortissement</translation>
     </message>
     <message>
-        <source>Page </source>
-        <translation>Page </translation>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
     <message>
-        <source>Amortization Schedule: </source>
-        <translation>Tableau d&apos;amortissement&#xa0;: </translation>
+        <source>Amortization Schedule: %1</source>
+        <translation>Tableau d&apos;amortissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 at %2 over %3, %4 %5</source>
@@ -1307,6 +1309,11 @@
     <message>
         <source>none</source>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a payment and how often it falls due</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2369,12 +2376,12 @@ cumulé</translation>
         <translation>Échéance %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source> (after the payoff in month %1)</source>
-        <translation> (après le remboursement au mois %1)</translation>
+        <source>%1 (after the payoff in month %2)</source>
+        <translation>%1 (après le remboursement au mois %2)</translation>
     </message>
     <message>
-        <source> (after the payoff with payment %1)</source>
-        <translation> (après le remboursement à l&apos;échéance %1)</translation>
+        <source>%1 (after the payoff with payment %2)</source>
+        <translation>%1 (après le remboursement à l&apos;échéance %2)</translation>
     </message>
     <message>
         <source>Enter the amount of the one-off extra payment.</source>

@@ -206,11 +206,11 @@ void TestLoanDocument::fileRefusalNamesTheFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     QTest::newRow("cut short") << LoanJson(EveryChoice()).left(40)
-                               << QStringLiteral(" cannot be opened as a loan: It is damaged or cut short");
+                               << QStringLiteral(" cannot be opened as a loan. It is damaged or cut short");
     QTest::newRow("key twice") << Altered("\"balloon\": 0", "\"balloon\": 0, \"balloon\": 1")
-                               << QStringLiteral(" cannot be opened as a loan: It has the key \"balloon\" twice");
+                               << QStringLiteral(" cannot be opened as a loan. It has the key \"balloon\" twice");
     QTest::newRow("far too large") << QByteArray(MaxLoanFileBytes + 1, ' ')
-                                   << QStringLiteral(" cannot be opened as a loan: it is far too large for a loan file.");
+                                   << QStringLiteral(" cannot be opened as a loan. It is far too large for a loan file.");
 }
 
 void TestLoanDocument::fileRefusalNamesTheFile()
@@ -224,7 +224,7 @@ void TestLoanDocument::fileRefusalNamesTheFile()
         ReadLoanFile(path);
         QFAIL("a refused file read");
     } catch (const ELoanFile &error) {
-        QVERIFY2(error.message().startsWith(u'"' + QDir::toNativeSeparators(path) + u'"' + reason), qPrintable(error.message()));
+        QVERIFY2(error.message().startsWith(QStringLiteral("The file \"") + QDir::toNativeSeparators(path) + u'"' + reason), qPrintable(error.message()));
     }
 }
 

@@ -218,8 +218,8 @@ void TestOffersDocument::fileRefusalNamesTheFile()
         ReadOffersFile(path);
         QFAIL("a cut file read");
     } catch (const EOffersFile &error) {
-        QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(path)
-                                            + QStringLiteral("\" cannot be opened as offers: It is damaged")),
+        QVERIFY2(error.message().startsWith(QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
+                                            + QStringLiteral("\" cannot be opened as offers. It is damaged")),
                  qPrintable(error.message()));
     }
     const QString twice = dir.filePath(QStringLiteral("Twice.mrtoffers"));
@@ -231,8 +231,8 @@ void TestOffersDocument::fileRefusalNamesTheFile()
         ReadOffersFile(twice);
         QFAIL("a file with a key twice read");
     } catch (const EOffersFile &error) {
-        QVERIFY2(error.message().startsWith(QStringLiteral("\"") + QDir::toNativeSeparators(twice)
-                                            + QStringLiteral("\" cannot be opened as offers: It has the key \"months\" twice")),
+        QVERIFY2(error.message().startsWith(QStringLiteral("The file \"") + QDir::toNativeSeparators(twice)
+                                            + QStringLiteral("\" cannot be opened as offers. It has the key \"months\" twice")),
                  qPrintable(error.message()));
     }
     try {

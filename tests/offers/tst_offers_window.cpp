@@ -307,8 +307,8 @@ void tst_OffersWindow::refusedFileKeepsTheWindow()
     QCOMPARE(boxes->requests.size(), 1);
     QCOMPARE(boxes->requests[0].title, QStringLiteral("Open Offers"));
     QCOMPARE(boxes->requests[0].icon, MessageBox::Icon::Warning);
-    QVERIFY2(boxes->requests[0].text.startsWith(QStringLiteral("\"") + path
-                                                + QStringLiteral("\" cannot be opened as offers: It was written by a newer")),
+    QVERIFY2(boxes->requests[0].text.startsWith(QStringLiteral("The file \"") + path
+                                                + QStringLiteral("\" cannot be opened as offers. It was written by a newer")),
              qPrintable(boxes->requests[0].text));
     QCOMPARE(w->document().offers.at(0).annualPercent, 7.125);
     QCOMPARE(cell("Note rate", 1), QStringLiteral("7.125%"));
