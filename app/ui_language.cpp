@@ -36,11 +36,18 @@ bool Install(QCoreApplication &app, const QString &file, const QString &folder)
 
 } // namespace
 
+void InstallEnglish(QCoreApplication &app)
+{
+    Install(app, QStringLiteral("mrtpro_en"), QStringLiteral(":/translations"));
+}
+
 QString InstallUiLanguage(QCoreApplication &app)
 {
     const QString language = Chosen(QLocale::system().uiLanguages());
-    if (language.isEmpty() || !Install(app, QStringLiteral("mrtpro_") + language, QStringLiteral(":/translations")))
+    if (language.isEmpty() || !Install(app, QStringLiteral("mrtpro_") + language, QStringLiteral(":/translations"))) {
+        InstallEnglish(app);
         return {};
+    }
     // Qt's file, print and colour dialogs and the message boxes' buttons; without it they stay
     // English and the program's own texts still show.
     Install(app, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

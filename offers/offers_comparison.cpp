@@ -83,15 +83,15 @@ QString OfferDisplayName(const Offer &offer, std::size_t index)
     return name.isEmpty() ? QCoreApplication::translate("OffersComparison", "Offer %1").arg(index + 1) : name;
 }
 
-QString YearsAndMonthsText(int months, const QLocale &locale)
+QString YearsAndMonthsText(int months)
 {
     const int years = months / 12;
     const int rest = months % 12;
     QStringList parts;
     if (years > 0)
-        parts << locale.toString(years) + (years == 1 ? QCoreApplication::translate("OffersComparison", " year", "after") : QCoreApplication::translate("OffersComparison", " years", "after"));
+        parts << QCoreApplication::translate("OffersComparison", "%Ln year(s)", "after", years);
     if (rest > 0 || years == 0)
-        parts << locale.toString(rest) + (rest == 1 ? QCoreApplication::translate("OffersComparison", " month", "after") : QCoreApplication::translate("OffersComparison", " months", "after"));
+        parts << QCoreApplication::translate("OffersComparison", "%Ln month(s)", "after", rest);
     return parts.join(u' ');
 }
 
@@ -114,7 +114,7 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     }, false);
     rows.add(QCoreApplication::translate("OffersComparison", "Term"), QStringLiteral("term months"), [&](std::size_t i) {
         const int months = offers[i].months;
-        return std::pair{locale.toString(months) + (months == 1 ? QCoreApplication::translate("OffersComparison", " month") : QCoreApplication::translate("OffersComparison", " months")),
+        return std::pair{QCoreApplication::translate("OffersComparison", "%Ln month(s)", nullptr, months),
                          QString::number(months)};
     }, false);
     rows.add(QCoreApplication::translate("OffersComparison", "Frequency"), QStringLiteral("frequency"), [&](std::size_t i) {
@@ -190,10 +190,10 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     rows.add(QCoreApplication::translate("OffersComparison", "Total interest"), QStringLiteral("total interest"),
              [&](std::size_t i) { return money(figures[i].totalInterest); });
     comparison.costRow = int(comparison.rows.size());
-    rows.add(QCoreApplication::translate("OffersComparison", "Cost after %1").arg(YearsAndMonthsText(horizon, locale)), QStringLiteral("cost after %1 months").arg(horizon),
+    rows.add(QCoreApplication::translate("OffersComparison", "Cost after %1").arg(YearsAndMonthsText(horizon)), QStringLiteral("cost after %1 months").arg(horizon),
              [&](std::size_t i) { return money(figures[i].costAt(horizon)); });
     comparison.cheapest = CheapestAt(figures, horizon);
-    rows.add(QCoreApplication::translate("OffersComparison", "Cheapest after %1").arg(YearsAndMonthsText(horizon, locale)), QStringLiteral("cheapest"),
+    rows.add(QCoreApplication::translate("OffersComparison", "Cheapest after %1").arg(YearsAndMonthsText(horizon)), QStringLiteral("cheapest"),
              [&](std::size_t i) {
                  const bool cheapest = comparison.isCheapest(i);
                  return std::pair{cheapest ? QCoreApplication::translate("OffersComparison", "Cheapest") : QString(),
@@ -216,7 +216,7 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
                 comparison.breakEvens.push_back(QCoreApplication::translate("OffersComparison", "%1 catches up with %2 in month %3 (after %4) and "
                                                                "costs less from then on.")
                                                     .arg(dearer, other, locale.toString(*even.month),
-                                                         YearsAndMonthsText(*even.month, locale)));
+                                                         YearsAndMonthsText(*even.month)));
                 comparison.breakEvenRecords.push_back(
                     {comparison.csvNames[even.dearer], comparison.csvNames[even.other], QString::number(*even.month)});
             } else {

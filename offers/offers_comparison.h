@@ -63,5 +63,5 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
 // The comparison as CSV: a header of the offers' names, a record a row, then the break-evens.
 QByteArray ComparisonCsv(const OffersComparison &comparison);
 
-// "4 years 5 months", "7 years", "11 months".
-QString YearsAndMonthsText(int months, const QLocale &locale);
+// "4 years 5 months", "7 years", "11 months", in the case a span takes after "after".
+QString YearsAndMonthsText(int months);

@@ -72,7 +72,7 @@ void TQROffers::setData(const OffersComparison &comparison, int horizonYears, co
     Rep.Locale = locale;
     lblSubtitle->text = QCoreApplication::translate("TQROffers", "Each offer's cost if the loan ends after %1: everything paid by then, points "
                                        "and fees included, and the balance owing then.")
-                            .arg(YearsAndMonthsText(horizonYears * 12, locale));
+                            .arg(YearsAndMonthsText(horizonYears * 12));
     std::size_t named = 0;
     for (ReportLabel *label : lblOwnName)
         label->text.clear();

@@ -66,7 +66,9 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     spnHorizon->setLocale(locale);
     spnHorizon->setRange(1, MaxHorizonYears);
     spnHorizon->setValue(7);
-    spnHorizon->setSuffix(tr(" years"));
+    auto horizonUnit = [this](int years) { spnHorizon->setSuffix(u' ' + tr("year(s)", "after a number of years", years)); };
+    horizonUnit(spnHorizon->value());
+    connect(spnHorizon, &QSpinBox::valueChanged, this, horizonUnit);
     spnHorizon->setAccessibleName(tr("Compare the cost after this many years"));
     auto *horizonLabel = new QLabel(tr("Compare af&ter:"), this);
     horizonLabel->setObjectName(QStringLiteral("lblHorizon"));

@@ -55,34 +55,30 @@ QString Percent(const QLocale &locale, double percent)
     return FormatGeneral(locale, percent, 6) + u'%';
 }
 
-QString Months(const QLocale &locale, int months)
+QString Months(int months)
 {
-    return locale.toString(months) + (months == 1 ? TQRSchedule::tr(" month") : TQRSchedule::tr(" months"));
+    return TQRSchedule::tr("%Ln month(s)", nullptr, months);
 }
 
-QString Counted(const QLocale &locale, int count, const char *one, const char *many)
-{
-    return locale.toString(count) + u' ' + TQRSchedule::tr(count == 1 ? one : many);
-}
-
-// Months for monthly payments, payments for the others.
-QString Payments(const QLocale &locale, int payments, PaymentFrequency frequency)
+// Months for monthly payments, payments for the others; after "after" some languages take
+// another case.
+QString Payments(int payments, PaymentFrequency frequency, bool after = false)
 {
     if (frequency == PaymentFrequency::Monthly)
-        return Months(locale, payments);
-    return Counted(locale, payments, QT_TRANSLATE_NOOP("TQRSchedule", "payment"), QT_TRANSLATE_NOOP("TQRSchedule", "payments"));
+        return after ? TQRSchedule::tr("%Ln month(s)", "after", payments) : Months(payments);
+    return after ? TQRSchedule::tr("%Ln payment(s)", "after", payments) : TQRSchedule::tr("%Ln payment(s)", nullptr, payments);
 }
 
 // "3 years, 2 months and 5 days".
-QString SpanText(const QLocale &locale, const DateSpan &span)
+QString SpanText(const DateSpan &span)
 {
     QStringList parts;
     if (span.years)
-        parts << Counted(locale, span.years, QT_TRANSLATE_NOOP("TQRSchedule", "year"), QT_TRANSLATE_NOOP("TQRSchedule", "years"));
+        parts << TQRSchedule::tr("%Ln year(s)", nullptr, span.years);
     if (span.months)
-        parts << Counted(locale, span.months, QT_TRANSLATE_NOOP("TQRSchedule", "month"), QT_TRANSLATE_NOOP("TQRSchedule", "months"));
+        parts << TQRSchedule::tr("%Ln month(s)", nullptr, span.months);
     if (span.days)
-        parts << Counted(locale, span.days, QT_TRANSLATE_NOOP("TQRSchedule", "day"), QT_TRANSLATE_NOOP("TQRSchedule", "days"));
+        parts << TQRSchedule::tr("%Ln day(s)", nullptr, span.days);
     if (parts.size() < 2)
         return parts.join(QString());
     const QString last = parts.takeLast();
@@ -112,11 +108,11 @@ QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedu
                                       .arg(MoneyText(locale, plain.levelPayment), FrequencyPhrase(terms.frequency));
     QStringList parts{TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5")
                           .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent), rates,
-                               Months(locale, terms.months), payment)};
+                               Months(terms.months), payment)};
     if (terms.amortizationMonths > terms.months)
-        parts << TQRSchedule::tr("Amortization: %1").arg(Months(locale, terms.amortizationMonths));
+        parts << TQRSchedule::tr("Amortization: %1").arg(Months(terms.amortizationMonths));
     if (terms.interestOnlyMonths > 0)
-        parts << TQRSchedule::tr("Interest only: %1").arg(Months(locale, terms.interestOnlyMonths));
+        parts << TQRSchedule::tr("Interest only: %1").arg(Months(terms.interestOnlyMonths));
     return parts.join(QStringLiteral("    "));
 }
 
@@ -163,7 +159,7 @@ QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &sc
 {
     return TQRSchedule::tr("First payment: %1    Paid off: %2, after %3")
         .arg(ShortDateText(locale, terms.firstDate), ShortDateText(locale, schedule.payoffDate()),
-             Payments(locale, schedule.months(), schedule.frequency));
+             Payments(schedule.months(), schedule.frequency, true));
 }
 
 QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
@@ -190,7 +186,7 @@ QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedu
     if (terms.frequency == PaymentFrequency::Monthly)
         return QString();
     return TQRSchedule::tr("The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.")
-        .arg(Payments(locale, schedule.termPayments, terms.frequency), FrequencyPhrase(terms.frequency),
+        .arg(Payments(schedule.termPayments, terms.frequency), FrequencyPhrase(terms.frequency),
              locale.toString(12), locale.toString(PaymentsPerYear(terms.frequency)));
 }
 
@@ -205,8 +201,8 @@ QString ComparisonText(const AmortizationSchedule &schedule, const AmortizationS
     if (comparison.sooner.isEmpty() && comparison.later.isEmpty())
         return TQRSchedule::tr("Against monthly payments: %1, paid off on the same day.").arg(interest);
     const QString when = !comparison.sooner.isEmpty()
-                             ? TQRSchedule::tr("paid off %1 sooner").arg(SpanText(locale, comparison.sooner))
-                             : TQRSchedule::tr("paid off %1 later").arg(SpanText(locale, comparison.later));
+                             ? TQRSchedule::tr("paid off %1 sooner").arg(SpanText(comparison.sooner))
+                             : TQRSchedule::tr("paid off %1 later").arg(SpanText(comparison.later));
     return TQRSchedule::tr("Against monthly payments: %1, %2 (%3 instead of %4).")
         .arg(interest, when, ShortDateText(locale, schedule.paidUntil()), ShortDateText(locale, monthly.paidUntil()));
 }
@@ -248,7 +244,7 @@ QString SavingsText(const AmortizationSchedule &schedule, const AmortizationSche
     if (schedule.totalPaid == plain.totalPaid && schedule.months() == plain.months())
         return QString();
     return TQRSchedule::tr("The extras save %1 and %2 of interest against the plain schedule.")
-        .arg(Payments(locale, plain.months() - schedule.months(), schedule.frequency),
+        .arg(Payments(plain.months() - schedule.months(), schedule.frequency),
              MoneyText(locale, plain.totalInterest - schedule.totalInterest));
 }
 
@@ -341,7 +337,7 @@ QString TQRSchedule::loanText() const
     const QLocale &locale = Rep.Locale;
     return TQRSchedule::tr("%1 at %2 over %3, %4 %5")
         .arg(MoneyText(locale, ToCents(m_data.terms.principal)), Percent(locale, m_data.terms.annualPercent),
-             Months(locale, m_data.terms.months), MoneyText(locale, m_data.schedule.levelPayment),
+             Months(m_data.terms.months), MoneyText(locale, m_data.schedule.levelPayment),
              FrequencyPhrase(m_data.terms.frequency));
 }
 

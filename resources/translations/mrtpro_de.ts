@@ -387,14 +387,6 @@
         <translation>Angebot %1</translation>
     </message>
     <message>
-        <source> month</source>
-        <translation> Monat</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <translation> Monate</translation>
-    </message>
-    <message>
         <source>Loan amount</source>
         <translation>Darlehensbetrag</translation>
     </message>
@@ -490,25 +482,28 @@
         <source>%1 and %2 cost the same.</source>
         <translation>%1 und %2 kosten gleich viel.</translation>
     </message>
-    <message>
-        <source> year</source>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
         <comment>after</comment>
-        <translation> Jahr</translation>
+        <translation>
+            <numerusform>%Ln Jahr</numerusform>
+            <numerusform>%Ln Jahren</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> years</source>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
         <comment>after</comment>
-        <translation> Jahren</translation>
+        <translation>
+            <numerusform>%Ln Monat</numerusform>
+            <numerusform>%Ln Monaten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> month</source>
-        <comment>after</comment>
-        <translation> Monat</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <comment>after</comment>
-        <translation> Monaten</translation>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <translation>
+            <numerusform>%Ln Monat</numerusform>
+            <numerusform>%Ln Monate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1106,46 +1101,6 @@
 <context>
     <name>TQRSchedule</name>
     <message>
-        <source> month</source>
-        <translation> Monat</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <translation> Monate</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>Rate</translation>
-    </message>
-    <message>
-        <source>payments</source>
-        <translation>Raten</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation>Monate</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <comment>the last two parts of a span of time</comment>
         <translation>%1 und %2</translation>
@@ -1314,6 +1269,50 @@
         <source>%1 %2</source>
         <comment>a payment and how often it falls due</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <translation>
+            <numerusform>%Ln Monat</numerusform>
+            <numerusform>%Ln Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <comment>after</comment>
+        <translation>
+            <numerusform>%Ln Monat</numerusform>
+            <numerusform>%Ln Monaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln payment(s)</source>
+        <comment>after</comment>
+        <translation>
+            <numerusform>%Ln Rate</numerusform>
+            <numerusform>%Ln Raten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln payment(s)</source>
+        <translation>
+            <numerusform>%Ln Rate</numerusform>
+            <numerusform>%Ln Raten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
+        <translation>
+            <numerusform>%Ln Jahr</numerusform>
+            <numerusform>%Ln Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day(s)</source>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2066,10 +2065,6 @@ bisher</translation>
         <translation>Angebote vergleichen</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> Jahren</translation>
-    </message>
-    <message>
         <source>Compare the cost after this many years</source>
         <translation>Kosten nach so vielen Jahren vergleichen</translation>
     </message>
@@ -2144,6 +2139,14 @@ bisher</translation>
     <message>
         <source>Loan Offers.pdf</source>
         <translation>Darlehensangebote.pdf</translation>
+    </message>
+    <message numerus="yes">
+        <source>year(s)</source>
+        <comment>after a number of years</comment>
+        <translation>
+            <numerusform>Jahr</numerusform>
+            <numerusform>Jahren</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -387,14 +387,6 @@
         <translation>Oferta %1</translation>
     </message>
     <message>
-        <source> month</source>
-        <translation> mes</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <translation> meses</translation>
-    </message>
-    <message>
         <source>Loan amount</source>
         <translation>Importe del préstamo</translation>
     </message>
@@ -490,25 +482,28 @@
         <source>%1 and %2 cost the same.</source>
         <translation>%1 y %2 cuestan lo mismo.</translation>
     </message>
-    <message>
-        <source> year</source>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
         <comment>after</comment>
-        <translation> año</translation>
+        <translation>
+            <numerusform>%Ln año</numerusform>
+            <numerusform>%Ln años</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> years</source>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
         <comment>after</comment>
-        <translation> años</translation>
+        <translation>
+            <numerusform>%Ln mes</numerusform>
+            <numerusform>%Ln meses</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> month</source>
-        <comment>after</comment>
-        <translation> mes</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <comment>after</comment>
-        <translation> meses</translation>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <translation>
+            <numerusform>%Ln mes</numerusform>
+            <numerusform>%Ln meses</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1106,46 +1101,6 @@
 <context>
     <name>TQRSchedule</name>
     <message>
-        <source> month</source>
-        <translation> mes</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <translation> meses</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>cuota</translation>
-    </message>
-    <message>
-        <source>payments</source>
-        <translation>cuotas</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>año</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>años</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>mes</translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation>meses</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>día</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>días</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <comment>the last two parts of a span of time</comment>
         <translation>%1 y %2</translation>
@@ -1314,6 +1269,50 @@
         <source>%1 %2</source>
         <comment>a payment and how often it falls due</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <translation>
+            <numerusform>%Ln mes</numerusform>
+            <numerusform>%Ln meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <comment>after</comment>
+        <translation>
+            <numerusform>%Ln mes</numerusform>
+            <numerusform>%Ln meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln payment(s)</source>
+        <comment>after</comment>
+        <translation>
+            <numerusform>%Ln cuota</numerusform>
+            <numerusform>%Ln cuotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln payment(s)</source>
+        <translation>
+            <numerusform>%Ln cuota</numerusform>
+            <numerusform>%Ln cuotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
+        <translation>
+            <numerusform>%Ln año</numerusform>
+            <numerusform>%Ln años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day(s)</source>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2066,10 +2065,6 @@ acumulado</translation>
         <translation>Comparar ofertas</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> años</translation>
-    </message>
-    <message>
         <source>Compare the cost after this many years</source>
         <translation>Comparar el coste tras este número de años</translation>
     </message>
@@ -2144,6 +2139,14 @@ acumulado</translation>
     <message>
         <source>Loan Offers.pdf</source>
         <translation>Ofertas de préstamo.pdf</translation>
+    </message>
+    <message numerus="yes">
+        <source>year(s)</source>
+        <comment>after a number of years</comment>
+        <translation>
+            <numerusform>año</numerusform>
+            <numerusform>años</numerusform>
+        </translation>
     </message>
 </context>
 <context>

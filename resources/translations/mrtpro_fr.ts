@@ -387,14 +387,6 @@
         <translation>Offre %1</translation>
     </message>
     <message>
-        <source> month</source>
-        <translation> mois</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <translation> mois</translation>
-    </message>
-    <message>
         <source>Loan amount</source>
         <translation>Montant du prêt</translation>
     </message>
@@ -490,25 +482,28 @@
         <source>%1 and %2 cost the same.</source>
         <translation>%1 et %2 coûtent la même chose.</translation>
     </message>
-    <message>
-        <source> year</source>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
         <comment>after</comment>
-        <translation> an</translation>
+        <translation>
+            <numerusform>%Ln an</numerusform>
+            <numerusform>%Ln ans</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> years</source>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
         <comment>after</comment>
-        <translation> ans</translation>
+        <translation>
+            <numerusform>%Ln mois</numerusform>
+            <numerusform>%Ln mois</numerusform>
+        </translation>
     </message>
-    <message>
-        <source> month</source>
-        <comment>after</comment>
-        <translation> mois</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <comment>after</comment>
-        <translation> mois</translation>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <translation>
+            <numerusform>%Ln mois</numerusform>
+            <numerusform>%Ln mois</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1106,46 +1101,6 @@
 <context>
     <name>TQRSchedule</name>
     <message>
-        <source> month</source>
-        <translation> mois</translation>
-    </message>
-    <message>
-        <source> months</source>
-        <translation> mois</translation>
-    </message>
-    <message>
-        <source>payment</source>
-        <translation>échéance</translation>
-    </message>
-    <message>
-        <source>payments</source>
-        <translation>échéances</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>ans</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>mois</translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation>mois</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>jour</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>jours</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <comment>the last two parts of a span of time</comment>
         <translation>%1 et %2</translation>
@@ -1314,6 +1269,50 @@
         <source>%1 %2</source>
         <comment>a payment and how often it falls due</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <translation>
+            <numerusform>%Ln mois</numerusform>
+            <numerusform>%Ln mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln month(s)</source>
+        <comment>after</comment>
+        <translation>
+            <numerusform>%Ln mois</numerusform>
+            <numerusform>%Ln mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln payment(s)</source>
+        <comment>after</comment>
+        <translation>
+            <numerusform>%Ln échéance</numerusform>
+            <numerusform>%Ln échéances</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln payment(s)</source>
+        <translation>
+            <numerusform>%Ln échéance</numerusform>
+            <numerusform>%Ln échéances</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
+        <translation>
+            <numerusform>%Ln an</numerusform>
+            <numerusform>%Ln ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day(s)</source>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2066,10 +2065,6 @@ cumulé</translation>
         <translation>Comparer les offres</translation>
     </message>
     <message>
-        <source> years</source>
-        <translation> ans</translation>
-    </message>
-    <message>
         <source>Compare the cost after this many years</source>
         <translation>Comparer le coût après ce nombre d&apos;années</translation>
     </message>
@@ -2144,6 +2139,14 @@ cumulé</translation>
     <message>
         <source>Loan Offers.pdf</source>
         <translation>Offres de prêt.pdf</translation>
+    </message>
+    <message numerus="yes">
+        <source>year(s)</source>
+        <comment>after a number of years</comment>
+        <translation>
+            <numerusform>an</numerusform>
+            <numerusform>ans</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         if (!qEnvironmentVariableIsEmpty("LANGUAGE"))                                              \
             InstallUiLanguage(app);                                                                \
+        else                                                                                       \
+            InstallEnglish(app);                                                                   \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
