@@ -19,6 +19,9 @@ struct Entry
     QString translation;
     bool unfinished = false;
     bool vanished = false;
+    bool numerus = false;
+    // The plural forms of a numerus entry, empty ones included.
+    QStringList forms;
 
     QString key() const { return context + u'\x1f' + source + u'\x1f' + comment; }
 };
@@ -41,7 +44,8 @@ QList<Entry> ReadTs(const QString &path)
         } else if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            entry = Entry{context, {}, {}, {}, false, false};
+            entry = Entry{context, {}, {}, {}, false, false,
+                          xml.attributes().value(QStringLiteral("numerus")) == u"yes", {}};
         } else if (name == u"source") {
             entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == u"comment") {
@@ -50,7 +54,13 @@ QList<Entry> ReadTs(const QString &path)
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             entry.unfinished = type == u"unfinished";
             entry.vanished = type == u"vanished" || type == u"obsolete";
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (entry.numerus) {
+                while (xml.readNextStartElement())
+                    entry.forms << xml.readElementText();
+                entry.translation = entry.forms.join(QString());
+            } else {
+                entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
             entries << entry;
         }
     }
@@ -69,6 +79,9 @@ private slots:
     void initTestCase();
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void everyPluralForm_data();
+    void everyPluralForm();
+    void englishHoldsOnlyPluralForms();
 
 private:
     QTemporaryDir m_folder;
@@ -125,6 +138,60 @@ void tst_TranslationFiles::everyTextTranslated()
              qPrintable(QStringLiteral("not translated: ") + unfinished.join(QStringLiteral(" | "))));
     QVERIFY2(leftOver.isEmpty(),
              qPrintable(QStringLiteral("no longer in the sources: ") + leftOver.join(QStringLiteral(" | "))));
+}
+
+void tst_TranslationFiles::everyPluralForm_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("forms");
+    QTest::newRow("German: one, other") << QStringLiteral(MRT_SOURCE_DIR "/resources/translations/mrtpro_de.ts") << 2;
+    QTest::newRow("French: one (0 and 1), other") << QStringLiteral(MRT_SOURCE_DIR "/resources/translations/mrtpro_fr.ts") << 2;
+    QTest::newRow("Spanish: one, other") << QStringLiteral(MRT_SOURCE_DIR "/resources/translations/mrtpro_es.ts") << 2;
+    QTest::newRow("English: one, other") << QStringLiteral(MRT_PLURALS_TS_FILE) << 2;
+}
+
+void tst_TranslationFiles::everyPluralForm()
+{
+    QFETCH(QString, file);
+    QFETCH(int, forms);
+    QHash<QString, Entry> committed;
+    for (const Entry &entry : ReadTs(file))
+        committed.insert(entry.key(), entry);
+
+    QStringList faults;
+    int plurals = 0;
+    for (const Entry &entry : std::as_const(m_marked)) {
+        if (!entry.numerus)
+            continue;
+        ++plurals;
+        const QString name = entry.context + QStringLiteral(": ") + entry.source;
+        const auto found = committed.constFind(entry.key());
+        if (found == committed.cend() || found->vanished || found->unfinished)
+            faults << name + QStringLiteral(" (not translated)");
+        else if (!found->numerus || found->forms.size() != forms)
+            faults << name + QStringLiteral(" (%1 forms)").arg(found->forms.size());
+        else if (found->forms.contains(QString()))
+            faults << name + QStringLiteral(" (an empty form)");
+        else if (entry.source.contains(QStringLiteral("%Ln"))
+                 && found->forms.filter(QStringLiteral("%Ln")).size() != found->forms.size())
+            faults << name + QStringLiteral(" (a form without its number)");
+    }
+    QVERIFY2(plurals > 0, "the sources mark no plural texts");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// English is the language of the sources: its file holds the plural forms, and nothing else.
+void tst_TranslationFiles::englishHoldsOnlyPluralForms()
+{
+    QSet<QString> plurals;
+    for (const Entry &entry : std::as_const(m_marked))
+        if (entry.numerus)
+            plurals.insert(entry.key());
+    QStringList strays;
+    for (const Entry &entry : ReadTs(QStringLiteral(MRT_PLURALS_TS_FILE)))
+        if (!entry.numerus || !plurals.contains(entry.key()))
+            strays << entry.context + QStringLiteral(": ") + entry.source;
+    QVERIFY2(strays.isEmpty(), qPrintable(QStringLiteral("not a plural text of the sources: ") + strays.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationFiles)
