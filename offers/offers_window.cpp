@@ -7,6 +7,7 @@
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
+#include "platform/widgets/flow_layout.h"
 #include "platform/widgets/message_box.h"
 #include "print/print_command.h"
 #include "schedule/csv_file.h"
@@ -85,16 +86,18 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     markedByLabel->setObjectName(QStringLiteral("lblMarkedBy"));
     markedByLabel->setBuddy(cboMarkedBy);
 
-    auto *top = new QHBoxLayout;
+    // The row folds where the window is narrow, each caption beside its box.
+    auto *top = new TFlowLayout;
     top->addWidget(btnAddOffer);
     top->addWidget(btnRemoveOffer);
-    top->addSpacing(16);
-    top->addWidget(horizonLabel);
-    top->addWidget(spnHorizon);
-    top->addSpacing(16);
-    top->addWidget(markedByLabel);
-    top->addWidget(cboMarkedBy);
-    top->addStretch(1);
+    for (const auto &[caption, box] : {std::pair<QWidget *, QWidget *>{horizonLabel, spnHorizon},
+                                       std::pair<QWidget *, QWidget *>{markedByLabel, cboMarkedBy}}) {
+        auto *pair = new QHBoxLayout;
+        pair->addSpacing(10);
+        pair->addWidget(caption);
+        pair->addWidget(box);
+        top->addLayout(pair);
+    }
 
     // The offers scroll where the screen is too small for them; their comparison below keeps
     // its row captions in view and scrolls on its own.
@@ -145,13 +148,13 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     });
 
     // The file buttons below, so the row above fits a small screen in every language.
-    auto *bottom = new QHBoxLayout;
+    // It folds where the window is narrow, Close at the right.
+    auto *bottom = new TFlowLayout;
+    bottom->setLastAtRight(true);
     bottom->addWidget(btnOpen);
     bottom->addWidget(btnSave);
-    bottom->addSpacing(16);
     bottom->addWidget(btnSaveCsv);
     bottom->addWidget(btnPrintPreview);
-    bottom->addStretch(1);
     bottom->addWidget(btnClose);
 
     auto *layout = new QVBoxLayout(this);

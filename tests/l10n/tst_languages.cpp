@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTest>
+#include <QtMath>
 #include <QToolButton>
 
 #include <memory>
@@ -92,11 +93,20 @@ void CheckTextsFit(const QWidget &window)
     }
 }
 
-// The window at a 1024 x 768 screen, less its title bar: every box and button inside it, or
-// inside an area that scrolls to it, and every text whole in its box.
+// The smallest screen a window must fit at the scale it runs at, in its own pixels, less a title
+// bar: 1024 x 768 at single scale, 1280 x 1024 at double scale.
+QSize SmallScreen(const QWidget &window)
+{
+    const qreal scale = window.devicePixelRatioF();
+    const QSize pixels = scale > 1 ? QSize(1280, 1024) : QSize(1024, 768);
+    return QSize(qFloor(pixels.width() / scale), qFloor((pixels.height() - 32) / scale));
+}
+
+// The window at the smallest screen: every box and button inside it, or inside an area that
+// scrolls to it, and every text whole in its box.
 void CheckFitsSmallScreen(QWidget &window)
 {
-    const QSize screen(1024, 768 - 32);
+    const QSize screen = SmallScreen(window);
     QVERIFY2(window.minimumSizeHint().width() <= screen.width() && window.minimumSizeHint().height() <= screen.height(),
              qPrintable(window.objectName() + QStringLiteral(" needs at least %1 x %2")
                                                   .arg(window.minimumSizeHint().width())
@@ -238,8 +248,16 @@ void tst_Languages::smallWindows()
         CheckButtonKeys(*window);
         if (QTest::currentTestFailed())
             return;
+        // The update center checks once shown: its size alone is measured.
+        if (!qobject_cast<TfrmUpdate *>(window.get())) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+        CheckFitsSmallScreen(*window);
+        if (QTest::currentTestFailed())
+            return;
+        window->hide();
     }
-    CheckFitsSmallScreen(*windows.back());
 }
 
 // The schedule window with each way of paying, as its captions change from months to payments,
