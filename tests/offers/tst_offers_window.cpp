@@ -59,6 +59,8 @@ private slots:
     void cleanup();
     void opensOnTheStartOffer();
     void addOfferTypePointsAndCompare();
+    void horizonSaysOneYearOrMany_data();
+    void horizonSaysOneYearOrMany();
     void feesLowerTheAmountFinanced();
     void atMostFourOffers();
     void saveAndOpenAgain();
@@ -178,6 +180,32 @@ void tst_OffersWindow::addOfferTypePointsAndCompare()
     QCOMPARE(cell("Frequency", 2), QStringLiteral("Every two weeks (26 a year)"));
     QVERIFY2(cell("Payment", 2).startsWith(QStringLiteral("$5")), qPrintable(cell("Payment", 2)));
     QVERIFY(boxes->requests.isEmpty());
+}
+
+void tst_OffersWindow::horizonSaysOneYearOrMany_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("one year") << QStringLiteral("1") << QStringLiteral("1 year") << QStringLiteral("Cost after 1 year");
+    QTest::newRow("two years") << QStringLiteral("2") << QStringLiteral("2 years") << QStringLiteral("Cost after 2 years");
+    QTest::newRow("two digits typed after a one") << QStringLiteral("15") << QStringLiteral("15 years") << QStringLiteral("Cost after 15 years");
+}
+
+void tst_OffersWindow::horizonSaysOneYearOrMany()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    auto *horizon = Child<QSpinBox>(w.get(), "spnHorizon");
+    enter(horizon, typed);
+    QCOMPARE(horizon->value(), typed.toInt());
+    QCOMPARE(horizon->text(), box);
+    const auto *grid = Child<QTableWidget>(w.get(), "grdComparison");
+    QStringList captions;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        captions << grid->verticalHeaderItem(row)->text();
+    QVERIFY2(captions.contains(caption), qPrintable(captions.join(QStringLiteral(" | "))));
 }
 
 void tst_OffersWindow::feesLowerTheAmountFinanced()
