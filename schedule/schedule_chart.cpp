@@ -216,15 +216,25 @@ ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRec
                                  paymentsPerYear);
 
     const AmortizationSchedule &shown = Shown(plain, withExtras, hasExtras);
+    // A balloon does not set the scale, or the regular payments would lie flat beneath it.
+    const bool balloon = shown.balloon > 0 && shown.rows.size() > 1;
     Cents largest = 0;
-    for (const AmortizationRow &row : shown.rows)
-        largest = std::max(largest, row.payment + row.extra);
+    for (std::size_t i = 0; i + (balloon ? 1 : 0) < shown.rows.size(); ++i)
+        largest = std::max(largest, shown.rows[i].payment + shown.rows[i].extra);
     QList<std::pair<QString, QColor>> partsLegend{{TScheduleChart::tr("Interest"), InterestColor},
                                                   {TScheduleChart::tr("Principal"), PrincipalColor}};
     if (AnyExtra(shown))
         partsLegend.append({TScheduleChart::tr("Extra"), ExtrasColor});
     layout.payments = LayOutPanel(metrics, lower, monthly ? TScheduleChart::tr("Each payment by month") : TScheduleChart::tr("Each payment"),
                                   partsLegend, plain.months(), NiceTop(double(largest) / 100), locale, paymentsPerYear);
+    const AmortizationRow &last = shown.rows.back();
+    if (balloon && double(last.payment + last.extra) / 100 > layout.payments.yMax) {
+        ChartText &clipped = layout.payments.clipped;
+        clipped = TextAt(metrics, AmountText(locale, double(last.payment + last.extra) / 100), 0,
+                         layout.payments.frame.top() + 2);
+        clipped.rect.moveRight(std::max(layout.payments.frame.left() + clipped.rect.width(),
+                                        layout.payments.at(last.number - 1, 0).x() - 3));
+    }
     return layout;
 }
 
@@ -251,6 +261,7 @@ void DrawScheduleChart(QPainter &painter, const QRectF &area, const Amortization
     // Bars side by side on whole pixels, without the seams that smoothing leaves between them.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
+    painter.setClipRect(parts.frame);
     for (const AmortizationRow &row : Shown(plain, withExtras, hasExtras).rows) {
         const double left = parts.at(row.number - 1, 0).x();
         const double right = parts.at(row.number, 0).x();
@@ -261,6 +272,11 @@ void DrawScheduleChart(QPainter &painter, const QRectF &area, const Amortization
             painter.fillRect(QRectF(QPointF(left, parts.at(0, above).y()), QPointF(right, parts.at(0, below).y())), color);
             below = above;
         }
+    }
+    painter.setClipping(false);
+    if (!parts.clipped.text.isEmpty()) {
+        painter.setPen(Qt::black);
+        DrawText(painter, parts.clipped);
     }
     painter.restore();
 }

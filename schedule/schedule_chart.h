@@ -36,6 +36,8 @@ struct ChartPanelLayout
     QList<ChartText> amounts;
     QList<ChartText> months;
     QRectF frame;
+    // A bar taller than the scale, clipped at the top, and its amount written there.
+    ChartText clipped;
     double xMax = 1;
     double yMax = 1;
 
