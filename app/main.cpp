@@ -8,6 +8,7 @@
 #include "program_info.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -34,5 +35,11 @@ int main(int argc, char *argv[])
     frmMain.show();
     // Above the main window also where no window manager keeps it on top.
     splash.raise();
+    // The files the desktop hands over (Qt has taken its own options out), each in its window
+    // once the splash has gone, so that it covers none of them.
+    const QStringList files = TApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        QObject::connect(splash.Timer1, &QTimer::timeout, &frmMain, [&frmMain, files] { frmMain.OpenFiles(files); },
+                         Qt::QueuedConnection);
     return app.exec();
 }

@@ -150,6 +150,7 @@ TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget
     createPrinting();
     createScheduleCommands();
     createOffersCommands();
+    createFileCommands();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();

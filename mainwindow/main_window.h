@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <exception>
@@ -92,6 +93,13 @@ public:
     // A fresh comparison of offers, the first of them the loan in the centre of the table.
     void mnuFileOffersClick();
 
+    // Opens each loan or offers file in its window, as the command line names them; a file that
+    // is missing or not ours gets a message.
+    void OpenFiles(const QStringList &paths);
+    void OpenFile(const QString &path);
+    // The loan and offers files last opened or saved, the latest first.
+    const QStringList &recentFiles() const { return m_recentFiles; }
+
     // The last calculation: the table on screen, its mode and increments, and the inputs.
     const CalcState &calcState() const { return m_calcState; }
 
@@ -158,6 +166,7 @@ private:
     QAction *mnuPopSchedule = nullptr; // the cell the pop-up was opened on
     QAction *mnuFileOffers = nullptr;
     QAction *mnuPopOffers = nullptr;
+    QMenu *mnuFileRecent = nullptr;
     QAction *mnuFilePrinterSetup = nullptr; // also btnPrinterSetup
     QAction *actDisclaim = nullptr;         // btnDisclaim alone
     QMenu *mnuInternet = nullptr;
@@ -222,6 +231,14 @@ private:
     void createPrinting();
     void createScheduleCommands();
     void createOffersCommands();
+    void createFileCommands();
+    // The Recent Files menu anew from the list.
+    void showRecentFiles();
+    // Puts the file at the top of the recent files.
+    void rememberFile(const QString &path);
+    // The comparison of offers, opened on `file` unless it is empty.
+    void showOffers(const QString &file);
+    void openLoanFile(const QString &file);
     void attachPopup(QWidget *widget);
     // Opens the pop-up menu; its schedule item takes `cell`.
     void popUp(const QPoint &globalPos, const QPoint &cell);
@@ -259,6 +276,7 @@ private:
     TApplication::ExceptionHandler m_previousOnException;
     TApplication::HintHandler m_previousOnHint;
     ProgramFolders m_folders;
+    QStringList m_recentFiles;
     FarewellDraw m_farewellDraw;
     // The main window went inactive under a modal window that is no message box.
     bool m_coveredByDialog = false;

@@ -33,10 +33,11 @@ void TfrmMain::FormCreate()
 {
     m_calcState.table.mode = CalcMode::Payments;
     m_calcState.LastLoan = m_calcState.LastInterest = m_calcState.LastTerm = m_calcState.LastPayment = 0;
-    if (m_folders.settings.isEmpty())
-        ReadLastValues(TIniFile(), m_locale, m_calcState);
-    else
-        ReadLastValues(TIniFile(m_folders.settings + SettingsReadName), m_locale, m_calcState);
+    const TIniFile profile =
+        m_folders.settings.isEmpty() ? TIniFile() : TIniFile(m_folders.settings + SettingsReadName);
+    ReadLastValues(profile, m_locale, m_calcState);
+    m_recentFiles = ReadRecentFiles(profile);
+    showRecentFiles();
     edtLoan->setValue(m_calcState.LastLoan);
     edtInterest->setValue(m_calcState.LastInterest);
     edtTerm->setValue(m_calcState.LastTerm);
@@ -155,6 +156,7 @@ void TfrmMain::SaveValuesAtExit()
     QDir().mkpath(m_folders.settings);
     TIniFile profile(m_folders.settings + SettingsWriteName);
     WriteLastValues(profile, m_calcState);
+    WriteRecentFiles(profile, m_recentFiles);
     if (!profile.UpdateFile())
         MessageBox::show({tr("Warning"),
                           tr("Your last values could not be saved in \"%1\": %2.")

@@ -28,6 +28,11 @@ void TfrmMain::createOffersCommands()
 
 void TfrmMain::mnuFileOffersClick()
 {
+    showOffers(QString());
+}
+
+void TfrmMain::showOffers(const QString &file)
+{
     const QDate today = Clock::today();
     Offer start;
     if (const std::optional<AmortizationTerms> loan = LoanOfCell(m_calcState, SpreadCentreColumn, SpreadCentreRow)) {
@@ -46,6 +51,9 @@ void TfrmMain::mnuFileOffersClick()
     if (m_calcState.OffersMarkingRate != 0)
         markedBy = m_calcState.OffersMarkingRate == 1 ? MarkingRate::Apr : MarkingRate::Aprc;
     TfrmOffers offers(start, m_locale, markedBy, this);
+    connect(&offers, &TfrmOffers::fileUsed, this, &TfrmMain::rememberFile);
+    if (!file.isEmpty() && !offers.openFile(file))
+        return;
     ShowModal(offers);
     // Remembered for the next showing and, through the settings file, the next run.
     m_calcState.OffersMarkingRate = offers.markedBy() == MarkingRate::Apr ? 1 : 2;

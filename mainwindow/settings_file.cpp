@@ -67,3 +67,33 @@ void WriteLastValues(TIniFile &profile, const CalcState &state)
             profile.WriteString(SettingsSection, QLatin1String(stored.key),
                                 FormatGeneral(QLocale::c(), state.*stored.field, GeneralDigits));
 }
+
+namespace {
+
+QString recentKey(int index)
+{
+    return QStringLiteral("File%1").arg(index + 1);
+}
+
+} // namespace
+
+QStringList ReadRecentFiles(const TIniFile &profile)
+{
+    QStringList files;
+    for (int i = 0; i < MaxRecentFiles; ++i) {
+        const QString file = profile.ReadString(RecentFilesSection, recentKey(i), QString());
+        if (!file.isEmpty() && !files.contains(file))
+            files.append(file);
+    }
+    return files;
+}
+
+void WriteRecentFiles(TIniFile &profile, const QStringList &files)
+{
+    for (int i = 0; i < MaxRecentFiles; ++i) {
+        const QString file = files.value(i);
+        // No empty keys in a file that never held a name there.
+        if (!file.isEmpty() || !profile.ReadString(RecentFilesSection, recentKey(i), QString()).isEmpty())
+            profile.WriteString(RecentFilesSection, recentKey(i), file);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -37,3 +38,12 @@ void ReadLastValues(const TIniFile &profile, const QLocale &locale, CalcState &s
 
 // Writes the fields into the profile as plain numbers ("8.75"), the same in every locale.
 void WriteLastValues(TIniFile &profile, const CalcState &state);
+
+// The loan and offers files last opened or saved, the latest first, one key each ("File1").
+inline const QString RecentFilesSection = QStringLiteral("RecentFiles");
+inline constexpr int MaxRecentFiles = 8;
+
+// The names kept, at most MaxRecentFiles, with no empty one and none twice.
+QStringList ReadRecentFiles(const TIniFile &profile);
+// Writes the list, emptying the keys of names that have left it.
+void WriteRecentFiles(TIniFile &profile, const QStringList &files);
