@@ -2,7 +2,6 @@
 // its own window, and the list kept of the last ones opened or saved.
 #include "mainwindow/main_window.h"
 
-#include "calc/loan_document.h"
 #include "mainwindow/document_kind.h"
 #include "mainwindow/settings_file.h"
 #include "platform/widgets/event_guard.h"
@@ -99,13 +98,15 @@ void TfrmMain::OpenFile(const QString &path)
 
 void TfrmMain::openLoanFile(const QString &file)
 {
-    AmortizationTerms loan;
-    try {
-        loan = ReadLoanFile(file);
-    } catch (const ELoanFile &error) {
-        warn(error.message());
+    // The window starts on the last inputs and takes every choice from the file; a file it
+    // refuses is told in a box and no window stays.
+    AmortizationTerms start;
+    start.principal = m_calcState.LastLoan;
+    start.annualPercent = m_calcState.LastInterest;
+    start.months = int(m_calcState.LastTerm);
+    TfrmSchedule schedule(start, m_locale, Clock::today(), this);
+    if (!schedule.openFile(file))
         return;
-    }
     rememberFile(file);
-    ShowModalNew<TfrmSchedule>(loan, m_locale, Clock::today(), this);
+    ShowModal(schedule);
 }
