@@ -210,9 +210,10 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
         return EScheduleError::tr("A schedule runs from %1 to %2 months; this loan would take %3.")
             .arg(locale.toString(1), locale.toString(MaxScheduleMonths),
                  months < 1 ? EScheduleError::tr("no months at all")
-                                  : locale.toString(months) + EScheduleError::tr(" months"));
+                                  : EScheduleError::tr("%1 month(s)", nullptr, months).arg(locale.toString(months)));
     case Reason::InterestOnlyTooLong:
-        return EScheduleError::tr("The interest-only months must end before the term does: the term has %1 months.")
+        return EScheduleError::tr("The interest-only months must end before the term does: the term has %1 month(s).",
+                                  nullptr, months)
             .arg(locale.toString(months));
     case Reason::BalloonOutOfRange:
         return EScheduleError::tr("A balloon payment runs from %1 to the loan amount of %2.")

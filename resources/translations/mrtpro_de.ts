@@ -201,13 +201,19 @@
         <source>no months at all</source>
         <translation>gar keine Monate</translation>
     </message>
-    <message>
-        <source> months</source>
-        <translation> Monate</translation>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 Monat</numerusform>
+            <numerusform>%1 Monate</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The interest-only months must end before the term does: the term has %1 months.</source>
-        <translation>Die tilgungsfreien Monate müssen vor dem Ende der Laufzeit enden: Die Laufzeit hat %1 Monate.</translation>
+    <message numerus="yes">
+        <source>The interest-only months must end before the term does: the term has %1 month(s).</source>
+        <translation>
+            <numerusform>Die tilgungsfreien Monate müssen vor dem Ende der Laufzeit enden: Die Laufzeit hat %1 Monat.</numerusform>
+            <numerusform>Die tilgungsfreien Monate müssen vor dem Ende der Laufzeit enden: Die Laufzeit hat %1 Monate.</numerusform>
+        </translation>
     </message>
     <message>
         <source>A balloon payment runs from %1 to the loan amount of %2.</source>
@@ -1736,26 +1742,6 @@ bisher</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-    <message>
-        <source>Recent &amp;Files</source>
-        <translation>&amp;Zuletzt verwendet</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Datei öffnen</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; no longer exists. It is taken off the recent files.</source>
-        <translation>Die Datei „%1“ gibt es nicht mehr. Sie wird aus den zuletzt verwendeten Dateien genommen.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>Die Datei „%1“ gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
-        <translation>Die Datei „%1“ ist weder eine Darlehens- noch eine Angebotsdatei von Mirelton Pro.</translation>
-    </message>
         <translation>&amp;Drucken</translation>
     </message>
     <message>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>EScheduleError</name>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 month</numerusform>
+            <numerusform>%1 months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The interest-only months must end before the term does: the term has %1 month(s).</source>
+        <translation>
+            <numerusform>The interest-only months must end before the term does: the term has %1 month.</numerusform>
+            <numerusform>The interest-only months must end before the term does: the term has %1 months.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>OffersComparison</name>
     <message numerus="yes">
         <source>%Ln year(s)</source>

@@ -201,13 +201,19 @@
         <source>no months at all</source>
         <translation>ningún mes</translation>
     </message>
-    <message>
-        <source> months</source>
-        <translation> meses</translation>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mes</numerusform>
+            <numerusform>%1 meses</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The interest-only months must end before the term does: the term has %1 months.</source>
-        <translation>La carencia de capital debe terminar antes que el plazo: el plazo tiene %1 meses.</translation>
+    <message numerus="yes">
+        <source>The interest-only months must end before the term does: the term has %1 month(s).</source>
+        <translation>
+            <numerusform>La carencia de capital debe terminar antes que el plazo: el plazo tiene %1 mes.</numerusform>
+            <numerusform>La carencia de capital debe terminar antes que el plazo: el plazo tiene %1 meses.</numerusform>
+        </translation>
     </message>
     <message>
         <source>A balloon payment runs from %1 to the loan amount of %2.</source>
@@ -1736,26 +1742,6 @@ acumulado</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-    <message>
-        <source>Recent &amp;Files</source>
-        <translation>Archivos &amp;recientes</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; no longer exists. It is taken off the recent files.</source>
-        <translation>El archivo «%1» ya no existe. Se quita de los archivos recientes.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>El archivo «%1» no existe.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
-        <translation>El archivo «%1» no es un archivo de préstamo ni de ofertas de Mirelton Pro.</translation>
-    </message>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>

@@ -201,13 +201,19 @@
         <source>no months at all</source>
         <translation>aucun mois</translation>
     </message>
-    <message>
-        <source> months</source>
-        <translation> mois</translation>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mois</numerusform>
+            <numerusform>%1 mois</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The interest-only months must end before the term does: the term has %1 months.</source>
-        <translation>Le différé d&apos;amortissement doit finir avant la durée&#xa0;: la durée est de %1 mois.</translation>
+    <message numerus="yes">
+        <source>The interest-only months must end before the term does: the term has %1 month(s).</source>
+        <translation>
+            <numerusform>Le différé d&apos;amortissement doit finir avant la durée&#xa0;: la durée est de %1 mois.</numerusform>
+            <numerusform>Le différé d&apos;amortissement doit finir avant la durée&#xa0;: la durée est de %1 mois.</numerusform>
+        </translation>
     </message>
     <message>
         <source>A balloon payment runs from %1 to the loan amount of %2.</source>
@@ -1736,26 +1742,6 @@ cumulé</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-    <message>
-        <source>Recent &amp;Files</source>
-        <translation>Fichiers &amp;récents</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>Ouvrir un fichier</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; no longer exists. It is taken off the recent files.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;existe plus. Il est retiré des fichiers récents.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est ni un fichier de prêt ni un fichier d&apos;offres de Mirelton Pro.</translation>
-    </message>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>

@@ -2,6 +2,7 @@
 #include "calc/cell_loan.h"
 #include "calc/spread.h"
 #include "tests/calc/fake_spread_host.h"
+#include "tests/support/core_test_main.h"
 
 #include <QFile>
 #include <QLocale>
@@ -512,5 +513,5 @@ void TestAmortization::noLoanOfHeadingsOrPlaceholders()
     QVERIFY(!LoanOfCentre(host.state));
 }
 
-QTEST_GUILESS_MAIN(TestAmortization)
+MRT_CORE_TEST_MAIN(TestAmortization)
 #include "tst_amortization.moc"

@@ -1,5 +1,6 @@
 #include "calc/amortization.h"
 #include "calc/payment_frequency.h"
+#include "tests/support/core_test_main.h"
 
 #include <QFile>
 #include <QLocale>
@@ -716,5 +717,5 @@ void TestPaymentFrequency::monthlyBaselineKeepsTheLoansChoices()
     QCOMPARE(schedule.levelPayment, Cents(63666));
 }
 
-QTEST_GUILESS_MAIN(TestPaymentFrequency)
+MRT_CORE_TEST_MAIN(TestPaymentFrequency)
 #include "tst_payment_frequency.moc"

@@ -19,6 +19,8 @@ private slots:
     void spanAfterAfter();
     void scheduleCounts_data();
     void scheduleCounts();
+    void refusedTermCounts_data();
+    void refusedTermCounts();
 
 private:
     void speak(const QString &language);
@@ -98,6 +100,40 @@ void tst_PluralTexts::scheduleCounts()
     QVERIFY2(dates.endsWith(after), qPrintable(dates));
     const QString loan = LoanSummaryText(terms, schedule, locale);
     QVERIFY2(!loan.contains(QStringLiteral("(s)")), qPrintable(loan));
+}
+
+void tst_PluralTexts::refusedTermCounts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("English one") << QStringLiteral("en") << 1 << QStringLiteral("the term has 1 month.");
+    QTest::newRow("English many") << QStringLiteral("en") << 2 << QStringLiteral("the term has 2 months.");
+    QTest::newRow("German one") << QStringLiteral("de") << 1 << QStringLiteral("Die Laufzeit hat 1 Monat.");
+    QTest::newRow("Spanish one") << QStringLiteral("es") << 1 << QStringLiteral("el plazo tiene 1 mes.");
+    QTest::newRow("Spanish many") << QStringLiteral("es") << 2 << QStringLiteral("el plazo tiene 2 meses.");
+}
+
+// Interest-only months as long as the term: the refusal counts the term's months.
+void tst_PluralTexts::refusedTermCounts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, months);
+    QFETCH(QString, end);
+    speak(language);
+    AmortizationTerms terms;
+    terms.principal = 10000;
+    terms.annualPercent = 6;
+    terms.months = months;
+    terms.interestOnlyMonths = months;
+    terms.firstDate = QDate(2027, 1, 1);
+    try {
+        Amortize(terms);
+        QFAIL("no refusal");
+    } catch (const EScheduleError &error) {
+        const QString text = ScheduleErrorText(error, QLocale(language));
+        QVERIFY2(text.endsWith(end), qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PluralTexts)
