@@ -1742,6 +1742,26 @@ bisher</translation>
     </message>
     <message>
         <source>&amp;Print</source>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists. It is taken off the recent files.</source>
+        <translation>Die Datei „%1“ gibt es nicht mehr. Sie wird aus den zuletzt verwendeten Dateien genommen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
+        <translation>Die Datei „%1“ ist weder eine Darlehens- noch eine Angebotsdatei von Mirelton Pro.</translation>
+    </message>
         <translation>&amp;Drucken</translation>
     </message>
     <message>

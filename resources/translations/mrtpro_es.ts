@@ -1742,6 +1742,26 @@ acumulado</translation>
     </message>
     <message>
         <source>&amp;Print</source>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists. It is taken off the recent files.</source>
+        <translation>El archivo «%1» ya no existe. Se quita de los archivos recientes.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>El archivo «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
+        <translation>El archivo «%1» no es un archivo de préstamo ni de ofertas de Mirelton Pro.</translation>
+    </message>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>

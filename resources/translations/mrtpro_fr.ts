@@ -1742,6 +1742,26 @@ cumulé</translation>
     </message>
     <message>
         <source>&amp;Print</source>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists. It is taken off the recent files.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;existe plus. Il est retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est ni un fichier de prêt ni un fichier d&apos;offres de Mirelton Pro.</translation>
+    </message>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
