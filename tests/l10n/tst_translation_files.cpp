@@ -69,6 +69,64 @@ QList<Entry> ReadTs(const QString &path)
     return entries;
 }
 
+// Texts laid out with a blank at their edge, as the windows of the original program show them;
+// any other text that begins or ends with a blank is a piece glued to another.
+const std::pair<const char *, const char *> DesignedBlanks[]{
+    // the grid corner's captions
+    {"SpreadTable", " Loan / Rate"},
+    {"SpreadTable", " Pmt / Rate"},
+    {"SpreadTable", " Loan / Pmt"},
+    // the about box
+    {"TAboutBox", " Click to visit Brannoway Software's website ..."},
+    {"TAboutBox", " &OK"},
+    {"TAboutBox", " Close About ..."},
+    // the farewell window
+    {"TfrmClose", "  Return"},
+    {"TfrmClose", " Return to Mirelton Pro"},
+    {"TfrmClose", "  Quit"},
+    {"TfrmClose", " Exit Mirelton Pro"},
+    // the disclaimer
+    {"TfrmDisclaim", " &OK"},
+    // the main window's status hints and menu captions
+    {"TfrmMain", " Welcome to Brannoway Software's Mirelton Pro!"},
+    {"TfrmMain", " Print ..."},
+    {"TfrmMain", " Printer Setup ..."},
+    {"TfrmMain", " Exit"},
+    {"TfrmMain", " Disclaimer ..."},
+    {"TfrmMain", " Help ..."},
+    {"TfrmMain", " Check for Updates ..."},
+    {"TfrmMain", " Enter the amount of the loan"},
+    {"TfrmMain", " Enter the interest rate"},
+    {"TfrmMain", " Enter the monthly payment amount"},
+    {"TfrmMain", " Click the radio button of the variable to be calculated and displayed in the grid."},
+    {"TfrmMain", " Click the radio button of the loan amount increment to use for calculations"},
+    {"TfrmMain", " Click the radio button of the interest rate increment to use for calculations"},
+    {"TfrmMain", " Click the radio button of the payment increment to use for calculations"},
+    {"TfrmMain", " Grid is displaying Payment Amounts"},
+    {"TfrmMain", " Grid is displaying Loan Amounts"},
+    {"TfrmMain", " Grid is displaying Interest Rates"},
+    {"TfrmMain", " Grid is displaying Term in Months"},
+    {"TfrmMain", " Compare loan offers by their APR, points, fees and cost over time"},
+    {"TfrmMain", " Show the amortization schedule of the loan in the centre of the grid"},
+    {"TfrmMain", " Show the amortization schedule of the loan in the cell clicked, or in the centre of the grid"},
+    {"TfrmMain", " Save the table as a CSV file for a spreadsheet"},
+    {"TfrmMain", " Copy the table to the clipboard, to paste into a spreadsheet"},
+    // the preview's buttons
+    {"TfrmPreview", " Zoom &Out"},
+    {"TfrmPreview", " &100%"},
+    {"TfrmPreview", " Zoom &In"},
+    {"TfrmPreview", " Save as P&DF..."},
+    {"TfrmPreview", " &Print"},
+    {"TfrmPreview", " &Close"},
+    // the update center
+    {"TfrmUpdate", " Current Version"},
+    {"TfrmUpdate", " Current Compile Date"},
+    {"TfrmUpdate", " Check for Update ..."},
+    {"TfrmUpdate", " &Retrieve Update"},
+    {"TfrmUpdate", " Retrieve Update ..."},
+    {"TfrmUpdate", " &Close Update Center"},
+};
+
 } // namespace
 
 class tst_TranslationFiles : public QObject
@@ -82,6 +140,7 @@ private slots:
     void everyPluralForm_data();
     void everyPluralForm();
     void englishHoldsOnlyPluralForms();
+    void noTextGluedByItsBlanks();
 
 private:
     QTemporaryDir m_folder;
@@ -192,6 +251,22 @@ void tst_TranslationFiles::englishHoldsOnlyPluralForms()
         if (!entry.numerus || !plurals.contains(entry.key()))
             strays << entry.context + QStringLiteral(": ") + entry.source;
     QVERIFY2(strays.isEmpty(), qPrintable(QStringLiteral("not a plural text of the sources: ") + strays.join(QStringLiteral(" | "))));
+}
+
+void tst_TranslationFiles::noTextGluedByItsBlanks()
+{
+    QSet<QString> designed;
+    for (const auto &[context, text] : DesignedBlanks)
+        designed.insert(QLatin1String(context) + u'\x1f' + QLatin1String(text));
+    QStringList glued;
+    for (const Entry &entry : std::as_const(m_marked)) {
+        const QString &text = entry.source;
+        if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+            continue;
+        if (!designed.contains(entry.context + u'\x1f' + text))
+            glued << entry.context + QStringLiteral(": \"") + text + u'"';
+    }
+    QVERIFY2(glued.isEmpty(), qPrintable(QStringLiteral("a blank at the edge: ") + glued.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationFiles)
