@@ -1737,12 +1737,6 @@ bisher</translation>
 <context>
     <name>TfrmMain</name>
     <message>
-        <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
-        <translation> Willkommen bei Mirelton Pro von Brannoway Software!</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-    <message>
         <source>Recent &amp;Files</source>
         <translation>&amp;Zuletzt verwendet</translation>
     </message>
@@ -1762,6 +1756,12 @@ bisher</translation>
         <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
         <translation>Die Datei „%1“ ist weder eine Darlehens- noch eine Angebotsdatei von Mirelton Pro.</translation>
     </message>
+    <message>
+        <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
+        <translation> Willkommen bei Mirelton Pro von Brannoway Software!</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
     <message>

@@ -1737,12 +1737,6 @@ acumulado</translation>
 <context>
     <name>TfrmMain</name>
     <message>
-        <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
-        <translation> ¡Bienvenido a Mirelton Pro de Brannoway Software!</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-    <message>
         <source>Recent &amp;Files</source>
         <translation>Archivos &amp;recientes</translation>
     </message>
@@ -1762,6 +1756,12 @@ acumulado</translation>
         <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
         <translation>El archivo «%1» no es un archivo de préstamo ni de ofertas de Mirelton Pro.</translation>
     </message>
+    <message>
+        <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
+        <translation> ¡Bienvenido a Mirelton Pro de Brannoway Software!</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>

@@ -1737,12 +1737,6 @@ cumulé</translation>
 <context>
     <name>TfrmMain</name>
     <message>
-        <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
-        <translation> Bienvenue dans Mirelton Pro de Brannoway Software&#xa0;!</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-    <message>
         <source>Recent &amp;Files</source>
         <translation>Fichiers &amp;récents</translation>
     </message>
@@ -1762,6 +1756,12 @@ cumulé</translation>
         <source>The file &quot;%1&quot; is neither a loan nor an offers file of Mirelton Pro.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est ni un fichier de prêt ni un fichier d&apos;offres de Mirelton Pro.</translation>
     </message>
+    <message>
+        <source> Welcome to Brannoway Software&apos;s Mirelton Pro!</source>
+        <translation> Bienvenue dans Mirelton Pro de Brannoway Software&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
