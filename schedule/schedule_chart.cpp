@@ -307,7 +307,7 @@ QSize TScheduleChart::sizeHint() const
 QSize TScheduleChart::minimumSizeHint() const
 {
     // Room in each picture for a header of up to three lines and the three amounts beside it.
-    return {260, std::max(220, int(std::ceil(QFontMetricsF(font(), this).height() * 20)))};
+    return {260, std::max(260, int(std::ceil(QFontMetricsF(font(), this).height() * 24)))};
 }
 
 ScheduleChartLayout TScheduleChart::chartLayout() const
