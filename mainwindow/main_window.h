@@ -166,6 +166,7 @@ private:
     QAction *mnuPopSchedule = nullptr; // the cell the pop-up was opened on
     QAction *mnuFileOffers = nullptr;
     QAction *mnuPopOffers = nullptr;
+    QAction *mnuFileOpenLoan = nullptr;
     QMenu *mnuFileRecent = nullptr;
     QAction *mnuFilePrinterSetup = nullptr; // also btnPrinterSetup
     QAction *actDisclaim = nullptr;         // btnDisclaim alone

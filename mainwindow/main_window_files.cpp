@@ -28,9 +28,20 @@ void warn(const QString &text)
 
 void TfrmMain::createFileCommands()
 {
+    mnuFileOpenLoan = new QAction(tr("Open &Loan..."), this);
+    mnuFileOpenLoan->setObjectName(QStringLiteral("mnuFileOpenLoan"));
+    mnuFileOpenLoan->setStatusTip(tr("Opens a loan kept as a file in its amortization schedule"));
+    connect(mnuFileOpenLoan, &QAction::triggered, this, [this] {
+        RunGuarded(this, [this] {
+            const QString file = TfrmSchedule::AskLoanFile(this);
+            if (!file.isEmpty())
+                OpenFile(file);
+        });
+    });
     mnuFileRecent = new QMenu(tr("Recent &Files"), mnuFile);
     mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
-    // In a group of its own just above Exit.
+    // The files in a group of their own just above Exit.
+    mnuFile->insertAction(mnuFileExit, mnuFileOpenLoan);
     mnuFile->insertMenu(mnuFileExit, mnuFileRecent);
     mnuFile->insertSeparator(mnuFileExit);
     showRecentFiles();

@@ -785,10 +785,15 @@ void TfrmSchedule::btnOpenClick()
 {
     if (!mayDiscard())
         return;
-    const QString name = FileDialog::getOpenFileName(
-        this, {tr("Open Loan"), FileDialog::proposedPath(QString()), tr(LoanFileFilter), LoanFileSuffix});
+    const QString name = AskLoanFile(this);
     if (!name.isEmpty())
         openFile(name);
+}
+
+QString TfrmSchedule::AskLoanFile(QWidget *parent)
+{
+    return FileDialog::getOpenFileName(
+        parent, {tr("Open Loan"), FileDialog::proposedPath(QString()), tr(LoanFileFilter), LoanFileSuffix});
 }
 
 bool TfrmSchedule::openFile(const QString &path)

@@ -55,6 +55,8 @@ public:
     // Opens a loan file in the window; a file refused is told in a box and the window keeps
     // what it had. True when opened.
     bool openFile(const QString &path);
+    // The loan file the user picks to open, or an empty text when they cancel.
+    static QString AskLoanFile(QWidget *parent);
     const QString &fileName() const { return m_fileName; }
     // Closing with changes not saved asks to save them first, and stays open on Cancel.
     void done(int result) override;

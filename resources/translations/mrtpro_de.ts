@@ -1737,6 +1737,14 @@ bisher</translation>
 <context>
     <name>TfrmMain</name>
     <message>
+        <source>Open &amp;Loan...</source>
+        <translation>Darlehen ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Opens a loan kept as a file in its amortization schedule</source>
+        <translation>Öffnet ein als Datei gespeichertes Darlehen in seinem Tilgungsplan</translation>
+    </message>
+    <message>
         <source>Recent &amp;Files</source>
         <translation>&amp;Zuletzt verwendet</translation>
     </message>

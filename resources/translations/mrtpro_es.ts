@@ -1737,6 +1737,14 @@ acumulado</translation>
 <context>
     <name>TfrmMain</name>
     <message>
+        <source>Open &amp;Loan...</source>
+        <translation>Abrir &amp;préstamo...</translation>
+    </message>
+    <message>
+        <source>Opens a loan kept as a file in its amortization schedule</source>
+        <translation>Abre un préstamo guardado en un archivo en su cuadro de amortización</translation>
+    </message>
+    <message>
         <source>Recent &amp;Files</source>
         <translation>Archivos &amp;recientes</translation>
     </message>

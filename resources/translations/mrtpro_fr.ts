@@ -1737,6 +1737,14 @@ cumulé</translation>
 <context>
     <name>TfrmMain</name>
     <message>
+        <source>Open &amp;Loan...</source>
+        <translation>Ouvrir un &amp;prêt...</translation>
+    </message>
+    <message>
+        <source>Opens a loan kept as a file in its amortization schedule</source>
+        <translation>Ouvre un prêt enregistré dans un fichier dans son tableau d&apos;amortissement</translation>
+    </message>
+    <message>
         <source>Recent &amp;Files</source>
         <translation>Fichiers &amp;récents</translation>
     </message>

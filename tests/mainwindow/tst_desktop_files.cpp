@@ -1,3 +1,4 @@
+#include "calc/loan_document.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/settings_file.h"
 #include "offers/offers_document.h"
@@ -5,6 +6,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
+#include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
@@ -33,6 +35,7 @@ private slots:
     void savedOffersJoinTheList();
     void missingRecentFileDropped();
     void listKeptAcrossRuns();
+    void openLoanFromTheFileMenu();
 
 private:
     // An offers file of one offer of `loan` at `path`.
@@ -240,6 +243,36 @@ void tst_DesktopFiles::listKeptAcrossRuns()
     const QByteArray text = kept.readAll();
     QVERIFY2(text.contains("File1=" + file("new.mrtoffers").toUtf8() + "\nFile2=/old/one.mrtoffers\n"), text);
     QVERIFY2(text.contains("Loan=100000"), text);
+}
+
+// File, Open Loan...: the file chosen opens in the schedule window and joins the list.
+void tst_DesktopFiles::openLoanFromTheFileMenu()
+{
+    AmortizationTerms loan;
+    loan.principal = 123456.78;
+    loan.annualPercent = 5.125;
+    loan.months = 240;
+    loan.loanDate = QDate(2027, 1, 15);
+    loan.firstDate = QDate(2027, 2, 15);
+    const QString path = file(QStringLiteral("house.mrtloan"));
+    QVERIFY(writeBytes(path, LoanJson(loan)));
+
+    FileDialog::Recorder dialogs;
+    dialogs.answers << path;
+    double principal = 0;
+    ModalDriver driver;
+    driver.steps << [&](QDialog &dialog) {
+        principal = qobject_cast<TfrmSchedule *>(&dialog)->terms().principal;
+        dialog.reject();
+    };
+    Child<QAction>(w.get(), "mnuFileOpenLoan")->trigger();
+
+    QCOMPARE(dialogs.requests.size(), 1);
+    QVERIFY2(boxes->requests.isEmpty(), qPrintable(boxes->requests.value(0).text));
+    QCOMPARE(driver.shown, QStringList{QStringLiteral("frmSchedule")});
+    QCOMPARE(principal, 123456.78);
+    QCOMPARE(w->recentFiles(), QStringList{QFileInfo(path).absoluteFilePath()});
+    QVERIFY(boxes->requests.isEmpty());
 }
 
 MRT_TEST_MAIN(tst_DesktopFiles)

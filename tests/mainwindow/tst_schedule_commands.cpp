@@ -143,7 +143,8 @@ void tst_ScheduleCommands::menus()
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     const qsizetype schedule = file.indexOf(QStringLiteral("Amortization &Schedule..."));
     QVERIFY2(schedule > 0, qPrintable(file.join(u'|')));
-    QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "Amortization &Schedule...", "&Compare Offers...", "Save Table &As...", "-", "E&xit"}));
+    QCOMPARE(file.mid(schedule - 1), (QStringList{"-", "Amortization &Schedule...", "&Compare Offers...", "Save Table &As...", "-",
+                                                  "Open &Loan...", "Recent &Files", "-", "E&xit"}));
 
     QStringList bar;
     for (QAction *action : Child<QMenuBar>(w.get(), "MainMenu1")->actions())
