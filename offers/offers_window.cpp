@@ -12,6 +12,7 @@
 #include "print/print_command.h"
 #include "schedule/csv_file.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -56,7 +58,6 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     , m_report(std::make_unique<TQROffers>())
 {
     setObjectName(QStringLiteral("frmOffers"));
-    setWindowTitle(tr("Compare Offers"));
     setLocale(locale);
     setSizeGripEnabled(true);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
@@ -182,6 +183,8 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     resize(std::min(screen.width() - 40, std::max(1040, m_panels.front()->sizeHint().width() * MaxOffers + 60)),
            std::min(screen.height() - 40, 940));
     Recalculate();
+    m_saved = OffersJson(document());
+    showTitle();
 }
 
 TfrmOffers::~TfrmOffers() = default;
@@ -207,7 +210,7 @@ void TfrmOffers::createButtons()
     guarded(btnAddOffer, &TfrmOffers::btnAddOfferClick);
     guarded(btnRemoveOffer, &TfrmOffers::btnRemoveOfferClick);
     guarded(btnOpen, &TfrmOffers::btnOpenClick);
-    guarded(btnSave, &TfrmOffers::btnSaveClick);
+    connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded(btnSave, [this] { btnSaveClick(); }); });
     guarded(btnSaveCsv, &TfrmOffers::btnSaveCsvClick);
     guarded(btnPrintPreview, &TfrmOffers::btnPrintPreviewClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -269,6 +272,7 @@ void TfrmOffers::Recalculate()
         m_panels[i]->setProblem(!figures[i].sound() ? figures[i].problem : figures[i].aprProblem);
     m_comparison = CompareOffers(offers, figures, spnHorizon->value(), m_locale, markedBy());
     showComparison(figures);
+    setWindowModified(!m_saved.isNull() && OffersJson(document()) != m_saved);
 }
 
 void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
@@ -409,8 +413,49 @@ void TfrmOffers::btnRemoveOfferClick()
     Recalculate();
 }
 
+void TfrmOffers::showTitle()
+{
+    setWindowTitle(m_fileName.isEmpty() ? tr("Compare Offers") + QStringLiteral("[*]")
+                                        : tr("%1[*] - Compare Offers").arg(QFileInfo(m_fileName).fileName()));
+}
+
+void TfrmOffers::takeTyping()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus)) {
+        focus->clearFocus();
+        if (!QApplication::focusWidget())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TfrmOffers::mayDiscard()
+{
+    takeTyping();
+    if (!isWindowModified())
+        return true;
+    const QString text = m_fileName.isEmpty()
+                             ? tr("The offers have changes that are not saved. Save them?")
+                             : tr("The offers in \"%1\" have changes that are not saved. Save them?")
+                                   .arg(QFileInfo(m_fileName).fileName());
+    switch (MessageBox::show({tr("Compare Offers"), text, MessageBox::Icon::Question,
+                              MessageBox::Buttons::SaveDiscardCancel})) {
+    case MessageBox::Answer::Save: return m_fileName.isEmpty() ? btnSaveClick() : saveTo(m_fileName, tr("Save Offers"));
+    case MessageBox::Answer::Discard: return true;
+    default: return false;
+    }
+}
+
+void TfrmOffers::done(int result)
+{
+    if (mayDiscard())
+        QDialog::done(result);
+}
+
 void TfrmOffers::btnOpenClick()
 {
+    if (!mayDiscard())
+        return;
     const QString name = FileDialog::getOpenFileName(
         this, {tr("Open Offers"), FileDialog::proposedPath(QString()), tr(FileFilter), FileSuffix});
     if (!name.isEmpty())
@@ -428,19 +473,35 @@ bool TfrmOffers::openFile(const QString &path)
         return false;
     }
     setDocument(opened);
+    m_fileName = path;
+    m_saved = OffersJson(document());
+    setWindowModified(false);
+    showTitle();
     emit fileUsed(path);
     return true;
 }
 
-void TfrmOffers::btnSaveClick()
+bool TfrmOffers::btnSaveClick()
 {
-    const QString name = FileDialog::getSaveFileName(
-        this, {tr("Save Offers As"), FileDialog::proposedPath(tr("Loan Offers.mrtoffers")),
-               tr(FileFilter), FileSuffix});
-    if (name.isEmpty())
-        return;
-    if (SaveFileOrWarn(tr("Save Offers As"), name, OffersJson(document())))
-        emit fileUsed(name);
+    takeTyping();
+    const QString proposed =
+        m_fileName.isEmpty() ? FileDialog::proposedPath(tr("Loan Offers.mrtoffers")) : m_fileName;
+    const QString name =
+        FileDialog::getSaveFileName(this, {tr("Save Offers As"), proposed, tr(FileFilter), FileSuffix});
+    return !name.isEmpty() && saveTo(name, tr("Save Offers As"));
+}
+
+bool TfrmOffers::saveTo(const QString &path, const QString &title)
+{
+    const QByteArray bytes = OffersJson(document());
+    if (!SaveFileOrWarn(title, path, bytes))
+        return false;
+    m_fileName = path;
+    m_saved = bytes;
+    setWindowModified(false);
+    showTitle();
+    emit fileUsed(path);
+    return true;
 }
 
 void TfrmOffers::btnSaveCsvClick()
@@ -457,6 +518,13 @@ void TfrmOffers::btnPrintPreviewClick()
 
 void TfrmOffers::keyPressEvent(QKeyEvent *event)
 {
+    // Escape in a box only leaves it, taking what was typed; the next Escape closes.
+    if (QWidget *typing = focusWidget(); event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+                                         && (qobject_cast<QLineEdit *>(typing) || qobject_cast<QAbstractSpinBox *>(typing))) {
+        grdComparison->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget *box = focusWidget();
     // Enter presses the button that has the focus, as Space does.

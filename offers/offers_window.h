@@ -26,8 +26,9 @@ class TQROffers;
 // charge, totals and its cost if the loan ends after the horizon chosen, the cheapest marked, and
 // the lowest rate by the APR or the APRC as chosen;
 // for each pair when the one dearer at the start catches up; a picture of the costs over time.
-// The offers open from and save to a file of their own; the comparison prints and saves as
-// CSV. Created for each showing.
+// The offers open from and save to a file of their own, named in the title; closing over
+// changes not saved asks whether to save them. The comparison prints and saves as CSV.
+// Created for each showing.
 class TfrmOffers : public QDialog
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
 
     // Shows the offers of the file, or says in a box why it cannot and keeps what it shows.
     bool openFile(const QString &path);
+    const QString &fileName() const { return m_fileName; }
+    // Closing with changes not saved asks to save them first, and stays open on Cancel.
+    void done(int result) override;
 
 signals:
     // A file the offers were opened from or saved to, for the list of recent files.
@@ -69,7 +73,14 @@ private:
     void btnAddOfferClick();
     void btnRemoveOfferClick();
     void btnOpenClick();
-    void btnSaveClick();
+    bool btnSaveClick();
+    // Writes the offers to `path`, which becomes the window's file; a failure is told in a box.
+    bool saveTo(const QString &path, const QString &title);
+    void showTitle();
+    // What is being typed in a box is taken, so it counts among the changes.
+    void takeTyping();
+    // True when nothing unsaved is lost: no changes, saved on request, or discarded.
+    bool mayDiscard();
     void btnSaveCsvClick();
     void btnPrintPreviewClick();
 
@@ -77,6 +88,8 @@ private:
     std::vector<TOfferPanel *> m_panels;
     OffersComparison m_comparison;
     std::unique_ptr<TQROffers> m_report;
+    QString m_fileName;
+    QByteArray m_saved; // the offers as last opened or saved, to tell changes by
 
     QHBoxLayout *m_panelRow;
     QSplitter *splParts;   // the offers above, their comparison below

@@ -2155,6 +2155,22 @@ bisher</translation>
         <translation>Angebote speichern unter</translation>
     </message>
     <message>
+        <source>%1[*] - Compare Offers</source>
+        <translation>%1[*] - Angebote vergleichen</translation>
+    </message>
+    <message>
+        <source>The offers have changes that are not saved. Save them?</source>
+        <translation>Die Angebote haben ungespeicherte Änderungen. Speichern?</translation>
+    </message>
+    <message>
+        <source>The offers in &quot;%1&quot; have changes that are not saved. Save them?</source>
+        <translation>Die Angebote in „%1“ haben ungespeicherte Änderungen. Speichern?</translation>
+    </message>
+    <message>
+        <source>Save Offers</source>
+        <translation>Angebote speichern</translation>
+    </message>
+    <message>
         <source>Loan Offers.mrtoffers</source>
         <translation>Darlehensangebote.mrtoffers</translation>
     </message>

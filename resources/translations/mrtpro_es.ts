@@ -2155,6 +2155,22 @@ acumulado</translation>
         <translation>Guardar ofertas como</translation>
     </message>
     <message>
+        <source>%1[*] - Compare Offers</source>
+        <translation>%1[*] - Comparar ofertas</translation>
+    </message>
+    <message>
+        <source>The offers have changes that are not saved. Save them?</source>
+        <translation>Las ofertas tienen cambios sin guardar. ¿Guardarlas?</translation>
+    </message>
+    <message>
+        <source>The offers in &quot;%1&quot; have changes that are not saved. Save them?</source>
+        <translation>Las ofertas de «%1» tienen cambios sin guardar. ¿Guardarlas?</translation>
+    </message>
+    <message>
+        <source>Save Offers</source>
+        <translation>Guardar ofertas</translation>
+    </message>
+    <message>
         <source>Loan Offers.mrtoffers</source>
         <translation>Ofertas de préstamo.mrtoffers</translation>
     </message>

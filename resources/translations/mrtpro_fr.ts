@@ -2155,6 +2155,22 @@ cumulé</translation>
         <translation>Enregistrer les offres sous</translation>
     </message>
     <message>
+        <source>%1[*] - Compare Offers</source>
+        <translation>%1[*] - Comparer les offres</translation>
+    </message>
+    <message>
+        <source>The offers have changes that are not saved. Save them?</source>
+        <translation>Les offres ont des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The offers in &quot;%1&quot; have changes that are not saved. Save them?</source>
+        <translation>Les offres de «&#xa0;%1&#xa0;» ont des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save Offers</source>
+        <translation>Enregistrer les offres</translation>
+    </message>
+    <message>
         <source>Loan Offers.mrtoffers</source>
         <translation>Offres de prêt.mrtoffers</translation>
     </message>

@@ -299,8 +299,8 @@ void tst_Languages::offersWindow()
     TfrmOffers window(start, QLocale());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), TfrmOffers::tr("Compare Offers"));
-    QCOMPARE(window.windowTitle() == QLatin1String("Compare Offers"), m_language.isEmpty());
+    QCOMPARE(window.windowTitle(), TfrmOffers::tr("Compare Offers") + QStringLiteral("[*]"));
+    QCOMPARE(window.windowTitle() == QLatin1String("Compare Offers[*]"), m_language.isEmpty());
     auto *add = Child<QPushButton>(&window, "btnAddOffer");
     while (add->isEnabled())
         add->click();

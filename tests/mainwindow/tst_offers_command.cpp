@@ -84,7 +84,10 @@ void tst_OffersCommand::freshWindowOfTheCentreLoan()
     QCOMPARE(first.annualPercent, 8.75);
     QCOMPARE(first.months, 360);
     QCOMPARE(first.firstDate, first.loanDate.addMonths(1));
-    QVERIFY(boxes->requests.isEmpty());
+    // Closing over the offer added asks whether to save it, once a window, and nothing else asks.
+    QCOMPARE(boxes->requests.size(), 2);
+    for (const MessageBox::Request &request : boxes->requests)
+        QCOMPARE(request.buttons, MessageBox::Buttons::SaveDiscardCancel);
 }
 
 MRT_TEST_MAIN(tst_OffersCommand)

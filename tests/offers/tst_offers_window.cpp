@@ -74,6 +74,10 @@ private slots:
     void tabWalksTheOffersInOrder();
     void pictureDrawsEachOfferAndNamesTheBreakEven();
     void printPreviewThroughTheButton();
+    void titleNamesTheFileAndMarksChanges();
+    void escapeInABoxOnlyLeavesIt();
+    void closingWithChangesAsks_data();
+    void closingWithChangesAsks();
 
 private:
     void enter(QWidget *edit, const QString &text);
@@ -125,7 +129,8 @@ QString tst_OffersWindow::cell(const char *caption, int offer) const
 
 void tst_OffersWindow::opensOnTheStartOffer()
 {
-    QCOMPARE(w->windowTitle(), QStringLiteral("Compare Offers"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Compare Offers[*]"));
+    QVERIFY(!w->isWindowModified());
     QCOMPARE(Child<QTableWidget>(w.get(), "grdComparison")->columnCount(), 1);
     QCOMPARE(cell("Loan amount", 1), QStringLiteral("$200,000.00"));
     QCOMPARE(cell("Payment", 1), QStringLiteral("$1,264.14"));
@@ -331,13 +336,18 @@ void tst_OffersWindow::refusedFileKeepsTheWindow()
     file.close();
     FileDialog::Recorder dialogs;
     dialogs.answers = {path};
+    // Opening over the changes asks first; the file refused, the window keeps what it had.
+    boxes->answers = {MessageBox::Answer::Discard};
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnOpen"), Qt::LeftButton);
-    QCOMPARE(boxes->requests.size(), 1);
-    QCOMPARE(boxes->requests[0].title, QStringLiteral("Open Offers"));
-    QCOMPARE(boxes->requests[0].icon, MessageBox::Icon::Warning);
-    QVERIFY2(boxes->requests[0].text.startsWith(QStringLiteral("The file \"") + path
+    QCOMPARE(boxes->requests.size(), 2);
+    QCOMPARE(boxes->requests[0].buttons, MessageBox::Buttons::SaveDiscardCancel);
+    QCOMPARE(boxes->requests[1].title, QStringLiteral("Open Offers"));
+    QCOMPARE(boxes->requests[1].icon, MessageBox::Icon::Warning);
+    QVERIFY2(boxes->requests[1].text.startsWith(QStringLiteral("The file \"") + path
                                                 + QStringLiteral("\" cannot be opened as offers. It was written by a newer")),
-             qPrintable(boxes->requests[0].text));
+             qPrintable(boxes->requests[1].text));
+    QVERIFY(w->fileName().isEmpty());
+    QVERIFY(w->isWindowModified());
     QCOMPARE(w->document().offers.at(0).annualPercent, 7.125);
     QCOMPARE(cell("Note rate", 1), QStringLiteral("7.125%"));
 }
@@ -535,6 +545,127 @@ void tst_OffersWindow::printPreviewThroughTheButton()
     QCOMPARE(preview.shown, QStringList{QStringLiteral("frmPreview")});
     QCOMPARE(label, QStringLiteral("Page 1 of 1"));
     QVERIFY2(pdfName.endsWith(QStringLiteral("/Loan Offers.pdf")), qPrintable(pdfName));
+}
+
+// Saved, the title names the file; a change marks it, and undoing the change clears the mark.
+void tst_OffersWindow::titleNamesTheFileAndMarksChanges()
+{
+    enter(box("edtRate", 1), QStringLiteral("7"));
+    QVERIFY(w->isWindowModified());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bank offers.mrtoffers"));
+    QStringList used;
+    connect(w.get(), &TfrmOffers::fileUsed, this, [&](const QString &file) { used << file; });
+    {
+        FileDialog::Recorder dialogs;
+        dialogs.answers = {path};
+        QTest::mouseClick(Child<QPushButton>(w.get(), "btnSave"), Qt::LeftButton);
+    }
+    QCOMPARE(used, QStringList{path});
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(w->windowTitle(), QStringLiteral("bank offers.mrtoffers[*] - Compare Offers"));
+    enter(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("10"));
+    QVERIFY(w->isWindowModified());
+    enter(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("7"));
+    QVERIFY(!w->isWindowModified());
+    QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
+    QVERIFY(w->isWindowModified());
+
+    // Opened in another window: named and unmarked, and the next Save As proposes its name.
+    TfrmOffers other(Start(), UnitedStates);
+    QVERIFY(other.openFile(path));
+    QCOMPARE(other.windowTitle(), QStringLiteral("bank offers.mrtoffers[*] - Compare Offers"));
+    QVERIFY(!other.isWindowModified());
+    FileDialog::Recorder dialogs;
+    QTest::mouseClick(Child<QPushButton>(&other, "btnSave"), Qt::LeftButton);
+    QCOMPARE(dialogs.requests.size(), 1);
+    QCOMPARE(dialogs.requests[0].suggestedName, path);
+    QVERIFY(boxes->requests.isEmpty());
+}
+
+// Escape while typing leaves the box with what was typed; the next Escape asks about it.
+void tst_OffersWindow::escapeInABoxOnlyLeavesIt()
+{
+    QWidget *rate = box("edtRate", 1);
+    rate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rate, Qt::Key_End);
+    QTest::keyClick(rate, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(rate, QStringLiteral("7.125"));
+    QTest::keyClick(rate, Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QVERIFY(!rate->hasFocus());
+    QCOMPARE(cell("Note rate", 1), QStringLiteral("7.125%"));
+    QVERIFY(w->isWindowModified());
+    QVERIFY(boxes->requests.isEmpty());
+    boxes->answers = {MessageBox::Answer::Cancel};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests[0].buttons, MessageBox::Buttons::SaveDiscardCancel);
+    QCOMPARE(boxes->requests[0].text, QStringLiteral("The offers have changes that are not saved. Save them?"));
+    QVERIFY(w->isVisible());
+}
+
+void tst_OffersWindow::closingWithChangesAsks_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<MessageBox::Answer>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    for (const char *way : {"escape", "frame", "close button"}) {
+        QTest::addRow("%s, save as", way) << QString::fromLatin1(way) << false << MessageBox::Answer::Save << true << true;
+        QTest::addRow("%s, save into its file", way)
+            << QString::fromLatin1(way) << true << MessageBox::Answer::Save << true << true;
+        QTest::addRow("%s, discard", way) << QString::fromLatin1(way) << true << MessageBox::Answer::Discard << true << false;
+        QTest::addRow("%s, cancel", way) << QString::fromLatin1(way) << true << MessageBox::Answer::Cancel << false << false;
+    }
+}
+
+void tst_OffersWindow::closingWithChangesAsks()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, named);
+    QFETCH(MessageBox::Answer, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("offers.mrtoffers"));
+    auto close = [&] {
+        if (way == QLatin1String("escape")) {
+            auto *grid = Child<QTableWidget>(w.get(), "grdComparison");
+            grid->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(grid, Qt::Key_Escape);
+        } else if (way == QLatin1String("frame"))
+            w->close();
+        else
+            QTest::mouseClick(Child<QPushButton>(w.get(), "btnClose"), Qt::LeftButton);
+    };
+    // Unchanged, it closes without a word.
+    close();
+    QVERIFY(!w->isVisible());
+    QVERIFY(boxes->requests.isEmpty());
+    w = std::make_unique<TfrmOffers>(Start(), UnitedStates);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (named) {
+        WriteBytes(path, OffersJson(w->document()));
+        QVERIFY(w->openFile(path));
+    }
+    enter(box("edtPoints", 1), QStringLiteral("1.5"));
+    FileDialog::Recorder dialogs;
+    dialogs.answers = {path};
+    boxes->answers = {answer};
+    close();
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests[0].icon, MessageBox::Icon::Question);
+    QCOMPARE(boxes->requests[0].buttons, MessageBox::Buttons::SaveDiscardCancel);
+    QCOMPARE(boxes->requests[0].text,
+             named ? QStringLiteral("The offers in \"offers.mrtoffers\" have changes that are not saved. Save them?")
+                   : QStringLiteral("The offers have changes that are not saved. Save them?"));
+    // Only a window without a file asks where to save.
+    QCOMPARE(dialogs.requests.size(), saved && !named ? 1 : 0);
+    QCOMPARE(w->isVisible(), !closed);
+    QCOMPARE(QFile::exists(path) && ReadOffersFile(path).offers.at(0).pointsPercent == 1.5, saved);
 }
 
 MRT_TEST_MAIN(tst_OffersWindow)
