@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -172,6 +173,42 @@ QString NoSuchPaymentText(bool monthly, int last, int asked, const QLocale &loca
         .arg(locale.toString(last), locale.toString(asked));
 }
 
+// Every caption and box of both panels in the same columns: each column as wide as its widest
+// cell in either panel, so no caption or box stands out of line with the one above it.
+void AlignColumns(std::initializer_list<QGridLayout *> grids)
+{
+    int columns = 0;
+    for (const QGridLayout *grid : grids)
+        columns = std::max(columns, grid->columnCount());
+    std::vector<int> widths(std::size_t(columns), 0);
+    const auto eachCell = [&grids](const auto &visit) {
+        for (QGridLayout *grid : grids) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                visit(*grid, column, columnSpan, grid->itemAt(i)->sizeHint().width());
+            }
+        }
+    };
+    eachCell([&widths](const QGridLayout &, int column, int span, int width) {
+        if (span == 1)
+            widths[std::size_t(column)] = std::max(widths[std::size_t(column)], width);
+    });
+    // A box across several columns widens the last of them when it needs more than they give.
+    eachCell([&widths](const QGridLayout &grid, int column, int span, int width) {
+        if (span < 2)
+            return;
+        int spanned = (span - 1) * grid.horizontalSpacing();
+        for (int c = column; c < column + span; ++c)
+            spanned += widths[std::size_t(c)];
+        if (width > spanned)
+            widths[std::size_t(column + span - 1)] += width - spanned;
+    });
+    for (QGridLayout *grid : grids)
+        for (int column = 0; column < columns; ++column)
+            grid->setColumnMinimumWidth(column, widths[std::size_t(column)]);
+}
+
 } // namespace
 
 TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale, QDate today, QWidget *parent)
@@ -197,16 +234,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
 
     QWidget *choices = createChoices();
     QWidget *inputs = createInputs();
-    // The boxes of both panels in one column, beside the widest of their captions.
-    int captions = 0;
-    for (QWidget *panel : {choices, inputs}) {
-        const auto *grid = static_cast<QGridLayout *>(panel->layout());
-        for (int row = 0; row < grid->rowCount(); ++row)
-            if (QLayoutItem *caption = grid->itemAtPosition(row, 0))
-                captions = std::max(captions, caption->sizeHint().width());
-    }
-    for (QWidget *panel : {choices, inputs})
-        static_cast<QGridLayout *>(panel->layout())->setColumnMinimumWidth(0, captions);
+    AlignColumns({static_cast<QGridLayout *>(choices->layout()), static_cast<QGridLayout *>(inputs->layout())});
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
