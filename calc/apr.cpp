@@ -1,5 +1,7 @@
 #include "calc/apr.h"
 
+#include "platform/core/number_text.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -215,5 +217,5 @@ std::optional<double> ScheduleApr(const AmortizationTerms &terms, const Amortiza
 
 QString AprText(double percent, const QLocale &locale)
 {
-    return locale.toString(percent, 'f', 3) + u'%';
+    return FormatPercent(locale, percent, 3);
 }

@@ -1,6 +1,7 @@
 #include "calc/aprc.h"
 
 #include "calc/unit_period.h"
+#include "platform/core/number_text.h"
 
 #include <QCoreApplication>
 
@@ -242,5 +243,5 @@ long long AprcHundredths(double percent)
 
 QString AprcText(double percent, const QLocale &locale)
 {
-    return locale.toString(double(AprcHundredths(percent)) / 100, 'f', 2) + u'%';
+    return FormatPercent(locale, double(AprcHundredths(percent)) / 100, 2);
 }

@@ -20,7 +20,7 @@ QString Money(const QLocale &locale, Cents cents)
 // The note rate and points as typed, with their three decimals at most.
 QString Percent(const QLocale &locale, double percent)
 {
-    return FormatGeneral(locale, percent, 6) + u'%';
+    return FormatPercentTrimmed(locale, percent, 3);
 }
 
 QString PlainGeneral(double value)

@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 constexpr double Left = 45;
@@ -49,10 +51,10 @@ ReportShape Rule(double top)
     return {ReportShape::Kind::HorizontalLine, QRectF(Left, top, Width, 4), Qt::black};
 }
 
-// A schedule's rate has three decimals at most; six digits show them up to 999.999 %.
+// A schedule's rate has three decimals at most.
 QString Percent(const QLocale &locale, double percent)
 {
-    return FormatGeneral(locale, percent, 6) + u'%';
+    return FormatPercentTrimmed(locale, percent, 3);
 }
 
 QString Months(int months)
@@ -85,10 +87,12 @@ QString SpanText(const DateSpan &span)
     return TQRSchedule::tr("%1 and %2", "the last two parts of a span of time").arg(parts.join(QStringLiteral(", ")), last);
 }
 
-// A rate to eight significant digits: a periodic rate of many decimals shows what counts.
-QString FinePercent(const QLocale &locale, long double percent)
+// A rate derived from the note rate, to the decimals its three give it: a periodic rate of n
+// payments a year tells note rates 0.001 apart at 3 + log10(n) decimals, rounded up.
+QString FinePercent(const QLocale &locale, long double percent, int paymentsPerYear = 1)
 {
-    return FormatGeneral(locale, double(percent), 8) + u'%';
+    const int decimals = 3 + int(std::ceil(std::log10(double(paymentsPerYear))));
+    return FormatPercentTrimmed(locale, double(percent), decimals);
 }
 
 } // namespace
@@ -165,7 +169,7 @@ QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &sc
 QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
     return TQRSchedule::tr("Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4")
-        .arg(FinePercent(locale, schedule.rate.value() * 100), FrequencyPhrase(terms.frequency),
+        .arg(FinePercent(locale, schedule.rate.value() * 100, PaymentsPerYear(terms.frequency)), FrequencyPhrase(terms.frequency),
              FinePercent(locale, EffectiveAnnualPercent(terms.annualPercent, terms.compounding, terms.frequency)),
              CompoundingName(terms.compounding));
 }

@@ -293,6 +293,46 @@ QString FormatCurrency(const QLocale &locale, double v, int p, int d)
     return sharedFormatter(locale).currency(v, p, d);
 }
 
+namespace {
+
+// QLocale has no percent pattern, so the blank before the sign that CLDR writes is kept here.
+QString PercentOf(const QLocale &locale, const QString &number)
+{
+    switch (locale.language()) {
+    case QLocale::French:
+        return number + QChar(0x202F) + locale.percent();
+    case QLocale::German:
+        if (locale.territory() == QLocale::Switzerland || locale.territory() == QLocale::Liechtenstein)
+            break;
+        return number + QChar::Nbsp + locale.percent();
+    case QLocale::Spanish:
+    case QLocale::Swedish:
+    case QLocale::Danish:
+    case QLocale::NorwegianBokmal:
+    case QLocale::Finnish:
+    case QLocale::Czech:
+    case QLocale::Russian:
+        return number + QChar::Nbsp + locale.percent();
+    case QLocale::Turkish:
+        return locale.percent() + number;
+    default:
+        break;
+    }
+    return number + locale.percent();
+}
+
+} // namespace
+
+QString FormatPercent(const QLocale &locale, double v, int d)
+{
+    return PercentOf(locale, locale.toString(v, 'f', d));
+}
+
+QString FormatPercentTrimmed(const QLocale &locale, double v, int d)
+{
+    return PercentOf(locale, FormatFixedTrimmed(locale, v, d));
+}
+
 double StrToFloat(const QLocale &locale, const QString &text)
 {
     const auto refuse = [&text] {

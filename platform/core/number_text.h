@@ -32,6 +32,13 @@ QString FormatFixedTrimmed(const QLocale &locale, double v, int d);
 // As FormatFixed, with thousands separators and the currency symbol and patterns of the locale.
 QString FormatCurrency(const QLocale &locale, double v, int p, int d);
 
+// v with exactly d decimals and digit grouping, followed by the locale's percent sign in its place:
+// "6.500%", "6,500 %" in German, "6,500 %" in French.
+QString FormatPercent(const QLocale &locale, double v, int d);
+
+// As FormatPercent, rounded to at most d decimals without the zeros that end them: "6,5 %".
+QString FormatPercentTrimmed(const QLocale &locale, double v, int d);
+
 // The four functions here share one NumberFormatter while the locale stays the same, so a
 // caller writing one number at a time does not read the locale's symbols and patterns anew.
 

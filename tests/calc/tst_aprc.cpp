@@ -185,8 +185,11 @@ void TestAprc::roundedHalfUp_data()
     QTest::newRow("just below a half stays down") << 6.124999 << QStringLiteral("en_US") << QStringLiteral("6.12%");
     QTest::newRow("a round figure keeps two places") << 6.0 << QStringLiteral("en_US") << QStringLiteral("6.00%");
     QTest::newRow("carried into the units") << 6.995 << QStringLiteral("en_US") << QStringLiteral("7.00%");
-    QTest::newRow("German decimal comma") << 6.6972 << QStringLiteral("de_DE") << QStringLiteral("6,70%");
-    QTest::newRow("thousands of percent") << 1234.565 << QStringLiteral("de_DE") << QStringLiteral("1.234,57%");
+    QTest::newRow("German decimal comma and blank") << 6.6972 << QStringLiteral("de_DE") << QStringLiteral("6,70\u00a0%");
+    QTest::newRow("thousands of percent") << 1234.565 << QStringLiteral("de_DE") << QStringLiteral("1.234,57\u00a0%");
+    QTest::newRow("French narrow blank") << 6.6972 << QStringLiteral("fr_FR") << QStringLiteral("6,70\u202f%");
+    QTest::newRow("Spanish blank") << 6.6972 << QStringLiteral("es_ES") << QStringLiteral("6,70\u00a0%");
+    QTest::newRow("Swiss German without blank") << 6.6972 << QStringLiteral("de_CH") << QStringLiteral("6.70%");
 }
 
 void TestAprc::roundedHalfUp()

@@ -40,15 +40,15 @@ void tst_RateNames::namesInOrder_data()
     QTest::newRow("German in Germany: effektiver Jahreszins, then the US APR")
         << "de" << QByteArray("de_DE.UTF-8") << QLocale(QLocale::German, QLocale::Germany)
         << "Effektiver Jahreszins" << "APR nach US-Recht (Reg. Z)" << "Jahressatz mit Zinseszins"
-        << "Effektiver Jahreszins: 6,70%" << "APR nach US-Recht (Reg. Z): 6,500%";
+        << QString::fromUtf8("Effektiver Jahreszins: 6,70\u00a0%") << QString::fromUtf8("APR nach US-Recht (Reg. Z): 6,500\u00a0%");
     QTest::newRow("French in France: TAEG, then the US APR")
         << "fr" << QByteArray("fr_FR.UTF-8") << QLocale(QLocale::French, QLocale::France)
         << "TAEG" << QString::fromUtf8("APR selon le droit américain (Reg. Z)") << "Taux actuariel"
-        << QString::fromUtf8("TAEG\u00a0: 6,70%") << QString::fromUtf8("APR selon le droit américain (Reg. Z)\u00a0: 6,500%");
+        << QString::fromUtf8("TAEG\u00a0: 6,70\u202f%") << QString::fromUtf8("APR selon le droit américain (Reg. Z)\u00a0: 6,500\u202f%");
     QTest::newRow("Spanish in Spain: TAE, then the US APR")
         << "es" << QByteArray("es_ES.UTF-8") << QLocale(QLocale::Spanish, QLocale::Spain)
         << "TAE" << QString::fromUtf8("APR según la ley de EE. UU. (Reg. Z)") << "Tipo compuesto anual"
-        << "TAE: 6,70%" << QString::fromUtf8("APR según la ley de EE. UU. (Reg. Z): 6,500%");
+        << QString::fromUtf8("TAE: 6,70\u00a0%") << QString::fromUtf8("APR según la ley de EE. UU. (Reg. Z): 6,500\u00a0%");
     QTest::newRow("English in the US: the APR, then the APRC")
         << QString() << QByteArray("en_US.UTF-8") << QLocale(QLocale::English, QLocale::UnitedStates)
         << "APR" << "APRC" << "Effective annual rate" << "APR: 6.500%" << "APRC: 6.70%";

@@ -11,6 +11,8 @@ class tst_NumberText : public QObject
 private slots:
     void formats_data();
     void formats();
+    void percents_data();
+    void percents();
     void roundsOnce_data();
     void roundsOnce();
     void nativeDigits_data();
@@ -110,6 +112,39 @@ void tst_NumberText::formats()
 
 // Values that sit just below a half after the shown digit, but reach a half when they are first
 // rounded to p significant digits: a second rounding would carry them one too high.
+void tst_NumberText::percents_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("trimmed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en_US sign after the digits") << "en_US" << false << 6.5 << 3 << "6.500%";
+    QTest::newRow("en_US trimmed") << "en_US" << true << 6.5 << 3 << "6.5%";
+    QTest::newRow("en_US trimmed whole") << "en_US" << true << 6.0 << 3 << "6%";
+    QTest::newRow("en_US grouped thousands") << "en_US" << false << 1234.5 << 2 << "1,234.50%";
+    QTest::newRow("de_DE no-break blank") << "de_DE" << true << 6.5 << 3 << QString::fromUtf8("6,5\u00a0%");
+    QTest::newRow("de_AT no-break blank") << "de_AT" << false << 6.5 << 2 << QString::fromUtf8("6,50\u00a0%");
+    QTest::newRow("de_CH no blank") << "de_CH" << true << 6.5 << 3 << "6.5%";
+    QTest::newRow("fr_FR narrow no-break blank") << "fr_FR" << true << 0.54167 << 5 << QString::fromUtf8("0,54167\u202f%");
+    QTest::newRow("es_ES no-break blank") << "es_ES" << false << 6.7 << 2 << QString::fromUtf8("6,70\u00a0%");
+    QTest::newRow("tr_TR sign before the digits") << "tr_TR" << true << 6.5 << 3 << "%6,5";
+    QTest::newRow("trimmed rounds at the decimals") << "en_US" << true << 6.5 / 12 << 5 << "0.54167%";
+}
+
+void tst_NumberText::percents()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, trimmed);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+
+    const QLocale l(locale);
+    QCOMPARE(trimmed ? FormatPercentTrimmed(l, value, decimals) : FormatPercent(l, value, decimals), expected);
+}
+
 void tst_NumberText::roundsOnce_data()
 {
     QTest::addColumn<double>("value");

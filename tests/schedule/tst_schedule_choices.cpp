@@ -167,7 +167,7 @@ void tst_ScheduleChoices::opensOnMonthlyPayments()
     QCOMPARE(Child<QComboBox>(w.get(), "cmbTiming")->currentText(), QStringLiteral("At the end of each period"));
     QCOMPARE(Child<QDateEdit>(w.get(), "dteLoanDate")->date(), Today);
     QCOMPARE(cell(0, 2), QStringLiteral("$644.30"));
-    QCOMPARE(text("lblRate"), QStringLiteral("Periodic rate: 0.5% a month    Effective annual rate: 6.1677812%    "
+    QCOMPARE(text("lblRate"), QStringLiteral("Periodic rate: 0.5% a month    Effective annual rate: 6.168%    "
                                              "Compounding: With each payment (US loans)"));
     QVERIFY(Child<QLabel>(w.get(), "lblNote")->isHidden());
     QVERIFY(Child<QLabel>(w.get(), "lblCompare")->isHidden());
@@ -237,9 +237,8 @@ void tst_ScheduleChoices::canadianCompounding()
     QCOMPARE(Child<QComboBox>(w.get(), "cmbCompounding")->currentText(), QStringLiteral("Semi-annually (Canadian mortgages)"));
     // The published payment of 100,000 over 25 years at 6 % compounded semi-annually.
     QCOMPARE(cell(0, 2), QStringLiteral("$639.81"));
-    QCOMPARE(text("lblRate"), QStringLiteral("Periodic rate: 0.49386220% a month    Effective annual rate: 6.09%    "
-                                             "Compounding: Semi-annually (Canadian mortgages)")
-                                  .replace(QStringLiteral("0.49386220%"), QStringLiteral("0.4938622%")));
+    QCOMPARE(text("lblRate"), QStringLiteral("Periodic rate: 0.49386% a month    Effective annual rate: 6.09%    "
+                                             "Compounding: Semi-annually (Canadian mortgages)"));
     // Monthly payments are compared with nothing but themselves.
     QVERIFY(Child<QLabel>(w.get(), "lblCompare")->isHidden());
 }

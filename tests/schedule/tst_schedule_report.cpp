@@ -140,8 +140,9 @@ void tst_ScheduleReport::pagesOfThePlainSchedule_data()
                            << QStringLiteral("Amortization Schedule: $100,000.00 at 8.75% over 360 months, $786.70 a month")
                            << QStringList{"360", "12/1/2056", "$787.67", "$5.70", "$781.97", "$0.00", "$183,212.97", "$100,000.00"}
                            << QStringLiteral("Page ");
+    // The PDF reads back the blank before the percent sign as a plain one.
     QTest::newRow("de_DE") << Germany
-                           << QStringLiteral("Amortization Schedule: 100.000,00 € at 8,75% over 360 months, 786,70 € a month")
+                           << QStringLiteral("Amortization Schedule: 100.000,00 € at 8,75 % over 360 months, 786,70 € a month")
                            << QStringList{"360", "01.12.2056", "787,67 €", "5,70 €", "781,97 €", "0,00 €", "183.212,97 €", "100.000,00 €"}
                            << QStringLiteral("Page ");
 }
