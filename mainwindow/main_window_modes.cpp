@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int EditLeft = 50;
@@ -147,6 +149,11 @@ bool TfrmMain::termRefused() const
 
 void TfrmMain::showTable()
 {
+    // The headings' column grows just enough for the corner's caption in the language shown; the
+    // last column gives up that room, so the grid still shows every column whole.
+    const int headings = std::max(PlaceholderColWidth, grdLS->ColWidthFor(m_calcState.table.cell(0, 0)));
+    grdLS->setColWidths(0, headings);
+    grdLS->setColWidths(SpreadColumns - 1, 2 * PlaceholderColWidth - headings);
     for (int col = 0; col < SpreadColumns; ++col) {
         for (int row = 0; row < SpreadRows; ++row)
             grdLS->setCells(col, row, m_calcState.table.cell(col, row));

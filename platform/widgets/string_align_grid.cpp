@@ -264,6 +264,13 @@ void TStringAlignGrid::setColWidths(int col, int width)
     setColumnWidth(col, width + 1);
 }
 
+int TStringAlignGrid::ColWidthFor(const QString &text) const
+{
+    // As the cells draw it: within the focus frame's margin on either side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
 void TStringAlignGrid::setDefaultColWidth(int width)
 {
     horizontalHeader()->setDefaultSectionSize(width + 1);

@@ -46,6 +46,8 @@ public:
 
     int ColWidths(int col) const;
     void setColWidths(int col, int width);
+    // The column width in which a cell shows the text on one line, uncut.
+    int ColWidthFor(const QString &text) const;
     void setDefaultColWidth(int width);
     int RowHeights(int row) const;
     void setDefaultRowHeight(int height);

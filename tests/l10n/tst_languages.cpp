@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QtMath>
 #include <QToolButton>
@@ -219,9 +220,18 @@ void tst_Languages::mainWindowTextsFit()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Every mode shows other captions.
     auto *calculate = Child<QWidget>(&window, "rgCalculate");
+    const auto *grid = Child<QTableWidget>(&window, "grdLS");
     for (QAbstractButton *mode : calculate->findChildren<QAbstractButton *>()) {
         mode->click();
         CheckTextsFit(window);
+        // The corner's caption whole in its cell: inside the grid line and the text's margins.
+        const QString corner = grid->item(0, 0)->text();
+        QVERIFY(!corner.trimmed().isEmpty());
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int room = grid->visualItemRect(grid->item(0, 0)).width() - 1 - 2 * margin;
+        QVERIFY2(grid->fontMetrics().horizontalAdvance(corner) <= room,
+                 qPrintable(mode->text() + QStringLiteral(": ") + corner
+                            + QStringLiteral(" needs %1 of %2").arg(grid->fontMetrics().horizontalAdvance(corner)).arg(room)));
         if (QTest::currentTestFailed())
             return;
     }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -300,8 +302,15 @@ void tst_MainWindow::gridSettings()
     QCOMPARE(grid->rowCount(), 12);
     QCOMPARE(grid->FixedCols(), 1);
     QCOMPARE(grid->FixedRows(), 1);
-    for (int col = 0; col < 8; ++col)
+    // The headings' column grows only as far as its corner's caption needs, taken from the last
+    // column, so every column shows whole.
+    const int headings = std::max(75, grid->ColWidthFor(grid->Cells(0, 0)));
+    QCOMPARE(grid->ColWidths(0), headings);
+    for (int col = 1; col < 7; ++col)
         QCOMPARE(grid->ColWidths(col), 75);
+    QCOMPARE(grid->ColWidths(7), 150 - headings);
+    QVERIFY(grid->ColWidthFor(grid->Cells(7, 0)) <= grid->ColWidths(7));
+    QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
     for (int row = 0; row < 12; ++row)
         QCOMPARE(grid->RowHeights(row), 20);
     QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
