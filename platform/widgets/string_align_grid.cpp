@@ -13,8 +13,9 @@
 #include <QTextLayout>
 #include <qdrawutil.h>
 
-#include <memory>
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -266,9 +267,10 @@ void TStringAlignGrid::setColWidths(int col, int width)
 
 int TStringAlignGrid::ColWidthFor(const QString &text) const
 {
-    // As the cells draw it: within the focus frame's margin on either side.
+    // As the cells draw it: within the focus frame's margin on either side, the text's width
+    // rounded up, as a fraction of a pixel short elides it.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return fontMetrics().horizontalAdvance(text) + 2 * margin;
+    return int(std::ceil(QFontMetricsF(font(), this).horizontalAdvance(text))) + 2 * margin;
 }
 
 void TStringAlignGrid::setDefaultColWidth(int width)
