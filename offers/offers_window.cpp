@@ -9,6 +9,7 @@
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/flow_layout.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/typing.h"
 #include "print/print_command.h"
 #include "schedule/csv_file.h"
 
@@ -419,19 +420,9 @@ void TfrmOffers::showTitle()
                                         : tr("%1[*] - Compare Offers").arg(QFileInfo(m_fileName).fileName()));
 }
 
-void TfrmOffers::takeTyping()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus)) {
-        focus->clearFocus();
-        if (!QApplication::focusWidget())
-            focus->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 bool TfrmOffers::mayDiscard()
 {
-    takeTyping();
+    TakeTyping(this);
     if (!isWindowModified())
         return true;
     const QString text = m_fileName.isEmpty()
@@ -483,7 +474,7 @@ bool TfrmOffers::openFile(const QString &path)
 
 bool TfrmOffers::btnSaveClick()
 {
-    takeTyping();
+    TakeTyping(this);
     const QString proposed =
         m_fileName.isEmpty() ? FileDialog::proposedPath(tr("Loan Offers.mrtoffers")) : m_fileName;
     const QString name =

@@ -77,8 +77,6 @@ private:
     // Writes the offers to `path`, which becomes the window's file; a failure is told in a box.
     bool saveTo(const QString &path, const QString &title);
     void showTitle();
-    // What is being typed in a box is taken, so it counts among the changes.
-    void takeTyping();
     // True when nothing unsaved is lost: no changes, saved on request, or discarded.
     bool mayDiscard();
     void btnSaveCsvClick();

@@ -13,6 +13,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/typing.h"
 #include "print/print_command.h"
 #include "schedule/csv_file.h"
 #include "schedule/schedule_chart.h"
@@ -776,19 +777,9 @@ void TfrmSchedule::showTitle()
                                         : tr("%1[*] - Amortization Schedule").arg(QFileInfo(m_fileName).fileName()));
 }
 
-void TfrmSchedule::takeTyping()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus)) {
-        focus->clearFocus();
-        if (!QApplication::focusWidget())
-            focus->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 bool TfrmSchedule::mayDiscard()
 {
-    takeTyping();
+    TakeTyping(this);
     if (!isWindowModified())
         return true;
     const QString text = m_fileName.isEmpty()
@@ -843,7 +834,7 @@ bool TfrmSchedule::openFile(const QString &path)
 
 bool TfrmSchedule::btnSaveClick()
 {
-    takeTyping();
+    TakeTyping(this);
     if (m_fileName.isEmpty())
         return btnSaveAsClick();
     const QByteArray bytes = LoanJson(terms());
@@ -856,7 +847,7 @@ bool TfrmSchedule::btnSaveClick()
 
 bool TfrmSchedule::btnSaveAsClick()
 {
-    takeTyping();
+    TakeTyping(this);
     const QString proposed = m_fileName.isEmpty() ? FileDialog::proposedPath(tr("Loan.mrtloan")) : m_fileName;
     const QString name =
         FileDialog::getSaveFileName(this, {tr("Save Loan As"), proposed, tr(LoanFileFilter), LoanFileSuffix});

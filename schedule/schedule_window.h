@@ -118,8 +118,6 @@ private:
     bool btnSaveAsClick();
     // The window's choices set to `loan`, as a file holds them.
     void setLoan(const AmortizationTerms &loan);
-    // The box being typed in takes its text, as leaving it does.
-    void takeTyping();
     // True when the window's loan may be set aside: nothing unsaved, or saved or discarded as
     // the user chose.
     bool mayDiscard();
