@@ -116,8 +116,8 @@ void TfrmMain::openLoanFile(const QString &file)
     start.annualPercent = m_calcState.LastInterest;
     start.months = int(m_calcState.LastTerm);
     TfrmSchedule schedule(start, m_locale, Clock::today(), this);
+    connect(&schedule, &TfrmSchedule::fileUsed, this, &TfrmMain::rememberFile);
     if (!schedule.openFile(file))
         return;
-    rememberFile(file);
     ShowModal(schedule);
 }

@@ -134,7 +134,9 @@ void TfrmMain::grdLSDblClick(int column, int row)
                           MessageBox::Buttons::Ok});
         return;
     }
-    ShowModalNew<TfrmSchedule>(*loan, m_locale, today, this);
+    TfrmSchedule schedule(*loan, m_locale, today, this);
+    connect(&schedule, &TfrmSchedule::fileUsed, this, &TfrmMain::rememberFile);
+    ShowModal(schedule);
 }
 
 void TfrmMain::mnuEditCopyClick()

@@ -829,6 +829,7 @@ bool TfrmSchedule::openFile(const QString &path)
     m_saved = LoanJson(terms());
     setWindowModified(false);
     showTitle();
+    emit fileUsed(path);
     return true;
 }
 
@@ -842,6 +843,7 @@ bool TfrmSchedule::btnSaveClick()
         return false;
     m_saved = bytes;
     setWindowModified(false);
+    emit fileUsed(m_fileName);
     return true;
 }
 
@@ -860,6 +862,7 @@ bool TfrmSchedule::btnSaveAsClick()
     m_saved = bytes;
     setWindowModified(false);
     showTitle();
+    emit fileUsed(name);
     return true;
 }
 

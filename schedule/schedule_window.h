@@ -61,6 +61,10 @@ public:
     // Closing with changes not saved asks to save them first, and stays open on Cancel.
     void done(int result) override;
 
+signals:
+    // A loan file was opened or saved, for the list of recent files.
+    void fileUsed(const QString &path);
+
 private:
     QLabel *lblLoan;
     QComboBox *cmbFrequency;

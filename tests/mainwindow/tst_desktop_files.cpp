@@ -32,7 +32,8 @@ private slots:
     void opensFromCommandLine_data();
     void opensFromCommandLine();
     void recentListLatestFirstEightAtMost();
-    void savedOffersJoinTheList();
+    void filesUsedInTheirWindowsJoinTheList_data();
+    void filesUsedInTheirWindowsJoinTheList();
     void missingRecentFileDropped();
     void listKeptAcrossRuns();
     void openLoanFromTheFileMenu();
@@ -185,18 +186,46 @@ void tst_DesktopFiles::recentListLatestFirstEightAtMost()
     QVERIFY(boxes->requests.isEmpty());
 }
 
-void tst_DesktopFiles::savedOffersJoinTheList()
+void tst_DesktopFiles::filesUsedInTheirWindowsJoinTheList_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("offers saved") << QStringLiteral("mnuFileOffers") << QStringLiteral("btnSave")
+                                  << QStringLiteral("saved.mrtoffers");
+    QTest::newRow("loan saved from the schedule")
+        << QStringLiteral("mnuFileSchedule") << QStringLiteral("btnSave") << QStringLiteral("saved.mrtloan");
+    QTest::newRow("loan saved under a new name")
+        << QStringLiteral("mnuFileSchedule") << QStringLiteral("btnSaveAs") << QStringLiteral("copy.mrtloan");
+    QTest::newRow("loan opened in the schedule")
+        << QStringLiteral("mnuFileSchedule") << QStringLiteral("btnOpen") << QStringLiteral("kept.mrtloan");
+}
+
+void tst_DesktopFiles::filesUsedInTheirWindowsJoinTheList()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    if (button == QLatin1String("btnOpen")) {
+        AmortizationTerms loan;
+        loan.principal = 90000;
+        loan.annualPercent = 5;
+        loan.months = 120;
+        loan.loanDate = QDate(2024, 3, 1);
+        loan.firstDate = QDate(2024, 4, 1);
+        QVERIFY(writeBytes(file(name), LoanJson(loan)));
+    }
     FileDialog::Recorder dialogs;
-    dialogs.answers << file("saved.mrtoffers");
+    dialogs.answers << file(name);
     ModalDriver driver;
-    driver.steps << [](QDialog &dialog) {
-        QTest::mouseClick(Child<QPushButton>(&dialog, "btnSave"), Qt::LeftButton);
+    driver.steps << [&](QDialog &dialog) {
+        QTest::mouseClick(Child<QPushButton>(&dialog, button.toLatin1().constData()), Qt::LeftButton);
         dialog.accept();
     };
-    Child<QAction>(w.get(), "mnuFileOffers")->trigger();
-    QVERIFY(QFile::exists(file("saved.mrtoffers")));
-    QCOMPARE(w->recentFiles(), QStringList{file("saved.mrtoffers")});
+    Child<QAction>(w.get(), command.toLatin1().constData())->trigger();
+    QVERIFY(QFile::exists(file(name)));
+    QCOMPARE(w->recentFiles(), QStringList{file(name)});
+    QVERIFY(boxes->requests.isEmpty());
 }
 
 void tst_DesktopFiles::missingRecentFileDropped()
