@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/widgets/first_drawing.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/unsaved_windows.h"
 #include "program_info.h"
 
 #include <QLocale>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
     InstallUiLanguage(app);
+    AskAboutUnsavedWorkAtSessionEnd(app);
 
     // On screen while the rest starts; it closes itself when its time is up.
     TSplashScreen splash;

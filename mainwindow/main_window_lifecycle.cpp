@@ -13,6 +13,7 @@
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
+#include "platform/widgets/unsaved_windows.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -106,6 +107,11 @@ void TfrmMain::setFarewellDraw(FarewellDraw draw)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    // A loan or offers window still open asks about its changes first.
+    if (!CloseModifiedWindows()) {
+        event->ignore();
+        return;
+    }
     bool allowed = false;
     RunGuarded(this, [&] {
         bool canClose = true;

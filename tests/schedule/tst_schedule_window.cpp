@@ -7,6 +7,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
+#include "platform/widgets/unsaved_windows.h"
 #include "print/preview_window.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_report.h"
@@ -963,7 +964,7 @@ void tst_ScheduleWindow::closingWithChangesAsks_data()
     QTest::addColumn<MessageBox::Answer>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("saved");
-    for (const char *way : {"escape", "frame", "close button"}) {
+    for (const char *way : {"escape", "frame", "close button", "program's close"}) {
         QTest::addRow("%s, save", way) << QString::fromLatin1(way) << MessageBox::Answer::Save << true << true;
         QTest::addRow("%s, discard", way) << QString::fromLatin1(way) << MessageBox::Answer::Discard << true << false;
         QTest::addRow("%s, cancel", way) << QString::fromLatin1(way) << MessageBox::Answer::Cancel << false << false;
@@ -978,17 +979,20 @@ void tst_ScheduleWindow::closingWithChangesAsks()
     QFETCH(bool, saved);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("loan.mrtloan"));
+    bool allClosed = true; // what the program's close tells
     auto close = [&] {
         if (way == QLatin1String("escape"))
             QTest::keyClick(Child<QTableView>(w.get(), "grdSchedule"), Qt::Key_Escape);
         else if (way == QLatin1String("frame"))
             w->close();
-        else
+        else if (way == QLatin1String("close button"))
             QTest::mouseClick(Child<QPushButton>(w.get(), "btnClose"), Qt::LeftButton);
+        else
+            allClosed = CloseModifiedWindows();
     };
-    // Unchanged, it closes without a word.
+    // Unchanged, it closes without a word; the program's close leaves it be.
     close();
-    QVERIFY(!w->isVisible());
+    QCOMPARE(w->isVisible(), way == QLatin1String("program's close"));
     QVERIFY(boxes->requests.isEmpty());
     open(Loan(100000, 8.75, 360));
     enter(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1000"));
@@ -999,6 +1003,7 @@ void tst_ScheduleWindow::closingWithChangesAsks()
     QCOMPARE(boxes->requests.size(), 1);
     QCOMPARE(boxes->requests[0].icon, MessageBox::Icon::Question);
     QCOMPARE(w->isVisible(), !closed);
+    QCOMPARE(allClosed, closed || way != QLatin1String("program's close"));
     QCOMPARE(QFile::exists(path), saved);
     if (saved)
         QCOMPARE(ReadLoanFile(path).yearlyExtra, 1000.0);
