@@ -286,15 +286,6 @@ AmortizationTerms MonthlyBaseline(AmortizationTerms terms)
 
 namespace {
 
-// The level payment of the loan before any extra, and the payments of its term.
-struct Plan
-{
-    Cents payment = 0;
-    int termPayments = 0;
-    int interestOnlyPayments = 0;
-    Cents monthlyPayment = 0;
-};
-
 // The payment of the frequency's own periods: over the amortization period less the
 // interest-only months, less a balloon.
 Cents TermPayment(const AmortizationTerms &terms, PaymentFrequency frequency, Cents principal, Cents balloon)
@@ -378,9 +369,8 @@ bool YearlyExtraDue(int previous, int current, int month)
     return false;
 }
 
-} // namespace
-
-AmortizationSchedule Amortize(const AmortizationTerms &terms)
+// The amounts and dates a schedule can be built of at all, before its payment is worked out.
+void CheckTerms(const AmortizationTerms &terms)
 {
     CheckAmount(terms.principal);
     CheckAmount(terms.monthlyExtra);
@@ -398,140 +388,205 @@ AmortizationSchedule Amortize(const AmortizationTerms &terms)
         || std::any_of(terms.oneOffExtras.begin(), terms.oneOffExtras.end(),
                        [](const OneOffExtra &extra) { return extra.amount < 0; }))
         throw EScheduleError(Reason::NegativeExtra);
-
-    const PaymentFrequency frequency = terms.frequency;
-    const std::int64_t rateThousandths = RateThousandths(terms.annualPercent);
-    const PeriodicRate rate = PeriodicRateOf(rateThousandths, terms.compounding, frequency);
-    const Cents principal = ToCents(terms.principal);
     const Cents balloon = ToCents(terms.balloon);
-    const bool atStart = terms.timing == PaymentTiming::StartOfPeriod;
-    if (balloon < 0 || balloon > principal)
-        throw EScheduleError(Reason::BalloonOutOfRange, principal);
+    if (balloon < 0 || balloon > ToCents(terms.principal))
+        throw EScheduleError(Reason::BalloonOutOfRange, ToCents(terms.principal));
     if (terms.loanDate.isValid() && terms.firstDate < terms.loanDate)
         throw EScheduleError(Reason::FirstBeforeLoanDate);
+}
 
-    const FirstPeriod first = FirstPeriodOf(terms, principal, rate, atStart);
+// The level payment and the shape of the term, with the payments the rows are built of.
+struct PaymentPlan
+{
+    Cents principal = 0;
+    Cents balloon = 0;
+    bool atStart = false;
+    PeriodicRate rate;
+    FirstPeriod first;
+    Cents levelPayment = 0;
+    Cents monthlyPayment = 0;
+    int interestOnly = 0; // payments
+    // The last payment of the term: the balloon's own where it falls a period after the level
+    // payments.
+    int lastNumber = 0;
+    bool endsWithBalloon = false;
+    bool balloonOwnPayment = false;
+};
+
+PaymentPlan PlanPayment(const AmortizationTerms &terms)
+{
+    const PaymentFrequency frequency = terms.frequency;
+    PaymentPlan plan;
+    plan.rate = PeriodicRateOf(RateThousandths(terms.annualPercent), terms.compounding, frequency);
+    plan.principal = ToCents(terms.principal);
+    plan.balloon = ToCents(terms.balloon);
+    plan.atStart = terms.timing == PaymentTiming::StartOfPeriod;
+    plan.first = FirstPeriodOf(terms, plan.principal, plan.rate, plan.atStart);
     // The interest of the first whole period: with payments at the start, the first payment
     // falls before it runs, and the second pays it.
     auto firstInterest = [&](Cents payment) {
-        const Cents base = first.levelBase;
-        return PeriodInterest(atStart ? base - std::min(payment, base) : base, rate);
+        const Cents base = plan.first.levelBase;
+        return PeriodInterest(plan.atStart ? base - std::min(payment, base) : base, plan.rate);
     };
 
     // A given payment is checked before the term: in the term mode a payment below the interest
     // gives no term at all, and the payment is what the user must hear about.
-    AmortizationSchedule schedule;
-    schedule.frequency = frequency;
-    schedule.rate = rate;
     // A balloon, a longer amortization period or interest-only months ask for a payment of their
     // own rather than the monthly payment given.
     const bool givenPayment = terms.payment && (frequency == PaymentFrequency::Monthly || IsAccelerated(frequency))
-                              && balloon == 0 && terms.amortizationMonths <= terms.months && terms.interestOnlyMonths == 0;
+                              && plan.balloon == 0 && terms.amortizationMonths <= terms.months
+                              && terms.interestOnlyMonths == 0;
     if (givenPayment) {
         const Cents monthly = ToCents(*terms.payment);
-        schedule.levelPayment = IsAccelerated(frequency) ? RoundedQuotient(monthly, AcceleratedDivisor(frequency)) : monthly;
+        plan.levelPayment = IsAccelerated(frequency) ? RoundedQuotient(monthly, AcceleratedDivisor(frequency)) : monthly;
         if (IsAccelerated(frequency))
-            schedule.monthlyPayment = monthly;
-        if (schedule.levelPayment <= firstInterest(schedule.levelPayment))
-            throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment,
-                                 firstInterest(schedule.levelPayment), 0, frequency);
+            plan.monthlyPayment = monthly;
+        if (plan.levelPayment <= firstInterest(plan.levelPayment))
+            throw EScheduleError(Reason::PaymentBelowInterest, plan.levelPayment, firstInterest(plan.levelPayment), 0,
+                                 frequency);
     }
     if (terms.months < 1 || terms.months > MaxScheduleMonths)
         throw EScheduleError(Reason::TermOutOfRange, 0, 0, terms.months);
     if (terms.amortizationMonths != 0
         && (terms.amortizationMonths < terms.months || terms.amortizationMonths > MaxScheduleMonths))
         throw EScheduleError(Reason::AmortizationShorterThanTerm, 0, 0, terms.months);
-    if (balloon > 0 && terms.amortizationMonths > terms.months)
+    if (plan.balloon > 0 && terms.amortizationMonths > terms.months)
         throw EScheduleError(Reason::BalloonAndAmortization);
     const int termPayments = PaymentsIn(terms.months, frequency);
-    const int interestOnly = terms.interestOnlyMonths > 0 ? PaymentsIn(terms.interestOnlyMonths, frequency) : 0;
-    if (terms.interestOnlyMonths < 0 || interestOnly >= termPayments)
+    plan.interestOnly = terms.interestOnlyMonths > 0 ? PaymentsIn(terms.interestOnlyMonths, frequency) : 0;
+    if (terms.interestOnlyMonths < 0 || plan.interestOnly >= termPayments)
         throw EScheduleError(Reason::InterestOnlyTooLong, 0, 0, terms.months);
-    if (interestOnly > 0 && atStart)
+    if (plan.interestOnly > 0 && plan.atStart)
         throw EScheduleError(Reason::InterestOnlyAtStart);
     if (!givenPayment) {
         if (IsAccelerated(frequency)) {
-            schedule.monthlyPayment = TermPayment(terms, PaymentFrequency::Monthly, first.levelBase, balloon);
-            schedule.levelPayment = RoundedQuotient(schedule.monthlyPayment, AcceleratedDivisor(frequency));
+            plan.monthlyPayment = TermPayment(terms, PaymentFrequency::Monthly, plan.first.levelBase, plan.balloon);
+            plan.levelPayment = RoundedQuotient(plan.monthlyPayment, AcceleratedDivisor(frequency));
         } else {
-            schedule.levelPayment = TermPayment(terms, frequency, first.levelBase, balloon);
+            plan.levelPayment = TermPayment(terms, frequency, plan.first.levelBase, plan.balloon);
         }
-        if (schedule.levelPayment == 0)
+        if (plan.levelPayment == 0)
             throw EScheduleError(Reason::BelowOneCent);
         // Over a very long term the level payment can round to no more than the interest, and
         // the last payment would then be nearly the whole loan.
-        if (schedule.levelPayment <= firstInterest(schedule.levelPayment) && termPayments - interestOnly > 1
-            && balloon == 0)
-            throw EScheduleError(Reason::PaymentBelowInterest, schedule.levelPayment,
-                                 firstInterest(schedule.levelPayment), 0, frequency);
+        if (plan.levelPayment <= firstInterest(plan.levelPayment) && termPayments - plan.interestOnly > 1
+            && plan.balloon == 0)
+            throw EScheduleError(Reason::PaymentBelowInterest, plan.levelPayment, firstInterest(plan.levelPayment), 0,
+                                 frequency);
     }
     // Paid at the start of each period, what the term leaves owing is due at its end, one
     // period after the last level payment, with that period's interest.
-    const bool endsWithBalloon = balloon > 0 || terms.amortizationMonths > terms.months;
-    const bool balloonOwnPayment = atStart && endsWithBalloon;
-    const int lastNumber = termPayments + (balloonOwnPayment ? 1 : 0);
-    schedule.termPayments = lastNumber;
-    schedule.termEndDate = PaymentDate(terms.firstDate, frequency, lastNumber - 1);
-    schedule.paidInAdvance = atStart;
-    schedule.capitalisedInterest = first.capitalised;
-    schedule.capitalisedUntil = first.capitalisedUntil;
+    plan.endsWithBalloon = plan.balloon > 0 || terms.amortizationMonths > terms.months;
+    plan.balloonOwnPayment = plan.atStart && plan.endsWithBalloon;
+    plan.lastNumber = termPayments + (plan.balloonOwnPayment ? 1 : 0);
+    return plan;
+}
 
-    const Cents eachExtra = ToCents(terms.monthlyExtra);
-    const Cents yearlyExtra = ToCents(terms.yearlyExtra);
-    std::vector<bool> oneOffPaid(terms.oneOffExtras.size(), false);
-    // A payment pays the yearly extra when the chosen month begins after the payment before it,
-    // months counted from year 0; before the first, one payment period back, at least a month,
-    // but not before the loan's month.
-    auto monthIndex = [](QDate date) { return date.year() * 12 + date.month() - 1; };
-    int previousMonth = monthIndex(terms.firstDate) - std::max(1, 12 / PaymentsPerYear(frequency));
-    if (terms.loanDate.isValid())
-        previousMonth = std::max(previousMonth, monthIndex(terms.loanDate) - 1);
-    schedule.rows.reserve(std::size_t(lastNumber));
-    Cents balance = principal + first.capitalised;
-    Cents interestToDate = first.capitalised;
-    schedule.totalInterest = first.capitalised;
-    for (int number = 1; number <= lastNumber && balance > 0; ++number) {
+// The extras a payment pays on top of its principal, before they are held to the balance.
+class ExtraPayments
+{
+public:
+    explicit ExtraPayments(const AmortizationTerms &terms)
+        : m_terms(terms)
+        , m_each(ToCents(terms.monthlyExtra))
+        , m_yearly(ToCents(terms.yearlyExtra))
+        , m_oneOffPaid(terms.oneOffExtras.size(), false)
+    {
+        // A payment pays the yearly extra when the chosen month begins after the payment before
+        // it, months counted from year 0; before the first, one payment period back, at least a
+        // month, but not before the loan's month.
+        m_previousMonth = MonthIndex(terms.firstDate) - std::max(1, 12 / PaymentsPerYear(terms.frequency));
+        if (terms.loanDate.isValid())
+            m_previousMonth = std::max(m_previousMonth, MonthIndex(terms.loanDate) - 1);
+    }
+
+    Cents due(int number, QDate date)
+    {
+        Cents extra = number >= m_terms.monthlyExtraFrom ? m_each : 0;
+        if (m_yearly > 0 && YearlyExtraDue(m_previousMonth, MonthIndex(date), m_terms.yearlyExtraMonth))
+            extra += m_yearly;
+        for (std::size_t i = 0; i < m_terms.oneOffExtras.size(); ++i) {
+            const OneOffExtra &oneOff = m_terms.oneOffExtras[i];
+            const bool isDue = oneOff.date.isValid() ? !m_oneOffPaid[i] && date >= oneOff.date : oneOff.month == number;
+            if (isDue) {
+                extra += ToCents(oneOff.amount);
+                m_oneOffPaid[i] = true;
+            }
+        }
+        return extra;
+    }
+
+    // Every payment, with an extra or not, moves the yearly extra's month on.
+    void paid(QDate date) { m_previousMonth = MonthIndex(date); }
+
+private:
+    static int MonthIndex(QDate date) { return date.year() * 12 + date.month() - 1; }
+
+    const AmortizationTerms &m_terms;
+    Cents m_each;
+    Cents m_yearly;
+    std::vector<bool> m_oneOffPaid;
+    int m_previousMonth = 0;
+};
+
+AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan &plan)
+{
+    AmortizationSchedule schedule;
+    schedule.frequency = terms.frequency;
+    schedule.rate = plan.rate;
+    schedule.levelPayment = plan.levelPayment;
+    schedule.monthlyPayment = plan.monthlyPayment;
+    schedule.termPayments = plan.lastNumber;
+    schedule.termEndDate = PaymentDate(terms.firstDate, terms.frequency, plan.lastNumber - 1);
+    schedule.paidInAdvance = plan.atStart;
+    schedule.capitalisedInterest = plan.first.capitalised;
+    schedule.capitalisedUntil = plan.first.capitalisedUntil;
+
+    ExtraPayments extras(terms);
+    schedule.rows.reserve(std::size_t(plan.lastNumber));
+    Cents balance = plan.principal + plan.first.capitalised;
+    Cents interestToDate = plan.first.capitalised;
+    schedule.totalInterest = plan.first.capitalised;
+    for (int number = 1; number <= plan.lastNumber && balance > 0; ++number) {
         AmortizationRow row;
         row.number = number;
-        row.date = PaymentDate(terms.firstDate, frequency, number - 1);
-        row.interest = number == 1 ? first.interest : PeriodInterest(balance, rate);
-        if (number == lastNumber || (number > interestOnly && schedule.levelPayment >= balance + row.interest)) {
+        row.date = PaymentDate(terms.firstDate, terms.frequency, number - 1);
+        row.interest = number == 1 ? plan.first.interest : PeriodInterest(balance, plan.rate);
+        if (number == plan.lastNumber
+            || (number > plan.interestOnly && schedule.levelPayment >= balance + row.interest)) {
             row.principal = balance;
         } else {
-            row.principal = number > interestOnly ? schedule.levelPayment - row.interest : 0;
-            Cents extra = number >= terms.monthlyExtraFrom ? eachExtra : 0;
-            if (yearlyExtra > 0 && YearlyExtraDue(previousMonth, monthIndex(row.date), terms.yearlyExtraMonth))
-                extra += yearlyExtra;
-            for (std::size_t i = 0; i < terms.oneOffExtras.size(); ++i) {
-                const OneOffExtra &oneOff = terms.oneOffExtras[i];
-                const bool due = oneOff.date.isValid() ? !oneOffPaid[i] && row.date >= oneOff.date : oneOff.month == number;
-                if (due) {
-                    extra += ToCents(oneOff.amount);
-                    oneOffPaid[i] = true;
-                }
-            }
-            row.extra = std::min(extra, balance - row.principal);
+            row.principal = number > plan.interestOnly ? schedule.levelPayment - row.interest : 0;
+            row.extra = std::min(extras.due(number, row.date), balance - row.principal);
         }
-        previousMonth = monthIndex(row.date);
+        extras.paid(row.date);
         row.payment = row.principal + row.interest;
         balance -= row.principal + row.extra;
         row.balance = balance;
         interestToDate += row.interest;
         row.interestToDate = interestToDate;
-        row.principalToDate = principal - balance;
+        row.principalToDate = plan.principal - balance;
         schedule.totalPaid += row.payment + row.extra;
         schedule.totalInterest += row.interest;
         schedule.totalExtra += row.extra;
         schedule.rows.push_back(row);
     }
-    if (endsWithBalloon && !schedule.rows.empty() && schedule.rows.back().number == lastNumber) {
+    if (plan.endsWithBalloon && !schedule.rows.empty() && schedule.rows.back().number == plan.lastNumber) {
         // The balloon entered stays as entered; the cents of the payment's rounding fall on the
         // last payment.
         const Cents last = schedule.rows.back().payment;
-        const Cents level = balloonOwnPayment ? 0 : schedule.levelPayment;
-        schedule.balloon = balloon > 0 ? balloon : std::max<Cents>(0, last - level);
-        schedule.lastPaymentDifference = balloon > 0 ? last - level - balloon : 0;
-        schedule.balloonOwnPayment = balloonOwnPayment;
+        const Cents level = plan.balloonOwnPayment ? 0 : schedule.levelPayment;
+        schedule.balloon = plan.balloon > 0 ? plan.balloon : std::max<Cents>(0, last - level);
+        schedule.lastPaymentDifference = plan.balloon > 0 ? last - level - plan.balloon : 0;
+        schedule.balloonOwnPayment = plan.balloonOwnPayment;
     }
     return schedule;
+}
+
+} // namespace
+
+AmortizationSchedule Amortize(const AmortizationTerms &terms)
+{
+    CheckTerms(terms);
+    return BuildRows(terms, PlanPayment(terms));
 }
