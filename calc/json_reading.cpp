@@ -1,5 +1,7 @@
 #include "calc/json_reading.h"
 
+#include "calc/loan_choices.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -69,30 +71,8 @@ void RefuseDuplicateKeys(const QByteArray &bytes)
     }
 }
 
-// The files' names of the choices, apart from the names the windows show.
-const std::pair<PaymentFrequency, const char *> FrequencyKeys[] = {
-    {PaymentFrequency::Monthly, "monthly"},
-    {PaymentFrequency::Weekly, "weekly"},
-    {PaymentFrequency::Biweekly, "biweekly"},
-    {PaymentFrequency::SemiMonthly, "semimonthly"},
-    {PaymentFrequency::Quarterly, "quarterly"},
-    {PaymentFrequency::Yearly, "yearly"},
-    {PaymentFrequency::AcceleratedBiweekly, "accelerated biweekly"},
-    {PaymentFrequency::AcceleratedWeekly, "accelerated weekly"},
-};
-const std::pair<Compounding, const char *> CompoundingKeys[] = {
-    {Compounding::WithEachPayment, "with each payment"},
-    {Compounding::Monthly, "monthly"},
-    {Compounding::SemiAnnually, "semiannually"},
-    {Compounding::Annually, "annually"},
-};
-const std::pair<PaymentTiming, const char *> TimingKeys[] = {
-    {PaymentTiming::EndOfPeriod, "end of period"},
-    {PaymentTiming::StartOfPeriod, "start of period"},
-};
-
 template <typename Choice, std::size_t N>
-Choice ParseChoice(const QJsonObject &object, const QString &key, const std::pair<Choice, const char *> (&keys)[N],
+Choice ParseChoice(const QJsonObject &object, const QString &key, const std::array<std::pair<Choice, const char *>, N> &keys,
                    const QString &where)
 {
     const QJsonValue value = Required(object, key, where);
@@ -105,31 +85,7 @@ Choice ParseChoice(const QJsonObject &object, const QString &key, const std::pai
     Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is none of %3.").arg(where, key, names.join(QStringLiteral(", "))));
 }
 
-template <typename Choice, std::size_t N>
-QString ChoiceKey(Choice choice, const std::pair<Choice, const char *> (&keys)[N])
-{
-    for (const auto &[each, name] : keys)
-        if (each == choice)
-            return QLatin1String(name);
-    return QString();
-}
-
 } // namespace
-
-QString FrequencyKey(PaymentFrequency frequency)
-{
-    return ChoiceKey(frequency, FrequencyKeys);
-}
-
-QString CompoundingKey(Compounding compounding)
-{
-    return ChoiceKey(compounding, CompoundingKeys);
-}
-
-QString TimingKey(PaymentTiming timing)
-{
-    return ChoiceKey(timing, TimingKeys);
-}
 
 namespace JsonReading {
 

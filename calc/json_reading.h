@@ -19,11 +19,6 @@ public:
     using Exception::Exception;
 };
 
-// The names the files give the choices: "accelerated biweekly", "semiannually", "start of period".
-QString FrequencyKey(PaymentFrequency frequency);
-QString CompoundingKey(Compounding compounding);
-QString TimingKey(PaymentTiming timing);
-
 namespace JsonReading {
 
 // The document's object once it is sound JSON without a key twice, names `format` and has a

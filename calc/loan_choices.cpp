@@ -1,6 +1,19 @@
-#include "schedule/schedule_choices.h"
+#include "calc/loan_choices.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+template <typename Choice, std::size_t N>
+QString ChoiceKey(Choice choice, const std::array<std::pair<Choice, const char *>, N> &keys)
+{
+    for (const auto &[each, name] : keys)
+        if (each == choice)
+            return QLatin1String(name);
+    return QString();
+}
+
+} // namespace
 
 QString FrequencyName(PaymentFrequency frequency)
 {
@@ -50,4 +63,19 @@ QString FrequencyPhrase(PaymentFrequency frequency)
     case PaymentFrequency::Yearly: return QCoreApplication::translate("ScheduleChoices", "a year");
     }
     return QString();
+}
+
+QString FrequencyKey(PaymentFrequency frequency)
+{
+    return ChoiceKey(frequency, FrequencyKeys);
+}
+
+QString CompoundingKey(Compounding compounding)
+{
+    return ChoiceKey(compounding, CompoundingKeys);
+}
+
+QString TimingKey(PaymentTiming timing)
+{
+    return ChoiceKey(timing, TimingKeys);
 }

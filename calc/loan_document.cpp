@@ -1,6 +1,7 @@
 #include "calc/loan_document.h"
 
 #include "calc/json_reading.h"
+#include "calc/loan_choices.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,6 +4,9 @@
 # layer then fails to build in a lower one, instead of being found through the source tree.
 function(mrt_layer_headers target)
   set(root "${CMAKE_BINARY_DIR}/layers/${target}")
+  # Links of an earlier configure go first: one to a folder that since gained a folder of its own
+  # would otherwise put the new link inside the source tree. The removal does not follow links.
+  file(REMOVE_RECURSE "${root}")
   foreach(folder IN LISTS ARGN)
     get_filename_component(parent "${root}/${folder}" DIRECTORY)
     file(MAKE_DIRECTORY "${parent}")

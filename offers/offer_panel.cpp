@@ -1,5 +1,6 @@
 #include "offers/offer_panel.h"
 
+#include "calc/loan_choices.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "offers/offers_document.h"
@@ -8,7 +9,6 @@
 #include "platform/core/exceptions.h"
 #include "platform/widgets/message_box.h"
 #include "platform/core/number_text.h"
-#include "schedule/schedule_choices.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 
 #include "calc/apr.h"
 #include "calc/aprc.h"
+#include "calc/loan_choices.h"
 #include "platform/core/date_text.h"
 #include "platform/core/number_text.h"
 #include "program_info.h"
 #include "calc/schedule_totals.h"
-#include "schedule/schedule_choices.h"
 #include "schedule/schedule_model.h"
 #include "schedule/year_totals_model.h"
 

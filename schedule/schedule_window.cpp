@@ -1,5 +1,6 @@
 #include "schedule/schedule_window.h"
 
+#include "calc/loan_choices.h"
 #include "calc/loan_document.h"
 #include "calc/schedule_totals.h"
 #include "calc/table_export.h"
@@ -17,7 +18,6 @@
 #include "print/print_command.h"
 #include "schedule/csv_file.h"
 #include "schedule/schedule_chart.h"
-#include "schedule/schedule_choices.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
 #include "schedule/year_totals_model.h"
