@@ -1,6 +1,6 @@
 #include "mainwindow/document_kind.h"
 
-#include "offers/offers_document.h"
+#include "offers/core/offers_document.h"
 
 #include <QFile>
 #include <QFileInfo>

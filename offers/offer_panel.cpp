@@ -3,7 +3,7 @@
 #include "calc/loan_choices.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
-#include "offers/offers_document.h"
+#include "offers/core/offers_document.h"
 #include "platform/core/date_text.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/core/exceptions.h"

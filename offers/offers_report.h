@@ -1,6 +1,6 @@
 #pragma once
 
-#include "offers/offers_comparison.h"
+#include "offers/core/offers_comparison.h"
 #include "platform/print/report.h"
 
 #include <QDateTime>

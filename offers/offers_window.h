@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/offer.h"
-#include "offers/offers_comparison.h"
-#include "offers/offers_document.h"
+#include "offers/core/offers_comparison.h"
+#include "offers/core/offers_document.h"
 
 #include <QDialog>
 #include <QLocale>

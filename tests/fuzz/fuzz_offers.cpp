@@ -1,4 +1,4 @@
-#include "offers/offers_document.h"
+#include "offers/core/offers_document.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "help/help_file.h"
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
-#include "offers/offers_comparison.h"
+#include "offers/core/offers_comparison.h"
 #include "offers/offers_window.h"
 #include "platform/print/report.h"
 #include "platform/widgets/application.h"

@@ -1,5 +1,5 @@
 #include "calc/amortization.h"
-#include "offers/offers_comparison.h"
+#include "offers/core/offers_comparison.h"
 #include "schedule/schedule_report.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "calc/loan_document.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/settings_file.h"
-#include "offers/offers_document.h"
+#include "offers/core/offers_document.h"
 #include "offers/offers_window.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"

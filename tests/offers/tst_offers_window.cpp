@@ -1,6 +1,6 @@
 #include "calc/table_export.h"
+#include "offers/core/offers_document.h"
 #include "offers/offers_chart.h"
-#include "offers/offers_document.h"
 #include "offers/offers_report.h"
 #include "offers/offers_window.h"
 #include "platform/widgets/file_dialog.h"

@@ -1,4 +1,4 @@
-#include "offers/offers_document.h"
+#include "offers/core/offers_document.h"
 #include "platform/core/file_save.h"
 
 #include <QDir>
