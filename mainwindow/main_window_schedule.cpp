@@ -4,11 +4,11 @@
 #include "calc/cell_loan.h"
 #include "calc/table_export.h"
 #include "platform/widgets/clock.h"
+#include "platform/widgets/csv_file.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/string_align_grid.h"
-#include "schedule/csv_file.h"
 #include "schedule/schedule_window.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "schedule/csv_file.h"
 
+#include "platform/widgets/csv_file.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
 
