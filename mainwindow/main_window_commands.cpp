@@ -2,8 +2,8 @@
 
 #include "dialogs/about_box.h"
 #include "dialogs/disclaimer.h"
-#include "help/help.h"
 #include "maker_site.h"
+#include "platform/help/help.h"
 #include "platform/print/printer_setup.h"
 #include "platform/widgets/modal.h"
 #include "web/program_web_file_info.h"

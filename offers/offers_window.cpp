@@ -1,9 +1,9 @@
 #include "offers/offers_window.h"
 
-#include "help/help.h"
 #include "offers/offer_panel.h"
 #include "offers/offers_chart.h"
 #include "offers/offers_report.h"
+#include "platform/help/help.h"
 #include "platform/widgets/csv_file.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"

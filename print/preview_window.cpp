@@ -1,8 +1,8 @@
 #include "print/preview_window.h"
 
+#include "platform/help/help.h"
 #include "platform/widgets/modal.h"
 
-#include "help/help.h"
 #include "platform/print/printer.h"
 #include "platform/print/report.h"
 #include "platform/print/report_preview.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/help_file.h"
+#include "platform/help/help_file.h"
 
 #include <QUrl>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "help/help_file.h"
+#include "platform/help/help_file.h"
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>

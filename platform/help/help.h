@@ -8,7 +8,7 @@
 class THelpWindow;
 
 // The program's help: commands to one help window over the application's help file (see
-// help/help_file.h for its format). A test installs a Help::Recorder and sees the commands
+// platform/help/help_file.h for its format). A test installs a Help::Recorder and sees the commands
 // without a window.
 class Help
 {

@@ -1,7 +1,7 @@
-#include "help/help.h"
 
-#include "help/help_file.h"
-#include "help/help_window.h"
+#include "platform/help/help.h"
+#include "platform/help/help_file.h"
+#include "platform/help/help_window.h"
 #include "platform/widgets/message_box.h"
 
 #include <QApplication>
