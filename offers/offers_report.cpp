@@ -3,6 +3,7 @@
 #include "program_info.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 
 namespace {
 
@@ -57,6 +58,15 @@ TQROffers::TQROffers(Clock clock)
         lblValue[i] = detail.addLabel(
             MakeWrappingLabel(QRectF(ColumnLeft(i), 2, ColumnWidth, 14), NormalFont, ReportAlignment::Right));
 
+    // The picture below the figures, on the next page where the figures leave it no room.
+    ReportBand &summary = Rep.addBand(ReportBand::Type::Summary, 326);
+    summary.addLabel(MakeReportLabel(QRectF(Left, 16, 0, 14), HeadingFont))->text =
+        QCoreApplication::translate("TOffersChart", "Cost of each offer over time");
+    summary.addDrawing(QRectF(Left, 36, Width, 280), [this](QPainter &painter, const QRectF &box) {
+        painter.setFont(ReportPainterFont(NormalFont, *painter.device()));
+        DrawOffersChart(painter, box, m_chart, Rep.Locale);
+    });
+
     ReportBand &footer = Rep.addBand(ReportBand::Type::PageFooter, 30);
     footer.addShape(Rule(2));
     footer.addLabel(MakeReportLabel(QRectF(Left, 8, 0, 14), NormalFont))->text =
@@ -66,9 +76,11 @@ TQROffers::TQROffers(Clock clock)
     footer.BeforePrint = [this] { lblPage->text = QCoreApplication::translate("TQROffers", "Page %1").arg(Rep.Locale.toString(++PageNumber)); };
 }
 
-void TQROffers::setData(const OffersComparison &comparison, int horizonYears, const QLocale &locale)
+void TQROffers::setData(const OffersComparison &comparison, const OffersChartData &chart, int horizonYears,
+                        const QLocale &locale)
 {
     m_comparison = comparison;
+    m_chart = chart;
     Rep.Locale = locale;
     lblSubtitle->text = QCoreApplication::translate("TQROffers", "Each offer's cost if the loan ends after %1: everything paid by then, points "
                                        "and fees included, and the balance owing then.")

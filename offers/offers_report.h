@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offers/core/offers_comparison.h"
+#include "offers/offers_chart.h"
 #include "platform/print/report.h"
 
 #include <QDateTime>
@@ -10,7 +11,7 @@
 #include <functional>
 
 // The comparison on paper: a title with the horizon, a line a figure with the offers in
-// columns, the break-evens beneath, and a footer with the program's name and version, the
+// columns, the break-evens beneath, the picture of the costs as the window draws it, and a footer with the program's name and version, the
 // print date and the page number.
 class TQROffers
 {
@@ -21,7 +22,8 @@ public:
     TQROffers(const TQROffers &) = delete;
     TQROffers &operator=(const TQROffers &) = delete;
 
-    void setData(const OffersComparison &comparison, int horizonYears, const QLocale &locale);
+    void setData(const OffersComparison &comparison, const OffersChartData &chart, int horizonYears,
+                 const QLocale &locale);
 
     TQuickRep Rep;
 
@@ -38,6 +40,7 @@ private:
     ReportLabel *lblPage;
 
     OffersComparison m_comparison;
+    OffersChartData m_chart;
     std::size_t ReportRow = 0;
     int PageNumber = 0;
 };

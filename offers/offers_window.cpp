@@ -190,6 +190,11 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
 
 TfrmOffers::~TfrmOffers() = default;
 
+const OffersChartData &TfrmOffers::chartData() const
+{
+    return chtOffers->data();
+}
+
 MarkingRate TfrmOffers::markedBy() const
 {
     return MarkingRate(cboMarkedBy->currentData().toInt());
@@ -345,11 +350,7 @@ void TfrmOffers::showComparison(const std::vector<OfferFigures> &figures)
         lines << line;
     lblBreakEven->setText(lines.join(u'\n'));
 
-    std::vector<TOffersChart::Mark> marks;
-    for (const BreakEven &pair : comparison.pairs)
-        if (pair.month)
-            marks.push_back({pair.dearer, *pair.month});
-    chtOffers->setData(comparison.names, figures, marks, spnHorizon->value() * 12);
+    chtOffers->setData(OffersChartDataOf(comparison, figures, spnHorizon->value() * 12));
     m_table = whole;
     if (columns != m_shownColumns && isVisible())
         fitResults();
@@ -503,7 +504,7 @@ void TfrmOffers::btnSaveCsvClick()
 
 void TfrmOffers::btnPrintPreviewClick()
 {
-    m_report->setData(m_comparison, spnHorizon->value(), m_locale);
+    m_report->setData(m_comparison, chtOffers->data(), spnHorizon->value(), m_locale);
     PreviewReport(m_report->Rep, this, tr("Preparing Page"), tr("Loan Offers.pdf"));
 }
 

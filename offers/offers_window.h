@@ -21,6 +21,7 @@ class QTableWidget;
 class TOfferPanel;
 class TOffersChart;
 class TQROffers;
+struct OffersChartData;
 
 // Up to four loan offers side by side: each one's payment, APR, amount financed, finance
 // charge, totals and its cost if the loan ends after the horizon chosen, the cheapest marked, and
@@ -41,6 +42,8 @@ public:
 
     OffersDocument document() const;
     const OffersComparison &comparison() const { return m_comparison; }
+    // The picture of the comparison, as the window draws it and the page prints it.
+    const OffersChartData &chartData() const;
     TQROffers &report() { return *m_report; }
     MarkingRate markedBy() const;
 

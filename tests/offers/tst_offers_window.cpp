@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -48,6 +50,50 @@ Offer Start()
     return offer;
 }
 
+// Four offers whose frequencies and compoundings have the longest names beside each other, and
+// whose curves cross: the page's widest columns and the picture's break-evens.
+std::vector<Offer> FourOffers()
+{
+    std::vector<Offer> offers(4, Start());
+    offers[0].name = QStringLiteral("First Bank of the Long Name");
+    offers[1].annualPercent = 6;
+    offers[1].pointsPercent = 2;
+    offers[1].frequency = PaymentFrequency::AcceleratedBiweekly;
+    offers[1].compounding = Compounding::SemiAnnually;
+    offers[2].annualPercent = 5.75;
+    offers[2].pointsPercent = 3.5;
+    offers[2].frequency = PaymentFrequency::SemiMonthly;
+    offers[2].compounding = Compounding::WithEachPayment;
+    offers[3].annualPercent = 6.25;
+    offers[3].pointsPercent = 1;
+    offers[3].frequency = PaymentFrequency::AcceleratedWeekly;
+    offers[3].compounding = Compounding::Annually;
+    offers[3].fees.push_back({QStringLiteral("Origination"), 1500, true, true});
+    return offers;
+}
+
+// The pixels of a PDF page near a colour, the page drawn at the screen's resolution beside the PDF.
+int PixelsOfColor(const QString &pdf, int page, const QColor &color)
+{
+    const QString root = pdf + QStringLiteral("-page");
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                QString::number(page), QStringLiteral("-singlefile"), pdf, root});
+    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
+        return -1;
+    const QImage image(root + QStringLiteral(".png"));
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance =
+                std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) + std::abs(c.blue() - color.blue());
+            pixels += distance < 60 ? 1 : 0;
+        }
+    return pixels;
+}
+
 } // namespace
 
 class tst_OffersWindow : public QObject
@@ -70,9 +116,13 @@ private slots:
     void csvHoldsTheNumbersShown();
     void offersThatCostTheSame();
     void printedComparison();
+    void printedComparisonHoldsItsTexts_data();
+    void printedComparisonHoldsItsTexts();
     void everyBoxHasAnAccessibleName();
     void tabWalksTheOffersInOrder();
     void pictureDrawsEachOfferAndNamesTheBreakEven();
+    void pictureTextsStayApart_data();
+    void pictureTextsStayApart();
     void printPreviewThroughTheButton();
     void titleNamesTheFileAndMarksChanges();
     void escapeInABoxOnlyLeavesIt();
@@ -426,7 +476,7 @@ void tst_OffersWindow::offersThatCostTheSame()
     QVERIFY(records.contains(QStringList{"break-even", "Offer 1", "Other bank", "same"}));
 
     TQROffers &report = w->report();
-    report.setData(w->comparison(), 7, UnitedStates);
+    report.setData(w->comparison(), w->chartData(), 7, UnitedStates);
     QVERIFY(report.Rep.Prepare());
     const QString pdfPath = folder.filePath(QStringLiteral("offers.pdf"));
     QFile pdf(pdfPath);
@@ -446,7 +496,7 @@ void tst_OffersWindow::printedComparison()
     enter(box("edtRate", 2), QStringLiteral("6"));
     enter(box("edtPoints", 2), QStringLiteral("2"));
     TQROffers &report = w->report();
-    report.setData(w->comparison(), 7, UnitedStates);
+    report.setData(w->comparison(), w->chartData(), 7, UnitedStates);
     QVERIFY(report.Rep.Prepare());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("offers.pdf"));
@@ -465,6 +515,61 @@ void tst_OffersWindow::printedComparison()
     QVERIFY(page.contains(LineOf({"APR", cell("APR", 1), cell("APR", 2)})));
     QVERIFY(page.contains(LineOf({"Cost after 7 years", cell("Cost after", 1), cell("Cost after", 2)})));
     QVERIFY(page.contains(w->comparison().breakEvens.at(0).left(40)));
+}
+
+void tst_OffersWindow::printedComparisonHoldsItsTexts_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("en_US on Letter") << UnitedStates << QPageSize::Letter;
+    QTest::newRow("de_DE on A4") << QLocale(QLocale::German, QLocale::Germany) << QPageSize::A4;
+    QTest::newRow("fr_FR on A4") << QLocale(QLocale::French, QLocale::France) << QPageSize::A4;
+    QTest::newRow("es_ES on A4") << QLocale(QLocale::Spanish, QLocale::Spain) << QPageSize::A4;
+}
+
+// Four offers on paper: no cell runs into its neighbour or past the margins, and the picture of
+// the costs prints below the figures with a curve an offer.
+void tst_OffersWindow::printedComparisonHoldsItsTexts()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    const std::vector<Offer> offers = FourOffers();
+    std::vector<OfferFigures> figures;
+    for (const Offer &offer : offers)
+        figures.push_back(FiguresOf(offer, locale));
+    const int years = 7;
+    const OffersComparison comparison = CompareOffers(offers, figures, years, locale);
+    const OffersChartData chart = OffersChartDataOf(comparison, figures, years * 12);
+    QVERIFY(chart.marks.size() >= 2);
+
+    TQROffers report([] { return QDateTime(QDate(2027, 1, 15), QTime(9, 30)); });
+    report.setData(comparison, chart, years, locale);
+    report.Rep.PageLayout = QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 10, 0, 10), QPageLayout::Millimeter);
+    ReportProgress::Recorder progress;
+    QVERIFY(report.Rep.Prepare());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("offers.pdf"));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    report.Rep.WritePdf(pdf, QStringLiteral("test"));
+    pdf.close();
+
+    // A third of an inch at each edge: the bands' sides and the page's margins top and bottom.
+    const QStringList faults = PdfLayoutFaults(path, 24);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    const QList<PdfWordPage> pages = PdfWordBoxes(path);
+    QCOMPARE(pages.size(), report.Rep.PageCount());
+    // The picture's texts on the last page: a ring's month, the years along the bottom.
+    QStringList words;
+    for (const PdfWord &word : pages.last().words)
+        words << word.text;
+    for (const OffersChartData::Mark &mark : chart.marks)
+        QVERIFY2(words.contains(locale.toString(mark.month)), qPrintable(words.join(u' ')));
+    for (int year = 0; year <= 30; ++year)
+        QVERIFY2(words.contains(locale.toString(year)), qPrintable(words.join(u' ')));
+    QVERIFY2(words.contains(TOffersChart::tr("years")), qPrintable(words.join(u' ')));
+    for (std::size_t offer = 0; offer < offers.size(); ++offer)
+        QVERIFY2(PixelsOfColor(path, int(pages.size()), TOffersChart::colorOf(offer)) > 300, qPrintable(QString::number(offer)));
 }
 
 void tst_OffersWindow::everyBoxHasAnAccessibleName()
@@ -526,6 +631,41 @@ void tst_OffersWindow::pictureDrawsEachOfferAndNamesTheBreakEven()
     QVERIFY(count(TOffersChart::colorOf(1)) > 200);
     QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("Offer 2 catches up in month ")),
              qPrintable(chart->accessibleDescription()));
+}
+
+void tst_OffersWindow::pictureTextsStayApart_data()
+{
+    QTest::addColumn<bool>("smallest");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as the window opens") << false << QSize();
+    QTest::newRow("at its smallest") << true << QSize();
+    QTest::newRow("wide and low") << false << QSize(900, 200);
+}
+
+// Four offers with their break-evens: every text of the picture inside it, none on another.
+void tst_OffersWindow::pictureTextsStayApart()
+{
+    QFETCH(bool, smallest);
+    QFETCH(QSize, size);
+    auto *chart = Child<TOffersChart>(w.get(), "chtOffers");
+    const std::vector<Offer> offers = FourOffers();
+    std::vector<OfferFigures> figures;
+    for (const Offer &offer : offers)
+        figures.push_back(FiguresOf(offer, UnitedStates));
+    chart->setData(OffersChartDataOf(CompareOffers(offers, figures, 7, UnitedStates), figures, 84));
+    if (smallest)
+        chart->resize(chart->minimumSizeHint());
+    else if (size.isValid())
+        chart->resize(size);
+    const OffersChartLayout layout = chart->chartLayout();
+    const QList<OffersChartText> texts = layout.texts();
+    QVERIFY(texts.size() > 10);
+    QCOMPARE(layout.rings.size(), qsizetype(chart->data().marks.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QVERIFY2(QRectF(chart->rect()).contains(texts[i].rect), qPrintable(texts[i].text));
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].rect.intersects(texts[j].rect), qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
+    }
 }
 
 void tst_OffersWindow::printPreviewThroughTheButton()
