@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Start-up to the first painted table, against two peers built alongside: a bare main window of
-# the program's size and a QTableWidget window with the same 12 x 8 texts. Runs the three in
-# turn N times on a private X server and prints the medians and the program's ratios to them.
+# Start-up to the first painted table, against three peers built alongside: a bare main window of
+# the program's size, a QTableWidget window with the same 12 x 8 texts, and the fair peer, that
+# table started as the program starts (a splash painted first, Qt Network, Qt Print Support and
+# libsodium loaded). Runs them in turn N times on a private X server and prints the medians and
+# the program's ratios to them. With an EARLIER program (another build's bin/mrtpro) it runs that
+# one in turn too, so that a change is weighed in one run on the same machine.
 #
-#   bench/startup.sh [BUILD_DIR] [N]
+#   bench/startup.sh [BUILD_DIR] [N] [EARLIER]
 set -euo pipefail
 
 build=${1:-build}
 rounds=${2:-21}
+earlier=${3:-}
 bin=$build/bin
-for tool in startup_probe mrtpro mrt_startup_bare mrt_startup_table; do
+for tool in startup_probe mrtpro mrt_startup_bare mrt_startup_table mrt_startup_splash_table; do
   [ -x "$bin/$tool" ] || { echo "Missing $bin/$tool: build the project first." >&2; exit 1; }
 done
+[ -z "$earlier" ] || [ -x "$earlier" ] || { echo "Missing $earlier." >&2; exit 1; }
 
 # A display number nobody uses, and the server gone again whatever happens.
 display=$(( 200 + RANDOM % 600 ))
@@ -33,8 +38,11 @@ probe() { "$bin/startup_probe" --rows "$rows" --title "$1" -- "${@:2}"; }
 
 # The peers take the program's window size.
 size=$(probe "Mirelton Pro 1.6.11" "$bin/mrtpro" | awk '{print $8}')
+peers="fair table bare"
 for round in $(seq "$rounds"); do
   probe "Mirelton Pro 1.6.11" "$bin/mrtpro" >>"$results/program"
+  [ -z "$earlier" ] || probe "Mirelton Pro 1.6.11" "$earlier" >>"$results/earlier"
+  probe "Start-up peer: table after a splash" "$bin/mrt_startup_splash_table" "$size" >>"$results/fair"
   probe "Start-up peer: table" "$bin/mrt_startup_table" "$size" >>"$results/table"
   probe "Start-up peer: bare window" "$bin/mrt_startup_bare" "$size" >>"$results/bare"
   printf '\rround %d of %d' "$round" "$rounds" >&2
@@ -45,12 +53,14 @@ echo >&2
 median() { awk -v f="$2" '{print $f}' "$results/$1" | sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 # The processor time beside the wall-clock time: steadier where other work shares the machine.
 printf '%-8s %10s %10s %10s %10s\n' "" "paint ms" "map ms" "cpu ms" "peak MiB"
-for who in program table bare; do
+for who in program ${earlier:+earlier} $peers; do
   printf '%-8s %10.1f %10.1f %10.1f %10.1f\n' "$who" "$(median "$who" 2)" "$(median "$who" 4)" \
     "$(median "$who" 10)" "$(awk -v k="$(median "$who" 6)" 'BEGIN {print k/1024}')"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
-for peer in table bare; do
-  printf 'program / %-5s time %s, cpu %s, memory %s\n' "$peer:" "$(ratio "$(median program 2)" "$(median $peer 2)")" \
-    "$(ratio "$(median program 10)" "$(median $peer 10)")" "$(ratio "$(median program 6)" "$(median $peer 6)")"
+for who in program ${earlier:+earlier}; do
+  for peer in $peers; do
+    printf '%-7s / %-5s time %s, cpu %s, memory %s\n' "$who" "$peer:" "$(ratio "$(median $who 2)" "$(median $peer 2)")" \
+      "$(ratio "$(median $who 10)" "$(median $peer 10)")" "$(ratio "$(median $who 6)" "$(median $peer 6)")"
+  done
 done
