@@ -7,7 +7,7 @@
 #include "platform/widgets/event_guard.h"
 #include "program_info.h"
 #include "resources/pictures.h"
-#include "web/url_label.h"
+#include "web/links/url_label.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "dialogs/window_parts.h"
 #include "platform/widgets/event_guard.h"
 #include "resources/pictures.h"
-#include "web/url.h"
+#include "web/links/url.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -13,8 +13,8 @@
 #include "print/preview_window.h"
 #include "print/print_command.h"
 #include "program_info.h"
-#include "web/url.h"
-#include "web/web_file_info.h"
+#include "web/links/url.h"
+#include "web/update/web_file_info.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -26,33 +26,25 @@ public:
     ~THttpCli() override;
 
     // The proxy host, empty for none, and its port as decimal text.
-    const QString &Proxy() const { return m_proxy; }
     void setProxy(const QString &host) { m_proxy = host; }
-    const QString &ProxyPort() const { return m_proxyPort; }
     void setProxyPort(const QString &port) { m_proxyPort = port; }
 
     // An absolute http or https address; anything else fails the request. Port 80 and the path
     // "/" stand in where the address has none.
-    const QString &URL() const { return m_url; }
     void setURL(const QString &url) { m_url = url; }
 
     // Not owned; may be null, when the body is only counted. A write to it that falls short
     // fails the request with the device's reason.
-    QIODevice *RcvdStream() const { return m_rcvdStream; }
     void setRcvdStream(QIODevice *stream) { m_rcvdStream = stream; }
 
     // Server redirections followed before the request fails.
-    int MaxRedirects() const { return m_maxRedirects; }
     void setMaxRedirects(int count) { m_maxRedirects = count; }
     // Body bytes accepted before the request fails; 0 accepts any length.
-    qint64 MaxBodySize() const { return m_maxBodySize; }
     void setMaxBodySize(qint64 bytes) { m_maxBodySize = bytes; }
     // The moment by which the whole request, redirections included, must have ended.
-    QDeadlineTimer Deadline() const { return m_deadline; }
     void setDeadline(QDeadlineTimer deadline) { m_deadline = deadline; }
     // Milliseconds the request may go without receiving anything before it fails as timed out;
     // 0 waits as long as the deadline allows.
-    int IdleTimeout() const { return m_idleTimeout; }
     void setIdleTimeout(int milliseconds) { m_idleTimeout = milliseconds; }
 
     // Starts the request and returns at once. Throws EHttpException while one is under way.

@@ -4,7 +4,7 @@
 #include "tests/dialogs/window_checks.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
-#include "web/url_label.h"
+#include "web/links/url_label.h"
 
 #include <QFrame>
 

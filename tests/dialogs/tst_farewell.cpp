@@ -5,7 +5,7 @@
 #include "tests/dialogs/window_checks.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
-#include "web/url.h"
+#include "web/links/url.h"
 
 #include <QFrame>
 #include <QMainWindow>

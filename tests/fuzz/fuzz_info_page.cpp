@@ -3,9 +3,9 @@
 // EConvertError and nothing else.
 
 #include "platform/core/exceptions.h"
-#include "web/info_date.h"
-#include "web/info_page.h"
-#include "web/version_compare.h"
+#include "web/core/info_date.h"
+#include "web/core/info_page.h"
+#include "web/core/version_compare.h"
 
 #include <cstddef>
 #include <cstdint>

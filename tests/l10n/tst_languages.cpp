@@ -12,9 +12,9 @@
 #include "print/preview_window.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
-#include "web/update_center.h"
-#include "web/url.h"
-#include "web/web_file_info.h"
+#include "web/update/update_center.h"
+#include "web/links/url.h"
+#include "web/update/web_file_info.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -17,8 +17,8 @@
 #include "tests/support/find_child.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
-#include "web/update_center.h"
-#include "web/web_file_info.h"
+#include "web/update/update_center.h"
+#include "web/update/web_file_info.h"
 
 #include <QAbstractPrintDialog>
 #include <QAction>

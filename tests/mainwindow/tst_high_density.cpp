@@ -6,9 +6,9 @@
 #include "print/preview_window.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
-#include "web/update_center.h"
-#include "web/url.h"
-#include "web/web_file_info.h"
+#include "web/update/update_center.h"
+#include "web/links/url.h"
+#include "web/update/web_file_info.h"
 
 #include <QAbstractButton>
 #include <QApplication>

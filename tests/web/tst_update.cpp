@@ -11,11 +11,11 @@
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
 #include "tests/web/test_signer.h"
-#include "web/download_progress.h"
-#include "web/program_web_file_info.h"
-#include "web/readme_window.h"
-#include "web/update_manifest.h"
-#include "web/web_file_info.h"
+#include "web/update/download_progress.h"
+#include "web/update/program_web_file_info.h"
+#include "web/update/readme_window.h"
+#include "web/core/update_manifest.h"
+#include "web/update/web_file_info.h"
 
 #include <QApplication>
 #include <QDir>

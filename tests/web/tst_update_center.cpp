@@ -6,9 +6,9 @@
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 #include "tests/web/test_server.h"
-#include "web/program_web_file_info.h"
-#include "web/update_center.h"
-#include "web/web_file_info.h"
+#include "web/update/program_web_file_info.h"
+#include "web/update/update_center.h"
+#include "web/update/web_file_info.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,5 +1,5 @@
 #include "tests/web/test_signer.h"
-#include "web/update_manifest.h"
+#include "web/core/update_manifest.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "platform/widgets/shell.h"
-#include "web/url.h"
+#include "web/links/url.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/shell.h"
 #include "tests/support/test_main.h"
-#include "web/url_label.h"
+#include "web/links/url_label.h"
 
 #include <QLabel>
 #include <QTest>

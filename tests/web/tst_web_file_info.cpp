@@ -6,9 +6,9 @@
 #include "tests/support/test_main.h"
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
-#include "web/program_web_file_info.h"
-#include "web/wait_window.h"
-#include "web/web_file_info.h"
+#include "web/update/program_web_file_info.h"
+#include "web/update/wait_window.h"
+#include "web/update/web_file_info.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -140,7 +140,7 @@ private slots:
         QTest::newRow("http") << "http://www.brannoway.example/MrtPro/MrtPro.htm" << true;
         QTest::newRow("scheme in capitals") << "HTTP://WWW.BRANNOWAY.EXAMPLE/" << true;
         QTest::newRow("https") << "https://www.brannoway.example/MrtPro/MrtPro.htm" << true;
-        QTest::newRow("scheme alone") << "http://" << true;
+        QTest::newRow("scheme alone") << "http://" << false;
         QTest::newRow("six characters") << "http:/" << false;
         QTest::newRow("ftp") << "ftp://www.brannoway.example/MrtPro.htm" << false;
         QTest::newRow("local file") << "file:///etc/passwd" << false;

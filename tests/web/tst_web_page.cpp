@@ -1,8 +1,9 @@
 #include "platform/core/exceptions.h"
-#include "web/info_date.h"
-#include "web/info_page.h"
-#include "web/version_compare.h"
-#include "web/web_address.h"
+#include "web/core/info_date.h"
+#include "web/core/info_items.h"
+#include "web/core/info_page.h"
+#include "web/core/version_compare.h"
+#include "web/core/web_address.h"
 
 #include <QTest>
 
@@ -108,6 +109,57 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, values);
         QCOMPARE(ReadInfoPage(page, names), values);
+    }
+
+    // Each tag fills its own item: the page names every tag once, each with a value of its own,
+    // in an order unlike the items'.
+    void itemsOfEachTag()
+    {
+        TWfiTags tags;
+        tags.ProductNameTag = QStringLiteral("name");
+        tags.ReadMeTag = QStringLiteral("readme");
+        tags.ReadMeExtTag = QStringLiteral("readmefile");
+        tags.VersionTag = QStringLiteral("version");
+        tags.DateTag = QStringLiteral("date");
+        tags.AuthorTag = QStringLiteral("author");
+        tags.AuthorEMailTag = QStringLiteral("email");
+        tags.DownloadTag = QStringLiteral("url");
+        tags.RedirectTag = QStringLiteral("redirect");
+        tags.RunParamsTag = QStringLiteral("runparams");
+        tags.SizeTag = QStringLiteral("size");
+        tags.Sha256Tag = QStringLiteral("sha256");
+        tags.SignatureTag = QStringLiteral("signature");
+        const QString page = QStringLiteral(
+            "<META HTTP-EQUIV=\"signature\" CONTENT=\"c2lnbmVk\">\n"
+            "<META HTTP-EQUIV=\"sha256\" CONTENT=\"ab12\">\n"
+            "<META HTTP-EQUIV=\"size\" CONTENT=\"4096\">\n"
+            "<META HTTP-EQUIV=\"runparams\" CONTENT=\"--quiet\">\n"
+            "<META HTTP-EQUIV=\"redirect\" CONTENT=\"http://mirror.example/p.htm\">\n"
+            "<META HTTP-EQUIV=\"url\" CONTENT=\"http://host.example/MrtPro.exe\">\n"
+            "<META HTTP-EQUIV=\"email\" CONTENT=\"support@host.example\">\n"
+            "<META HTTP-EQUIV=\"author\" CONTENT=\"Brannoway\">\n"
+            "<META HTTP-EQUIV=\"date\" CONTENT=\"June 27, 1999\">\n"
+            "<META HTTP-EQUIV=\"version\" CONTENT=\"1.6.12\">\n"
+            "<META HTTP-EQUIV=\"readmefile\" CONTENT=\"http://host.example/readme.pdf\">\n"
+            "<META HTTP-EQUIV=\"readme\" CONTENT=\"http://host.example/readme.txt\">\n"
+            "<META HTTP-EQUIV=\"name\" CONTENT=\"Mirelton Pro\">\n");
+        const TWfiItems items = ReadInfoItems(page, tags);
+        QCOMPARE(items.productName, QStringLiteral("Mirelton Pro"));
+        QCOMPARE(items.readMe, QStringLiteral("http://host.example/readme.txt"));
+        QCOMPARE(items.readMeExt, QStringLiteral("http://host.example/readme.pdf"));
+        QCOMPARE(items.version, QStringLiteral("1.6.12"));
+        QCOMPARE(items.dateText, QStringLiteral("June 27, 1999"));
+        QCOMPARE(items.author, QStringLiteral("Brannoway"));
+        QCOMPARE(items.authorEMail, QStringLiteral("support@host.example"));
+        QCOMPARE(items.downloadURL, QStringLiteral("http://host.example/MrtPro.exe"));
+        QCOMPARE(items.redirectURL, QStringLiteral("http://mirror.example/p.htm"));
+        QCOMPARE(items.runParams, QStringLiteral("--quiet"));
+        QCOMPARE(items.size, QStringLiteral("4096"));
+        QCOMPARE(items.sha256, QStringLiteral("ab12"));
+        QCOMPARE(items.signature, QStringLiteral("c2lnbmVk"));
+
+        // Without names for them, the tags fill nothing.
+        QVERIFY(ReadInfoItems(page, TWfiTags()) == TWfiItems());
     }
 
     void versions_data()

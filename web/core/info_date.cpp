@@ -1,4 +1,4 @@
-#include "web/info_date.h"
+#include "web/core/info_date.h"
 
 #include "platform/core/exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "web/info_page.h"
+#include "web/core/info_page.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "web/update_manifest.h"
+#include "web/core/update_manifest.h"
 
 #include <QRegularExpression>
 #include <QUrl>

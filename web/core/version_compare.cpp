@@ -1,4 +1,4 @@
-#include "web/version_compare.h"
+#include "web/core/version_compare.h"
 
 namespace {
 

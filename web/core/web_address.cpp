@@ -1,4 +1,4 @@
-#include "web/web_address.h"
+#include "web/core/web_address.h"
 
 #include <QUrl>
 

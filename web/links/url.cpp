@@ -1,4 +1,4 @@
-#include "web/url.h"
+#include "web/links/url.h"
 
 #include "platform/widgets/shell.h"
 

@@ -1,4 +1,4 @@
-#include "web/url_label.h"
+#include "web/links/url_label.h"
 
 #include "maker_site.h"
 #include "platform/widgets/shell.h"

@@ -1,4 +1,4 @@
-#include "web/download_progress.h"
+#include "web/update/download_progress.h"
 
 #include "platform/widgets/event_guard.h"
 

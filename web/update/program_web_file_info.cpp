@@ -1,7 +1,7 @@
-#include "web/program_web_file_info.h"
+#include "web/update/program_web_file_info.h"
 
 #include "program_info.h"
-#include "web/web_file_info.h"
+#include "web/update/web_file_info.h"
 
 namespace {
 

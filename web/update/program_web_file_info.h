@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maker_site.h"
-#include "web/wfi_tags.h"
+#include "web/core/wfi_tags.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "web/readme_window.h"
+#include "web/update/readme_window.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "web/update_center.h"
+#include "web/update/update_center.h"
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
 #include "program_info.h"
 #include "resources/pictures.h"
-#include "web/version_compare.h"
-#include "web/web_file_info.h"
+#include "web/core/version_compare.h"
+#include "web/update/web_file_info.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,4 +1,4 @@
-// The update of TWebFileInfo, and the rules that keep a downloaded file from running unchecked:
+// The update transaction, and the rules that keep a downloaded file from running unchecked:
 //
 // - The version page travels over plain HTTP, so only the Ed25519 signature over the update's
 //   values (version, file name, size, SHA-256, run parameters) against the maker's key is
@@ -13,12 +13,13 @@
 //   disk) fails the download.
 // - Only a file that has passed is offered for installation, and only a signed, newer one; just
 //   before it starts, it is copied into the run's private folder, the copy is checked once more
-//   and the copy starts, so no one can swap the file between check and start. A program gets its run parameters
-//   as an argument list, never through a shell; anything else is opened as a document.
+//   and the copy starts, so no one can swap the file between check and start. A program gets
+//   its run parameters as an argument list, never through a shell; anything else is opened as a
+//   document.
 // - A readme file comes into the run's private folder under a name that stays inside it, and is
 //   opened only when it is a document; the plain-text readme is shown, never opened.
 
-#include "web/update_download.h"
+#include "web/update/update_download.h"
 
 #include "platform/core/file_save.h"
 #include "platform/network/http_client.h"
@@ -27,10 +28,9 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/shell.h"
-#include "web/download_progress.h"
-#include "web/readme_window.h"
-#include "web/update_manifest.h"
-#include "web/web_file_info.h"
+#include "web/core/update_manifest.h"
+#include "web/update/download_progress.h"
+#include "web/update/readme_window.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -44,7 +44,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QWidget>
 
 #include <utility>
 
@@ -152,38 +151,62 @@ bool IsSafeDocument(const QString &path)
 
 } // namespace
 
-TUpdateDownload::TUpdateDownload(TWebFileInfo &info)
-    : m_info(info)
-    , m_outer(std::exchange(info.m_download, this))
+TUpdateDownload::TUpdateDownload(TUpdateRequest request, TUpdateClient &client, ExitHandler onExit)
+    : m_request(std::move(request))
+    , m_client(client)
+    , m_onExit(std::move(onExit))
 {
 }
 
-TUpdateDownload::~TUpdateDownload()
+TUpdateDownload::~TUpdateDownload() = default;
+
+TUpdateResult TUpdateDownload::GetUpdate()
 {
-    m_info.m_download = m_outer;
+    return Result(Update());
+}
+
+TUpdateResult TUpdateDownload::ShowReadMe(bool ask)
+{
+    return Result(ReadMe(ask));
+}
+
+TUpdateResult TUpdateDownload::DownloadUpdate(const QString &destination)
+{
+    return Result(Download(destination));
+}
+
+void TUpdateDownload::ShowCheckFailed(const QString &reason)
+{
+    ShowWarning(tr("Connection Error"),
+                WithReason(tr("Could not retrieve version information from the Internet.\r"), reason));
+}
+
+TUpdateResult TUpdateDownload::Result(bool succeeded) const
+{
+    return {succeeded, m_error, m_downloadFileName};
 }
 
 TUpdateDownload::Signing TUpdateDownload::ReadSigning() const
 {
-    const UpdateManifest manifest{m_info.ProductVersion(), m_info.DefaultFileName(), m_info.ProductSize(),
-                                  m_info.ProductSha256(), m_info.RunParams()};
-    if (!VerifySignature(manifest.Text(), m_info.ProductSignature(), m_info.UpdatePublicKey()))
+    const UpdateManifest manifest{m_request.version, m_request.file, m_request.size, m_request.sha256,
+                                  m_request.runParams};
+    if (!VerifySignature(manifest.Text(), m_request.signature, m_request.publicKey))
         return {};
-    const std::optional<qint64> size = ParseSignedSize(m_info.ProductSize());
-    if (!size || *size <= 0 || !IsSha256Hex(m_info.ProductSha256()))
+    const std::optional<qint64> size = ParseSignedSize(m_request.size);
+    if (!size || *size <= 0 || !IsSha256Hex(m_request.sha256))
         return {Signing::Trust::Unusable, 0, {}};
-    return {Signing::Trust::Signed, *size, QByteArray::fromHex(m_info.ProductSha256().toLatin1())};
+    return {Signing::Trust::Signed, *size, QByteArray::fromHex(m_request.sha256.toLatin1())};
 }
 
 void TUpdateDownload::Progress(const QByteArray &piece)
 {
     if (m_hash)
         m_hash->addData(piece);
-    const qint64 received = m_info.m_http->RcvdCount();
-    const qint64 size = m_info.m_http->ContentLength();
+    const qint64 received = m_http->RcvdCount();
+    const qint64 size = m_http->ContentLength();
     if (m_progress)
         m_progress->Progress(received, size);
-    emit m_info.OnDownloadProgress(received, size);
+    emit OnDownloadProgress(received, size);
 }
 
 void TUpdateDownload::RequestDone()
@@ -192,12 +215,14 @@ void TUpdateDownload::RequestDone()
         m_progress->done(m_progress->Cancelled() ? QDialog::Rejected : QDialog::Accepted);
 }
 
-void TUpdateDownload::Abandon()
+void TUpdateDownload::Abandon(const QString &reason)
 {
+    m_ended = true;
+    m_error = reason;
     if (m_progress)
         m_progress->done(QDialog::Rejected);
     if (m_file) {
-        m_info.m_http->setRcvdStream(nullptr);
+        m_http->setRcvdStream(nullptr);
         m_file.reset();
     }
 }
@@ -206,17 +231,16 @@ TUpdateDownload::Outcome TUpdateDownload::DownloadFile(const QString &address, c
                                                        const QString &title, qint64 limit,
                                                        const std::optional<Signing> &expected)
 {
-    m_info.m_lastError.clear();
-    m_info.m_operationEnded = false;
-    m_info.PrepareClient();
-    THttpCli &http = *m_info.m_http;
+    m_error = QString();
+    m_ended = false;
+    m_http = &m_client.PrepareClient();
+    THttpCli &http = *m_http;
 
     // Written beside its destination and put in place only once whole, so neither a failure nor
     // a cancel leaves part of a file or harms one already there.
     m_file = std::make_unique<QSaveFile>(fileName);
     if (!m_file->open(QIODevice::WriteOnly)) {
-        m_info.m_lastError = tr("Can not create the file %1: %2")
-                                 .arg(QDir::toNativeSeparators(fileName), m_file->errorString());
+        m_error = tr("Can not create the file %1: %2").arg(QDir::toNativeSeparators(fileName), m_file->errorString());
         m_file.reset();
         return Outcome::Failed;
     }
@@ -238,75 +262,70 @@ TUpdateDownload::Outcome TUpdateDownload::DownloadFile(const QString &address, c
     http.setURL(address);
     // However long a large file takes, a transfer that stops ends.
     http.setDeadline(QDeadlineTimer(QDeadlineTimer::Forever));
-    http.setIdleTimeout(m_info.DownloadStallTimeout());
+    http.setIdleTimeout(m_request.stallTimeout);
     http.setMaxBodySize(limit);
     http.GetASync();
 
-    m_progress = std::make_unique<TWebDlProgress>(m_info.UIFont(), title, [&http] { http.Abort(); });
+    m_progress = std::make_unique<TWebDlProgress>(m_request.font, title, [&http] { http.Abort(); });
     m_progress->exec();
-    if (m_info.m_operationEnded || !m_file)
+    if (m_ended || !m_file)
         return Outcome::Failed;
 
     if (http.StatusCode() > 200)
-        m_info.m_lastError = http.ReasonPhrase();
-    if (!m_info.m_lastError.isEmpty())
+        m_error = http.ReasonPhrase();
+    if (!m_error->isEmpty())
         return Outcome::Failed;
     if (expected && (http.RcvdCount() != expected->size || m_hash->result() != expected->sha256))
         return Outcome::Refused;
     try {
         CommitSaveFile(*m_file);
     } catch (const EFileSave &error) {
-        m_info.m_lastError = error.reason();
+        m_error = error.reason();
         return Outcome::Failed;
     }
     return Outcome::Kept;
 }
 
-bool TUpdateDownload::DownloadUpdate(const QString &destination)
+bool TUpdateDownload::Download(const QString &destination)
 {
-    if (!m_info.Active() && !m_info.GetInfo())
-        return false;
     m_validated = false;
-    const QString &address = m_info.DownloadURL();
+    const QString &address = m_request.downloadURL;
+    QString fileName = destination;
     if (destination.endsWith(u'\\') || destination.endsWith(u'/')) {
         const QString name = SafeFileName(address);
         if (name.isEmpty()) {
-            m_info.m_lastError = tr("The download address names no file");
+            m_error = tr("The download address names no file");
             return false;
         }
-        m_info.m_downloadFileName = destination + name;
-    } else {
-        m_info.m_downloadFileName = destination;
+        fileName += name;
     }
+    m_downloadFileName = fileName;
     m_held = ReadSigning();
     if (m_held.trust == Signing::Trust::Unusable) {
-        m_info.m_lastError = tr("The signed size or SHA-256 is not that of a program");
+        m_error = tr("The signed size or SHA-256 is not that of a program");
         return false;
     }
     const bool isSigned = m_held.trust == Signing::Trust::Signed;
-    const Outcome outcome =
-        DownloadFile(address, m_info.m_downloadFileName, tr(kUpdateTitle),
-                     isSigned ? m_held.size : m_info.UnsignedDownloadLimit(),
-                     isSigned ? std::optional<Signing>(m_held) : std::nullopt);
-    m_validated = outcome == Outcome::Kept && isSigned && m_info.IsNewerVersion();
+    const Outcome outcome = DownloadFile(address, fileName, tr(kUpdateTitle),
+                                         isSigned ? m_held.size : m_request.unsignedLimit,
+                                         isSigned ? std::optional<Signing>(m_held) : std::nullopt);
+    m_validated = outcome == Outcome::Kept && isSigned && m_request.newer;
     return outcome != Outcome::Failed;
 }
 
 bool TUpdateDownload::StartUpdate()
 {
-    // What starts is a copy in the run's private folder, checked against the page's signed
-    // values as they are now: the downloaded file's folder may let others swap it between the
-    // check and the start.
-    const Signing now = ReadSigning();
-    if (!m_validated || now.trust != Signing::Trust::Signed || now.size != m_held.size
-        || now.sha256 != m_held.sha256 || !m_info.IsNewerVersion())
+    // What starts is a copy in the run's private folder, checked once more against the signed
+    // values: the downloaded file's folder may let others swap it between the check and the
+    // start.
+    if (!m_validated || !m_downloadFileName)
         return false;
-    const QString copyPath = PrivateCopy(m_info.DownloadFileName(), now.size);
+    const QString copyPath = PrivateCopy(*m_downloadFileName, m_held.size);
     if (copyPath.isEmpty())
         return false;
     QFile copy(copyPath);
     QByteArray head;
-    if (!copy.open(QIODevice::ReadOnly) || !HasContent(copy, now.size, now.sha256, head))
+    if (!copy.open(QIODevice::ReadOnly) || !HasContent(copy, m_held.size, m_held.sha256, head))
         return false;
     copy.close();
 
@@ -314,19 +333,12 @@ bool TUpdateDownload::StartUpdate()
         return Shell::open(QUrl::fromLocalFile(copyPath));
     if (!copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return false;
-    return Shell::start(copyPath, QProcess::splitCommand(m_info.RunParams()));
+    return Shell::start(copyPath, QProcess::splitCommand(m_request.runParams));
 }
 
-bool TUpdateDownload::GetUpdate()
+bool TUpdateDownload::Update()
 {
-    if (!m_info.GetInfo()) {
-        if (!m_info.m_operationEnded)
-            ShowWarning(tr("Connection Error"),
-                        WithReason(tr("Could not retrieve version information from the Internet.\r"),
-                                   m_info.LastError()));
-        return false;
-    }
-    if (!m_info.IsNewerVersion()) {
+    if (!m_request.newer) {
         MessageBox::show({tr("No Update Found"), tr("There is no update available."),
                           MessageBox::Icon::Information, MessageBox::Buttons::Ok});
         return false;
@@ -336,26 +348,25 @@ bool TUpdateDownload::GetUpdate()
         ShowWarning(tr("Error"), tr(kCanNotStart));
         return false;
     }
-    const TWfiOptions options = m_info.Options();
+    const TWfiOptions options = m_request.options;
     if (options.testFlag(wfioDisplayReadMe))
-        ShowReadMe(true);
+        ReadMe(true);
     if (!AskYesNo(tr("Update Available"),
-                  tr(kAvailableText).arg(m_info.CurrentVersion(), m_info.ProductVersion())
-                      + tr("Download the update?")))
+                  tr(kAvailableText).arg(m_request.currentVersion, m_request.version) + tr("Download the update?")))
         return false;
 
     const QString fileName = FileDialog::getSaveFileName(
-        qobject_cast<QWidget *>(m_info.parent()),
+        m_request.owner,
         {tr("Save Update As"),
-         FileDialog::proposedPath(SafeFileName(m_info.DownloadURL()), QStandardPaths::DownloadLocation),
+         FileDialog::proposedPath(SafeFileName(m_request.downloadURL), QStandardPaths::DownloadLocation),
          tr("Application (*.EXE);;Zipped File (*.ZIP);;All Files (*)"), QStringLiteral("EXE")});
     if (fileName.isEmpty())
         return false;
 
-    if (!DownloadUpdate(fileName)) {
-        if (!m_info.m_operationEnded)
+    if (!Download(fileName)) {
+        if (!m_ended)
             ShowWarning(tr("Download Error"),
-                        WithReason(tr("Error occurred while downloading update.\r"), m_info.LastError()));
+                        WithReason(tr("Error occurred while downloading update.\r"), m_error.value_or(QString())));
         return false;
     }
     if (!options.testFlag(wfioRunUpdate))
@@ -375,15 +386,15 @@ bool TUpdateDownload::GetUpdate()
         ShowWarning(tr("Error"), tr(kCanNotStart));
         return true;
     }
-    if (exit && m_info.m_onExit)
-        m_info.m_onExit();
+    if (exit && m_onExit)
+        m_onExit();
     return true;
 }
 
 bool TUpdateDownload::OpenReadMeFile()
 {
     // Into a folder of this run that only this user can enter, under a name that stays in it.
-    const QString address = m_info.ProductReadMeExt();
+    const QString &address = m_request.readMeExt;
     const QString name = SafeFileName(address);
     QTemporaryDir &folder = PrivateFolder();
     if (!folder.isValid() || name.isEmpty())
@@ -398,30 +409,27 @@ bool TUpdateDownload::OpenReadMeFile()
     return Shell::open(QUrl::fromLocalFile(path));
 }
 
-bool TUpdateDownload::ShowReadMe(bool ask)
+bool TUpdateDownload::ReadMe(bool ask)
 {
-    if (!m_info.Active() && !m_info.GetInfo())
-        return false;
-    if (m_info.ProductReadMe().isEmpty() && m_info.ProductReadMeExt().isEmpty())
+    if (m_request.readMe.isEmpty() && m_request.readMeExt.isEmpty())
         return false;
     if (ask
-        && !AskYesNo(tr("Update Available"),
-                     tr(kAvailableText).arg(m_info.CurrentVersion(), m_info.ProductVersion())
-                         + tr("Would you like to view the ReadMe file?")))
+        && !AskYesNo(tr("Update Available"), tr(kAvailableText).arg(m_request.currentVersion, m_request.version)
+                                                 + tr("Would you like to view the ReadMe file?")))
         return false;
 
-    if (!m_info.ProductReadMeExt().isEmpty()) {
+    if (!m_request.readMeExt.isEmpty()) {
         if (OpenReadMeFile())
             return true;
-        if (m_info.m_operationEnded)
+        if (m_ended)
             return false;
         ShowWarning(tr("Error"), tr(kCanNotStart));
     }
 
-    if (!m_info.ProductReadMe().isEmpty()) {
+    if (!m_request.readMe.isEmpty()) {
         if (const std::optional<QByteArray> text =
-                m_info.FetchText(m_info.ProductReadMe(), tr("Retrieving ReadMe..."), kMaxReadMeText))
-            ShowModalNew<TReadMeWindow>(m_info.UIFont(), QString::fromUtf8(*text));
+                m_client.FetchText(m_request.readMe, tr("Retrieving ReadMe..."), kMaxReadMeText))
+            ShowModalNew<TReadMeWindow>(m_request.font, QString::fromUtf8(*text));
     }
     return true;
 }

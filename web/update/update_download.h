@@ -1,29 +1,47 @@
 #pragma once
 
+#include "web/update/update_request.h"
+
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QCryptographicHash;
 class QSaveFile;
+class THttpCli;
 class TWebDlProgress;
-class TWebFileInfo;
 
-// One update transaction of TWebFileInfo, living for one call of its GetUpdate, DownloadUpdate
-// or ShowReadMe: what the page's signature vouches for, the download, the checks of what came
+// What an update transaction asks of the component that runs it.
+class TUpdateClient
+{
+public:
+    // The HTTP client, made ready for a request under the component's exception filter.
+    virtual THttpCli &PrepareClient() = 0;
+    // A short text fetched while the wait window shows, or nothing when the fetch failed.
+    virtual std::optional<QByteArray> FetchText(const QString &address, const QString &waitText, qint64 maxSize) = 0;
+
+protected:
+    ~TUpdateClient() = default;
+};
+
+// One update transaction over one request, living for one call of GetUpdate, DownloadUpdate or
+// ShowReadMe: what the page's signature vouches for, the download, the checks of what came
 // down, the readme documents and the start. The rules that keep a downloaded file from running
 // unchecked are stated and applied in update_download.cpp; the pure checks of a signature, a
-// file name and a file's start are in update_manifest.h.
+// file name and a file's start are in web/core/update_manifest.h.
 class TUpdateDownload : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(TUpdateDownload)
+    Q_OBJECT
 
 public:
-    explicit TUpdateDownload(TWebFileInfo &info);
+    // Leaves the program's event loop once an update has started.
+    using ExitHandler = std::function<void()>;
+
+    TUpdateDownload(TUpdateRequest request, TUpdateClient &client, ExitHandler onExit);
     ~TUpdateDownload() override;
 
     TUpdateDownload(const TUpdateDownload &) = delete;
@@ -31,15 +49,22 @@ public:
 
     // The whole interactive update: readme, download question, save dialog, download, install
     // question and start.
-    bool GetUpdate();
+    TUpdateResult GetUpdate();
     // Offers (when asked) and shows the readme: the downloaded document, or else the plain text.
-    bool ShowReadMe(bool ask);
+    TUpdateResult ShowReadMe(bool ask);
     // Downloads the update to `destination`; a destination ending in a separator is a folder.
-    bool DownloadUpdate(const QString &destination);
+    TUpdateResult DownloadUpdate(const QString &destination);
 
-    // The component's exception filter has ended the download under way: its window closes and
-    // its file is never put in place.
-    void Abandon();
+    // Tells that the version check before an update failed, for `reason`.
+    static void ShowCheckFailed(const QString &reason);
+
+    // The component's exception filter has ended the download under way for `reason`: its
+    // window closes and its file is never put in place.
+    void Abandon(const QString &reason);
+
+signals:
+    // For every piece of a downloaded body; fileSize is -1 when the server announced none.
+    void OnDownloadProgress(qint64 bytesReceived, qint64 fileSize);
 
 private:
     // What the page's signature says of the update.
@@ -56,6 +81,11 @@ private:
     };
     Signing ReadSigning() const;
 
+    bool Update();
+    bool ReadMe(bool ask);
+    bool Download(const QString &destination);
+    TUpdateResult Result(bool succeeded) const;
+
     enum class Outcome { Failed, Refused, Kept };
     // One GET of `address` into `fileName` with the progress window, held to `expected` when it
     // is given.
@@ -68,12 +98,18 @@ private:
     bool StartUpdate();
     bool OpenReadMeFile();
 
-    TWebFileInfo &m_info;
-    TUpdateDownload *m_outer;
+    const TUpdateRequest m_request;
+    TUpdateClient &m_client;
+    const ExitHandler m_onExit;
+    THttpCli *m_http = nullptr;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QCryptographicHash> m_hash;
     std::unique_ptr<TWebDlProgress> m_progress;
     // What the update download was held to, and whether it passed.
     Signing m_held;
     bool m_validated = false;
+    // The exception filter ended the download under way, which then shows nothing more.
+    bool m_ended = false;
+    std::optional<QString> m_error;
+    std::optional<QString> m_downloadFileName;
 };

@@ -1,4 +1,4 @@
-#include "web/wait_window.h"
+#include "web/update/wait_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,17 +1,17 @@
-#include "web/web_file_info.h"
+#include "web/update/web_file_info.h"
 
 #include "platform/core/exceptions.h"
 #include "platform/network/http_client.h"
 #include "platform/widgets/message_box.h"
-#include "web/info_page.h"
-#include "web/update_download.h"
-#include "web/wait_window.h"
-#include "web/web_address.h"
+#include "web/core/web_address.h"
+#include "web/update/wait_window.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -23,13 +23,6 @@ const char *const kExceptionText =
     QT_TRANSLATE_NOOP("TWebFileInfo", "Error retrieving update information.\rException: %1.");
 const char *const kCheckingText = QT_TRANSLATE_NOOP("TWebFileInfo", "Checking For Update...");
 const char *const kBusyText = QT_TRANSLATE_NOOP("TWebFileInfo", "HTTP component is busy");
-
-bool HasWebScheme(const QString &url)
-{
-    const QString scheme = url.left(8).toLower();
-    return (url.size() > 6 && scheme.startsWith(QLatin1String("http://")))
-        || (url.size() > 7 && scheme.startsWith(QLatin1String("https://")));
-}
 
 void ShowException(const QString &message)
 {
@@ -59,7 +52,7 @@ void TWebFileInfo::setActive(bool active)
 
 void TWebFileInfo::setHomeURL(const QString &url)
 {
-    if (!HasWebScheme(url))
+    if (!IsWebAddress(url))
         return;
     m_active = false;
     m_homeURL = url;
@@ -82,30 +75,14 @@ void TWebFileInfo::setUIFont(const QFont &font)
 
 bool TWebFileInfo::IsNewerVersion() const
 {
-    return VersionIsNewer(m_currentVersion, m_productVersion, m_versionFormat);
-}
-
-std::array<QString *, 13> TWebFileInfo::TaggedItems()
-{
-    return {&m_productName, &m_productReadMe,     &m_productReadMeExt, &m_productVersion, &m_productDateStr,
-            &m_productAuthor, &m_productAuthorEMail, &m_downloadURL,   &m_redirectURL,    &m_runParams,
-            &m_productSize, &m_productSha256,     &m_productSignature};
+    return VersionIsNewer(m_currentVersion, m_items.version, m_versionFormat);
 }
 
 void TWebFileInfo::ClearItems()
 {
-    for (QString *item : TaggedItems())
-        item->clear();
+    m_items = {};
     m_productDate = QDate();
     m_defaultFileName.clear();
-}
-
-void TWebFileInfo::ReadPage(const QString &page)
-{
-    const QStringList values = ReadInfoPage(page, m_infoTags.MatchOrder());
-    const std::array<QString *, 13> items = TaggedItems();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        *items[i] = values.at(qsizetype(i));
 }
 
 void TWebFileInfo::InstallFilter()
@@ -148,7 +125,7 @@ void TWebFileInfo::ExceptionFilter(QObject *sender, const std::exception &error)
         m_waitWindow->done(QDialog::Rejected);
     // A download that ends here is never put in place.
     if (m_download)
-        m_download->Abandon();
+        m_download->Abandon(message);
     if (m_http) {
         m_http->setRcvdStream(nullptr);
         m_http->Abort();
@@ -174,7 +151,7 @@ void TWebFileInfo::RequestDone(int error)
         m_waitWindow->done(QDialog::Accepted);
 }
 
-void TWebFileInfo::PrepareClient()
+THttpCli &TWebFileInfo::PrepareClient()
 {
     InstallFilter();
     if (!m_http) {
@@ -188,6 +165,7 @@ void TWebFileInfo::PrepareClient()
         m_http->setProxy(m_proxyHost);
         m_http->setProxyPort(QString::number(m_proxyPort));
     }
+    return *m_http;
 }
 
 bool TWebFileInfo::Fetch(const QString &address, const QDeadlineTimer &deadline, const QString &waitText,
@@ -260,7 +238,7 @@ bool TWebFileInfo::GetInfo()
     });
     const QDeadlineTimer deadline(m_checkTimeout);
     QStringList visited;
-    QString address = m_redirectURL.isEmpty() ? m_homeURL : m_redirectURL;
+    QString address = m_items.redirectURL.isEmpty() ? m_homeURL : m_items.redirectURL;
     for (;;) {
         if (!Fetch(address, deadline, tr(kCheckingText), m_maxPageSize))
             return false;
@@ -275,13 +253,14 @@ bool TWebFileInfo::GetInfo()
             const QString page = QString::fromUtf8(m_rcvdStream->data());
             m_http->setRcvdStream(nullptr);
             m_rcvdStream.reset();
-            ReadPage(page);
-            if (!m_productDateStr.isEmpty() && m_dateFormat == TWfiDateFormat::wfidMonthDayYear)
-                m_productDate = ConvertMonthDayYear(m_productDateStr);
-            m_defaultFileName = m_downloadURL.mid(m_downloadURL.lastIndexOf(u'/') + 1);
+            m_items = ReadInfoItems(page, m_infoTags);
+            if (!m_items.dateText.isEmpty() && m_dateFormat == TWfiDateFormat::wfidMonthDayYear)
+                m_productDate = ConvertMonthDayYear(m_items.dateText);
+            m_defaultFileName = m_items.downloadURL.mid(m_items.downloadURL.lastIndexOf(u'/') + 1);
             succeeded = true;
         }
-        if (m_redirectURL.isEmpty()) {
+        const QString redirect = m_items.redirectURL;
+        if (redirect.isEmpty()) {
             m_active = succeeded;
             return succeeded;
         }
@@ -289,9 +268,9 @@ bool TWebFileInfo::GetInfo()
         // The page's own redirect tag: bounded, loop-checked and only to web addresses.
         visited.append(address);
         QString refusal;
-        if (!IsWebAddress(m_redirectURL))
+        if (!IsWebAddress(redirect))
             refusal = tr("Redirection to an address that is not http or https");
-        else if (visited.contains(m_redirectURL))
+        else if (visited.contains(redirect))
             refusal = tr("Redirection loop");
         else if (visited.size() > m_maxRedirects)
             refusal = tr("Too many redirections");
@@ -300,21 +279,68 @@ bool TWebFileInfo::GetInfo()
             m_lastError = refusal;
             return false;
         }
-        address = m_redirectURL;
+        address = redirect;
     }
+}
+
+TUpdateRequest TWebFileInfo::UpdateRequest()
+{
+    return {
+        .currentVersion = m_currentVersion,
+        .version = m_items.version,
+        .newer = IsNewerVersion(),
+        .downloadURL = m_items.downloadURL,
+        .file = m_defaultFileName,
+        .size = m_items.size,
+        .sha256 = m_items.sha256,
+        .signature = m_items.signature,
+        .runParams = m_items.runParams,
+        .readMe = m_items.readMe,
+        .readMeExt = m_items.readMeExt,
+        .publicKey = m_publicKey,
+        .unsignedLimit = m_unsignedLimit,
+        .stallTimeout = m_downloadStallTimeout,
+        .options = m_options,
+        .font = UIFont(),
+        .owner = qobject_cast<QWidget *>(parent()),
+    };
+}
+
+bool TWebFileInfo::Transact(const std::function<TUpdateResult(TUpdateDownload &)> &step)
+{
+    TUpdateDownload download(UpdateRequest(), *this, m_onExit);
+    connect(&download, &TUpdateDownload::OnDownloadProgress, this, &TWebFileInfo::OnDownloadProgress);
+    // A transaction started from within another's window stands in front of it until it ends.
+    TUpdateDownload *outer = std::exchange(m_download, &download);
+    const auto ending = qScopeGuard([this, outer] { m_download = outer; });
+    const TUpdateResult result = step(download);
+    if (result.error)
+        m_lastError = *result.error;
+    if (result.downloadFileName)
+        m_downloadFileName = *result.downloadFileName;
+    return result.succeeded;
 }
 
 bool TWebFileInfo::GetUpdate()
 {
-    return TUpdateDownload(*this).GetUpdate();
+    if (!GetInfo()) {
+        if (!m_operationEnded)
+            TUpdateDownload::ShowCheckFailed(m_lastError);
+        return false;
+    }
+    return Transact([](TUpdateDownload &download) { return download.GetUpdate(); });
 }
 
 bool TWebFileInfo::ShowReadMe(bool ask)
 {
-    return TUpdateDownload(*this).ShowReadMe(ask);
+    if (!m_active && !GetInfo())
+        return false;
+    return Transact([ask](TUpdateDownload &download) { return download.ShowReadMe(ask); });
 }
 
 bool TWebFileInfo::DownloadUpdate(const QString &destination)
 {
-    return TUpdateDownload(*this).DownloadUpdate(destination);
+    if (!m_active && !GetInfo())
+        return false;
+    return Transact([&destination](TUpdateDownload &download) { return download.DownloadUpdate(destination); });
 }

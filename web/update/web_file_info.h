@@ -1,36 +1,25 @@
 #pragma once
 
 #include "platform/widgets/application.h"
-#include "web/info_date.h"
-#include "web/version_compare.h"
-#include "web/wfi_tags.h"
+#include "web/core/info_date.h"
+#include "web/core/info_items.h"
+#include "web/core/version_compare.h"
+#include "web/core/wfi_tags.h"
+#include "web/update/update_download.h"
 
 #include <QDate>
 #include <QDeadlineTimer>
-#include <QFlags>
 #include <QFont>
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QBuffer;
 class THttpCli;
-class TUpdateDownload;
 class TWaitWindow;
-
-enum TWfiOption {
-    wfioAlwaysOverwrite = 0x01,
-    wfioDisplayUI = 0x02, // always present
-    wfioDisplayReadMe = 0x04,
-    wfioRunUpdate = 0x08,
-    wfioExitDuringUpdate = 0x10,
-};
-Q_DECLARE_FLAGS(TWfiOptions, TWfiOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
 
 // Learns over HTTP which version of the product is the newest, from the META HTTP-EQUIV tags
 // of a version information page. A check waits for its request in a modal "Please Wait"
@@ -38,9 +27,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
 // application's handler.
 //
 // It also shows the new version's readme, downloads the update with a progress window and
-// starts it, each through one TUpdateDownload; what is started must carry the maker's signature
-// over the page's values.
-class TWebFileInfo : public QObject
+// starts it, each through one TUpdateDownload handed the page's values and this component as
+// its client; what is started must carry the maker's signature over the page's values.
+class TWebFileInfo : public QObject, private TUpdateClient
 {
     Q_OBJECT
 
@@ -57,8 +46,8 @@ public:
     void setCurrentVersion(const QString &version) { m_currentVersion = version; }
     TWfiDateFormat DateFormat() const { return m_dateFormat; }
     void setDateFormat(TWfiDateFormat format) { m_dateFormat = format; }
-    // Taken only when it begins with "http://" or "https://" in any case; makes the component
-    // inactive. Any other value is ignored.
+    // Taken only when it is an absolute http or https address with a host (IsWebAddress); makes
+    // the component inactive. Any other value is ignored.
     const QString &HomeURL() const { return m_homeURL; }
     void setHomeURL(const QString &url);
     const TWfiTags &InfoTags() const { return m_infoTags; }
@@ -86,24 +75,23 @@ public:
     void setCheckTimeout(int milliseconds) { m_checkTimeout = milliseconds; }
     int MaxRedirects() const { return m_maxRedirects; }
     void setMaxRedirects(int count) { m_maxRedirects = count; }
-    qint64 MaxPageSize() const { return m_maxPageSize; }
     void setMaxPageSize(qint64 bytes) { m_maxPageSize = bytes; }
 
     // The items of the page read last.
-    const QString &DownloadURL() const { return m_downloadURL; }
-    const QString &ProductName() const { return m_productName; }
-    const QString &ProductAuthor() const { return m_productAuthor; }
-    const QString &ProductAuthorEMail() const { return m_productAuthorEMail; }
+    const QString &DownloadURL() const { return m_items.downloadURL; }
+    const QString &ProductName() const { return m_items.productName; }
+    const QString &ProductAuthor() const { return m_items.author; }
+    const QString &ProductAuthorEMail() const { return m_items.authorEMail; }
     // Null when the page gave no date or the format is wfidNone.
     QDate ProductDate() const { return m_productDate; }
-    const QString &ProductDateStr() const { return m_productDateStr; }
-    const QString &ProductReadMe() const { return m_productReadMe; }
-    const QString &ProductReadMeExt() const { return m_productReadMeExt; }
-    const QString &ProductVersion() const { return m_productVersion; }
-    const QString &RunParams() const { return m_runParams; }
-    const QString &ProductSize() const { return m_productSize; }
-    const QString &ProductSha256() const { return m_productSha256; }
-    const QString &ProductSignature() const { return m_productSignature; }
+    const QString &ProductDateStr() const { return m_items.dateText; }
+    const QString &ProductReadMe() const { return m_items.readMe; }
+    const QString &ProductReadMeExt() const { return m_items.readMeExt; }
+    const QString &ProductVersion() const { return m_items.version; }
+    const QString &RunParams() const { return m_items.runParams; }
+    const QString &ProductSize() const { return m_items.size; }
+    const QString &ProductSha256() const { return m_items.sha256; }
+    const QString &ProductSignature() const { return m_items.signature; }
     // The last segment of DownloadURL, offered as the name of a download.
     const QString &DefaultFileName() const { return m_defaultFileName; }
 
@@ -124,7 +112,7 @@ public:
     void setDownloadStallTimeout(int milliseconds) { m_downloadStallTimeout = milliseconds; }
     // Leaves the program's event loop once an update has started, without the main window's
     // close steps; by default QCoreApplication::exit().
-    using ExitHandler = std::function<void()>;
+    using ExitHandler = TUpdateDownload::ExitHandler;
     void setOnExitForUpdate(ExitHandler handler) { m_onExit = std::move(handler); }
 
     // The path the update was last downloaded to.
@@ -143,10 +131,7 @@ signals:
     void OnDownloadProgress(qint64 bytesReceived, qint64 fileSize);
 
 private:
-    // The update transaction works the client, the reason and the results of this component.
-    friend class TUpdateDownload;
-
-    void PrepareClient();
+    THttpCli &PrepareClient() override;
 
     void InstallFilter();
     void RemoveFilter();
@@ -155,11 +140,12 @@ private:
     // One GET into memory, waited for in the wait window; false when the filter ended it.
     bool Fetch(const QString &address, const QDeadlineTimer &deadline, const QString &waitText, qint64 maxSize);
     // A body fetched into memory within the check's time, or nothing when the fetch failed.
-    std::optional<QByteArray> FetchText(const QString &address, const QString &waitText, qint64 maxSize);
-    // The items the tags fill, in the order of TWfiTags::MatchOrder.
-    std::array<QString *, 13> TaggedItems();
+    std::optional<QByteArray> FetchText(const QString &address, const QString &waitText, qint64 maxSize) override;
     void ClearItems();
-    void ReadPage(const QString &page);
+    // The values of the page read last and of the settings that one transaction works on.
+    TUpdateRequest UpdateRequest();
+    // Runs `step` of one transaction over the page read last and keeps what it leaves behind.
+    bool Transact(const std::function<TUpdateResult(TUpdateDownload &)> &step);
 
     bool m_active = false;
     QString m_currentVersion;
@@ -177,20 +163,8 @@ private:
     int m_maxRedirects = 10;
     qint64 m_maxPageSize = 1024 * 1024;
 
-    QString m_downloadURL;
-    QString m_productName;
-    QString m_productAuthor;
-    QString m_productAuthorEMail;
+    TWfiItems m_items;
     QDate m_productDate;
-    QString m_productDateStr;
-    QString m_productReadMe;
-    QString m_productReadMeExt;
-    QString m_productVersion;
-    QString m_redirectURL;
-    QString m_runParams;
-    QString m_productSize;
-    QString m_productSha256;
-    QString m_productSignature;
     QString m_defaultFileName;
 
     THttpCli *m_http = nullptr;
