@@ -1,6 +1,6 @@
+#include "chart/payment_chart.h"
 #include "platform/print/report.h"
 #include "platform/print/report_progress.h"
-#include "print/payment_chart.h"
 
 #include <QBuffer>
 #include <QImage>

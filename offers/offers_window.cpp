@@ -4,6 +4,7 @@
 #include "offers/offers_chart.h"
 #include "offers/offers_report.h"
 #include "platform/help/help.h"
+#include "platform/print/preview_report.h"
 #include "platform/widgets/csv_file.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/flow_layout.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/typing.h"
-#include "print/print_command.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "mainwindow/main_window.h"
+#include "platform/print/preview_window.h"
 #include "platform/widgets/message_box.h"
-#include "print/preview_window.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 

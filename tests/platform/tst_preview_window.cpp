@@ -1,4 +1,5 @@
 #include "platform/core/exceptions.h"
+#include "platform/print/preview_window.h"
 #include "platform/print/printer.h"
 #include "platform/print/report.h"
 #include "platform/print/report_preview.h"
@@ -6,7 +7,6 @@
 #include "platform/print/task_bar.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"
-#include "print/preview_window.h"
 #include "tests/support/find_child.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/home_folder.h"

@@ -1,8 +1,8 @@
+#include "chart/payment_chart.h"
 #include "platform/print/printer.h"
 #include "platform/print/report.h"
 #include "platform/print/report_progress.h"
-#include "print/payment_chart.h"
-#include "tests/print/chart_sample.h"
+#include "tests/chart/chart_sample.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_main.h"
 

@@ -1,7 +1,7 @@
-#include "print/print_command.h"
+#include "chart/print_command.h"
 
+#include "platform/print/preview_window.h"
 #include "platform/print/printer.h"
-#include "print/preview_window.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -17,16 +17,4 @@ void PrintPaymentChart(TQRPaymentChart &chart, const PaymentChartData &data, con
 void InstallPreview(TQRPaymentChart &chart, TfrmPreview &preview)
 {
     chart.Rep.OnPreview = [&preview] { preview.ShowModal(); };
-}
-
-void PreviewReport(TQuickRep &report, QWidget *parent, const QString &progressCaption, const QString &pdfName)
-{
-    report.PageLayout = ReportPageLayout(CurrentPrinter());
-    report.ProgressCaption = progressCaption;
-    report.OnPreview = [&report, parent, pdfName] {
-        TfrmPreview preview(report, parent);
-        preview.setPdfName(pdfName);
-        preview.ShowModal();
-    };
-    report.Preview();
 }

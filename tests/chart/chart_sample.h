@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/payment_chart.h"
+#include "chart/payment_chart.h"
 
 #include <QLocale>
 #include <QString>

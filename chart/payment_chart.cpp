@@ -1,5 +1,5 @@
-#include "print/payment_chart.h"
 
+#include "chart/payment_chart.h"
 #include "maker_site.h"
 #include "platform/core/number_text.h"
 #include "program_info.h"

@@ -1,7 +1,7 @@
+#include "chart/print_command.h"
+#include "platform/print/preview_window.h"
 #include "platform/print/report_progress.h"
-#include "print/preview_window.h"
-#include "print/print_command.h"
-#include "tests/print/chart_sample.h"
+#include "tests/chart/chart_sample.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 

@@ -1,6 +1,6 @@
-#include "print/preview_window.h"
 
 #include "platform/help/help.h"
+#include "platform/print/preview_window.h"
 #include "platform/widgets/modal.h"
 
 #include "platform/print/printer.h"

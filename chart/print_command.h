@@ -1,10 +1,9 @@
 #pragma once
 
-#include "print/payment_chart.h"
+#include "chart/payment_chart.h"
 
 #include <QLocale>
 
-class QWidget;
 class TfrmPreview;
 
 // The print command: the chart is generated anew from `data` under the progress caption
@@ -15,8 +14,3 @@ void PrintPaymentChart(TQRPaymentChart &chart, const PaymentChartData &data, con
 
 // Installs the preview window as the chart's preview request, shown modally.
 void InstallPreview(TQRPaymentChart &chart, TfrmPreview &preview);
-
-// A report of a window other than the main one, generated on the current printer's paper under
-// `progressCaption` and shown in a preview of its own over `parent`, whose PDF is proposed as
-// `pdfName`.
-void PreviewReport(TQuickRep &report, QWidget *parent, const QString &progressCaption, const QString &pdfName);
