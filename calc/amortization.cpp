@@ -1,5 +1,7 @@
 #include "calc/amortization.h"
 
+#include "calc/money_text.h"
+#include "calc/period_interest.h"
 #include "calc/unit_period.h"
 #include "platform/core/number_text.h"
 
@@ -34,31 +36,6 @@ std::int64_t RateThousandths(double annualPercent)
 Cents RoundedQuotient(Cents n, Cents d)
 {
     return n / d + (2 * (n % d) >= d ? 1 : 0);
-}
-
-// balance x rate to the cent, exactly: balance <= 1e14 and a numerator below 2^63 stay within
-// 128 bits.
-Cents PeriodInterest(Cents balance, const PeriodicRate &rate)
-{
-    // Where remainder x numerator fits in 64 bits, the balance splits into whole multiples of
-    // the denominator and a remainder, which is quicker than a division of 128 bits.
-    if (rate.denominator <= 0x7fffffff && rate.numerator <= 0x7fffffff)
-        return balance / rate.denominator * rate.numerator
-               + RoundedQuotient(balance % rate.denominator * rate.numerator, rate.denominator);
-    const Wide product = Wide(balance) * rate.numerator;
-    const Wide quotient = product / rate.denominator;
-    return Cents(quotient + (2 * (product % rate.denominator) >= rate.denominator ? 1 : 0));
-}
-
-// balance x rate x numerator / denominator to the cent, exactly: simple interest on a fraction
-// of a period. balance x rate numerator x numerator stays below 2^127.
-Cents FractionInterest(Cents balance, const PeriodicRate &rate, int numerator, int denominator)
-{
-    if (numerator == 0 || rate.numerator == 0)
-        return 0;
-    const Wide product = Wide(balance) * rate.numerator * numerator;
-    const Wide divisor = Wide(rate.denominator) * denominator;
-    return Cents(product / divisor + (2 * (product % divisor) >= divisor ? 1 : 0));
 }
 
 // A natural number of any size, just enough to compare the exact fractions of a payment that a
@@ -162,11 +139,6 @@ Cents LevelPayment(Cents principal, const PeriodicRate &rate, int n, Cents ballo
     return numerator < denominator ? below : below + 1;
 }
 
-QString Money(const QLocale &locale, Cents cents)
-{
-    return FormatCurrency(locale, double(cents) / 100, AllDigits, 2);
-}
-
 // How often the payment falls, for a message: "every two weeks".
 QString Often(PaymentFrequency frequency)
 {
@@ -183,12 +155,32 @@ QString Often(PaymentFrequency frequency)
     return QString();
 }
 
-QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents interest, int months,
-                  PaymentFrequency frequency)
+// The rate change an error names: "the change to 7.5 % from payment 61".
+QString ChangeName(const QLocale &locale, const EScheduleError &error)
 {
-    switch (reason) {
+    const QString rate = FormatPercentTrimmed(locale, error.changePercent, 3);
+    if (error.changeDate.isValid())
+        return EScheduleError::tr("the change to %1 from %2").arg(rate, locale.toString(error.changeDate, QLocale::ShortFormat));
+    return EScheduleError::tr("the change to %1 from payment %2").arg(rate, locale.toString(error.changePayment));
+}
+
+// The first letter of a sentence in capitals.
+QString Sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString ErrorText(const QLocale &locale, const EScheduleError &error)
+{
+    const Cents payment = error.payment;
+    const Cents interest = error.interest;
+    const int months = error.months;
+    const PaymentFrequency frequency = error.frequency;
+    switch (error.reason) {
     case Reason::NoPrincipal:
-        return EScheduleError::tr("A schedule needs a loan amount above %1.").arg(Money(locale, 0));
+        return EScheduleError::tr("A schedule needs a loan amount above %1.").arg(MoneyText(locale, 0));
     case Reason::RateOutOfRange:
         return EScheduleError::tr("A schedule needs an interest rate from %1 to %2 %.")
             .arg(locale.toString(0), locale.toString(1000));
@@ -200,12 +192,12 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
         if (frequency == PaymentFrequency::Monthly)
             return EScheduleError::tr("The monthly payment of %1 does not cover the first month's interest of %2: "
                                   "the loan would never be paid off.")
-                .arg(Money(locale, payment), Money(locale, interest));
+                .arg(MoneyText(locale, payment), MoneyText(locale, interest));
         return EScheduleError::tr("A payment of %1 %2 does not cover the first period's interest of %3: "
                               "the loan would never be paid off.")
-            .arg(Money(locale, payment), Often(frequency), Money(locale, interest));
+            .arg(MoneyText(locale, payment), Often(frequency), MoneyText(locale, interest));
     case Reason::BelowOneCent:
-        return EScheduleError::tr("The loan is too small for a monthly payment of at least %1.").arg(Money(locale, 1));
+        return EScheduleError::tr("The loan is too small for a monthly payment of at least %1.").arg(MoneyText(locale, 1));
     case Reason::TermOutOfRange:
         return EScheduleError::tr("A schedule runs from %1 to %2 months; this loan would take %3.")
             .arg(locale.toString(1), locale.toString(MaxScheduleMonths),
@@ -217,7 +209,7 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
             .arg(locale.toString(months));
     case Reason::BalloonOutOfRange:
         return EScheduleError::tr("A balloon payment runs from %1 to the loan amount of %2.")
-            .arg(Money(locale, 0), Money(locale, payment));
+            .arg(MoneyText(locale, 0), MoneyText(locale, payment));
     case Reason::AmortizationShorterThanTerm:
         return EScheduleError::tr("The amortization period runs from the term of %1 months to %2 months.")
             .arg(locale.toString(months), locale.toString(MaxScheduleMonths));
@@ -227,6 +219,21 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
         return EScheduleError::tr("The first payment cannot fall before the loan's date.");
     case Reason::InterestOnlyAtStart:
         return EScheduleError::tr("Interest-only months need payments at the end of each period, when the interest is due.");
+    case Reason::ChangeRateOutOfRange:
+        return EScheduleError::tr("%1: a rate runs from %2 to %3 %, from the second payment on.")
+            .arg(Sentence(ChangeName(locale, error)), locale.toString(0), locale.toString(1000));
+    case Reason::ChangeAfterPayoff:
+        return EScheduleError::tr("%1 comes after the loan's last payment.").arg(Sentence(ChangeName(locale, error)));
+    case Reason::ChangesOnOnePayment:
+        return EScheduleError::tr("%1 falls on a payment that another change of the rate has.")
+            .arg(Sentence(ChangeName(locale, error)));
+    case Reason::ChangeBelowInterest:
+        return EScheduleError::tr("With %1, the payment of %2 kept does not cover the interest of %3: "
+                                  "the loan would never be paid off.")
+            .arg(ChangeName(locale, error), MoneyText(locale, payment), MoneyText(locale, interest));
+    case Reason::ChangeTooLong:
+        return EScheduleError::tr("With %1, the payment kept would take more than %2 payments.")
+            .arg(ChangeName(locale, error), locale.toString(months));
     }
     return QString();
 }
@@ -234,18 +241,36 @@ QString ErrorText(const QLocale &locale, Reason reason, Cents payment, Cents int
 } // namespace
 
 EScheduleError::EScheduleError(Reason reason, Cents payment, Cents interest, int months, PaymentFrequency frequency)
-    : Exception(ErrorText(QLocale::c(), reason, payment, interest, months, frequency))
+    : EScheduleError(reason, payment, interest, months, frequency, 0, 0, QDate())
+{
+}
+
+EScheduleError::EScheduleError(Reason reason, Cents payment, Cents interest, int months, PaymentFrequency frequency,
+                               int changePayment, double changePercent, QDate changeDate)
+    : Exception(QString())
     , reason(reason)
     , payment(payment)
     , interest(interest)
     , months(months)
     , frequency(frequency)
+    , changePayment(changePayment)
+    , changePercent(changePercent)
+    , changeDate(changeDate)
 {
+    // The message names the figures, so it is made once they are in place.
+    static_cast<Exception &>(*this) = Exception(ErrorText(QLocale::c(), *this));
+}
+
+EScheduleError EScheduleError::OfChange(Reason reason, int changePayment, double changePercent, QDate changeDate,
+                                        Cents payment, Cents interest, int payments)
+{
+    return EScheduleError(reason, payment, interest, payments, PaymentFrequency::Monthly, changePayment, changePercent,
+                          changeDate);
 }
 
 QString ScheduleErrorText(const EScheduleError &error, const QLocale &locale)
 {
-    return ErrorText(locale, error.reason, error.payment, error.interest, error.months, error.frequency);
+    return ErrorText(locale, error);
 }
 
 Cents ToCents(double amount)
@@ -486,9 +511,9 @@ PaymentPlan PlanPayment(const AmortizationTerms &terms)
 class ExtraPayments
 {
 public:
-    explicit ExtraPayments(const AmortizationTerms &terms)
+    ExtraPayments(const AmortizationTerms &terms, Cents each)
         : m_terms(terms)
-        , m_each(ToCents(terms.monthlyExtra))
+        , m_each(each)
         , m_yearly(ToCents(terms.yearlyExtra))
         , m_oneOffPaid(terms.oneOffExtras.size(), false)
     {
@@ -529,7 +554,85 @@ private:
     int m_previousMonth = 0;
 };
 
-AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan &plan)
+// A rate change as the rows meet it: the first payment at its rate.
+struct ScheduledChange
+{
+    int number = 0;
+    std::int64_t rateThousandths = 0;
+    PeriodicRate rate;
+    RateChange change;
+};
+
+EScheduleError ChangeError(Reason reason, const ScheduledChange &change, Cents payment = 0, Cents interest = 0,
+                           int payments = 0)
+{
+    return EScheduleError::OfChange(reason, change.number, change.change.annualPercent, change.change.date, payment,
+                                    interest, payments);
+}
+
+// The most payments a schedule of this frequency has: its longest term.
+int MostPayments(PaymentFrequency frequency)
+{
+    return PaymentsIn(MaxScheduleMonths, frequency);
+}
+
+// The changes in the order the payments meet them. A dated change begins with the payment after
+// the first payment on or after its date: the period that payment opens is the first to begin
+// at the new rate.
+std::vector<ScheduledChange> ScheduleChanges(const AmortizationTerms &terms)
+{
+    std::vector<ScheduledChange> changes;
+    changes.reserve(terms.rateChanges.size());
+    const int beyond = MostPayments(terms.frequency) + 1;
+    for (const RateChange &change : terms.rateChanges) {
+        ScheduledChange scheduled;
+        scheduled.change = change;
+        scheduled.number = change.payment;
+        if (change.date.isValid()) {
+            scheduled.number = 2;
+            while (scheduled.number <= beyond
+                   && PaymentDate(terms.firstDate, terms.frequency, scheduled.number - 2) < change.date)
+                ++scheduled.number;
+        }
+        if (!std::isfinite(change.annualPercent) || change.annualPercent < 0 || change.annualPercent > 1000
+            || scheduled.number < 2)
+            throw ChangeError(Reason::ChangeRateOutOfRange, scheduled);
+        scheduled.rateThousandths = RateThousandths(change.annualPercent);
+        scheduled.rate = PeriodicRateOf(scheduled.rateThousandths, terms.compounding, terms.frequency);
+        changes.push_back(scheduled);
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const ScheduledChange &a, const ScheduledChange &b) { return a.number < b.number; });
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        if (changes[i].number == changes[i - 1].number)
+            throw ChangeError(Reason::ChangesOnOnePayment, changes[i]);
+    return changes;
+}
+
+// The level payment worked out anew at a change: that of the balance left over the payments the
+// term (or the amortization period) has left after the interest-only ones, less the balloon.
+// Paid at the start of each period, the balance grows by the period's interest before the
+// payment falls. An accelerated payment stays the share of the monthly payment so worked out.
+Cents RecastPayment(const AmortizationTerms &terms, const PaymentPlan &plan, Cents balance,
+                    const ScheduledChange &change)
+{
+    const int amortization = std::max(terms.months, terms.amortizationMonths);
+    const int paid = change.number - 1;
+    if (IsAccelerated(terms.frequency)) {
+        const int monthsPaid = paid * 12 / PaymentsPerYear(terms.frequency);
+        const int left = std::max(1, amortization - std::max(monthsPaid, terms.interestOnlyMonths));
+        const PeriodicRate monthly = PeriodicRateOf(change.rateThousandths, terms.compounding, PaymentFrequency::Monthly);
+        const Cents base = plan.atStart ? balance + PeriodInterest(balance, monthly) : balance;
+        const Cents payment = LevelPayment(base, monthly, left, plan.balloon, plan.atStart);
+        return std::max<Cents>(1, RoundedQuotient(payment, AcceleratedDivisor(terms.frequency)));
+    }
+    const int left = std::max(1, PaymentsIn(amortization, terms.frequency) - std::max(paid, plan.interestOnly));
+    const Cents base = plan.atStart ? balance + PeriodInterest(balance, change.rate) : balance;
+    return std::max<Cents>(1, LevelPayment(base, change.rate, left, std::min(plan.balloon, base), plan.atStart));
+}
+
+AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan &plan,
+                               const std::vector<ScheduledChange> &changes, Cents eachExtra)
 {
     AmortizationSchedule schedule;
     schedule.frequency = terms.frequency;
@@ -542,20 +645,43 @@ AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan
     schedule.capitalisedInterest = plan.first.capitalised;
     schedule.capitalisedUntil = plan.first.capitalisedUntil;
 
-    ExtraPayments extras(terms);
+    ExtraPayments extras(terms, eachExtra);
     schedule.rows.reserve(std::size_t(plan.lastNumber));
     Cents balance = plan.principal + plan.first.capitalised;
     Cents interestToDate = plan.first.capitalised;
     schedule.totalInterest = plan.first.capitalised;
-    for (int number = 1; number <= plan.lastNumber && balance > 0; ++number) {
+    PeriodicRate rate = plan.rate;
+    std::int64_t rateThousandths = RateThousandths(terms.annualPercent);
+    auto change = changes.begin();
+    const ScheduledChange *inForce = nullptr;
+    // A kept payment moves the term's end, unless a balloon or a longer amortization period
+    // settles the loan with the term; it runs at most as long as the longest schedule.
+    const bool keep = terms.rateChangeRule == RateChangeRule::KeepPayment;
+    const bool termMoves = keep && !plan.endsWithBalloon && !changes.empty();
+    const int last = termMoves ? MostPayments(terms.frequency) : plan.lastNumber;
+    for (int number = 1; number <= last && balance > 0; ++number) {
         AmortizationRow row;
         row.number = number;
         row.date = PaymentDate(terms.firstDate, terms.frequency, number - 1);
-        row.interest = number == 1 ? plan.first.interest : PeriodInterest(balance, plan.rate);
-        if (number == plan.lastNumber
-            || (number > plan.interestOnly && schedule.levelPayment >= balance + row.interest)) {
+        if (change != changes.end() && change->number == number) {
+            inForce = &*change++;
+            rate = inForce->rate;
+            rateThousandths = inForce->rateThousandths;
+            row.rateChanged = true;
+            if (!keep)
+                schedule.levelPayment = RecastPayment(terms, plan, balance, *inForce);
+        }
+        row.rateThousandths = rateThousandths;
+        row.interest = number == 1 ? plan.first.interest : PeriodInterest(balance, rate);
+        const bool termEnds = number == plan.lastNumber && !(termMoves && inForce);
+        if (termEnds || (number > plan.interestOnly && schedule.levelPayment >= balance + row.interest)) {
             row.principal = balance;
         } else {
+            // Kept at a higher rate, the payment must still cover the interest once it pays
+            // principal at all.
+            if (keep && inForce && number > plan.interestOnly && schedule.levelPayment <= row.interest
+                && (row.rateChanged || number == plan.interestOnly + 1))
+                throw ChangeError(Reason::ChangeBelowInterest, *inForce, schedule.levelPayment, row.interest);
             row.principal = number > plan.interestOnly ? schedule.levelPayment - row.interest : 0;
             row.extra = std::min(extras.due(number, row.date), balance - row.principal);
         }
@@ -571,6 +697,8 @@ AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan
         schedule.totalExtra += row.extra;
         schedule.rows.push_back(row);
     }
+    if (balance > 0)
+        throw ChangeError(Reason::ChangeTooLong, *inForce, 0, 0, last);
     if (plan.endsWithBalloon && !schedule.rows.empty() && schedule.rows.back().number == plan.lastNumber) {
         // The balloon entered stays as entered; the cents of the payment's rounding fall on the
         // last payment.
@@ -583,10 +711,53 @@ AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan
     return schedule;
 }
 
+// A change past the payoff of the loan without its extras is a mistake; one past a payoff the
+// extras bring forward simply does not come.
+void CheckChangesBeforePayoff(const AmortizationTerms &terms, const PaymentPlan &plan,
+                              const std::vector<ScheduledChange> &changes, const AmortizationSchedule &schedule)
+{
+    if (changes.empty() || changes.back().number <= schedule.months())
+        return;
+    const AmortizationTerms plain = WithoutExtras(terms);
+    const int payments = BuildRows(plain, plan, changes, 0).months();
+    for (const ScheduledChange &change : changes)
+        if (change.number > payments)
+            throw ChangeError(Reason::ChangeAfterPayoff, change);
+}
+
 } // namespace
 
 AmortizationSchedule Amortize(const AmortizationTerms &terms)
 {
     CheckTerms(terms);
-    return BuildRows(terms, PlanPayment(terms));
+    const std::vector<ScheduledChange> changes = ScheduleChanges(terms);
+    const PaymentPlan plan = PlanPayment(terms);
+    AmortizationSchedule schedule = BuildRows(terms, plan, changes, ToCents(terms.monthlyExtra));
+    CheckChangesBeforePayoff(terms, plan, changes, schedule);
+    return schedule;
+}
+
+struct EachExtraSchedules::Loan
+{
+    explicit Loan(const AmortizationTerms &given) : terms(given) {}
+
+    AmortizationTerms terms;
+    std::vector<ScheduledChange> changes;
+    PaymentPlan plan;
+};
+
+EachExtraSchedules::EachExtraSchedules(const AmortizationTerms &terms) : m_loan(std::make_unique<Loan>(terms))
+{
+    CheckTerms(m_loan->terms);
+    m_loan->changes = ScheduleChanges(m_loan->terms);
+    m_loan->plan = PlanPayment(m_loan->terms);
+    CheckChangesBeforePayoff(m_loan->terms, m_loan->plan, m_loan->changes,
+                             BuildRows(m_loan->terms, m_loan->plan, m_loan->changes, ToCents(terms.monthlyExtra)));
+}
+
+EachExtraSchedules::~EachExtraSchedules() = default;
+
+AmortizationSchedule EachExtraSchedules::with(Cents extra) const
+{
+    return BuildRows(m_loan->terms, m_loan->plan, m_loan->changes, extra);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/payment_frequency.h"
+#include "calc/period_interest.h"
 #include "platform/core/exceptions.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,9 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,8 +24,6 @@
 // of that rate so rounded. Monthly payments at the end of each month, interest compounded with
 // each, are the plain loan that the main window shows.
 
-using Cents = std::int64_t;
-
 // The longest schedule there is: the term box's largest term.
 inline constexpr int MaxScheduleMonths = 999;
 
@@ -33,6 +34,29 @@ struct OneOffExtra
     int month; // the payment number it goes with, unless it has a date
     double amount;
     QDate date; // where valid: with the first payment on or after it
+};
+
+// A new annual rate from a payment on: the interest of that payment's period and of every later
+// one runs at it, under the loan's compounding.
+struct RateChange
+{
+    RateChange(int payment = 2, double annualPercent = 0, QDate date = QDate())
+        : payment(payment), annualPercent(annualPercent), date(date) {}
+
+    // The first payment at the new rate, unless the change has a date; the loan's own rate holds
+    // for at least the first payment.
+    int payment;
+    double annualPercent;
+    // Where valid: the rate changes at the first payment on or after it, and the periods from
+    // that payment on run at the new rate, so that a change within a period applies from the next.
+    QDate date;
+};
+
+// What a rate change does to the payment.
+enum class RateChangeRule
+{
+    Recast, // worked out anew over the payments left, so the term stays
+    KeepPayment, // kept, so the term moves
 };
 
 struct AmortizationTerms
@@ -69,6 +93,8 @@ struct AmortizationTerms
     double balloon = 0;
     // The first months pay only their interest; the level payment is that of the rest.
     int interestOnlyMonths = 0;
+    std::vector<RateChange> rateChanges;
+    RateChangeRule rateChangeRule = RateChangeRule::Recast;
 };
 
 struct AmortizationRow
@@ -82,6 +108,10 @@ struct AmortizationRow
     Cents balance = 0; // after this payment
     Cents interestToDate = 0;
     Cents principalToDate = 0; // principal and extras so far
+    // The annual rate of this payment's interest, in thousandths of a percent, and whether a
+    // change of the rate begins with it.
+    std::int64_t rateThousandths = 0;
+    bool rateChanged = false;
 };
 
 struct AmortizationSchedule
@@ -125,6 +155,11 @@ struct AmortizationSchedule
     }
     // The number of payments (months for monthly payments).
     int months() const { return int(rows.size()); }
+    // Whether a change of the rate begins with one of the payments.
+    bool rateChanges() const
+    {
+        return std::any_of(rows.begin(), rows.end(), [](const AmortizationRow &row) { return row.rateChanged; });
+    }
 };
 
 // Why a loan has no sound schedule, with the figures a message names.
@@ -143,16 +178,32 @@ public:
         BalloonAndAmortization, // both ways of a balloon at once
         FirstBeforeLoanDate,
         InterestOnlyAtStart, // a payment in advance has no interest of its own to pay
+        // A rate change (named by its first payment and rate): outside 0 to 1000 % or before the
+        // second payment, after the loan's last payment, on a payment another change has, a kept
+        // payment that does not cover the new interest, or a kept payment that runs the loan past
+        // the longest schedule.
+        ChangeRateOutOfRange, ChangeAfterPayoff, ChangesOnOnePayment, ChangeBelowInterest, ChangeTooLong,
     };
 
     EScheduleError(Reason reason, Cents payment = 0, Cents interest = 0, int months = 0,
                    PaymentFrequency frequency = PaymentFrequency::Monthly);
+    // An error of the rate change that begins with payment `changePayment` (its date, where it has
+    // one), to `changePercent`; `payments`: the most a schedule has.
+    static EScheduleError OfChange(Reason reason, int changePayment, double changePercent, QDate changeDate = QDate(),
+                                   Cents payment = 0, Cents interest = 0, int payments = 0);
 
     Reason reason;
     Cents payment;
     Cents interest;
     int months;
     PaymentFrequency frequency;
+    int changePayment;
+    double changePercent;
+    QDate changeDate;
+
+private:
+    EScheduleError(Reason reason, Cents payment, Cents interest, int months, PaymentFrequency frequency,
+                   int changePayment, double changePercent, QDate changeDate);
 };
 
 // The message for the user, its numbers in the locale's forms.
@@ -165,8 +216,32 @@ QString ScheduleErrorText(const EScheduleError &error, const QLocale &locale);
 // not cover the first period's interest, interest-only months that leave no payment or with
 // payments at the start of each period, a balloon
 // below zero or above the loan or together with an amortization period, or a first payment
-// before the loan's date.
+// before the loan's date; or a rate change that is out of range, after the loan's last payment
+// without its extras, on a payment another change has, or, with the payment kept, whose new
+// interest the payment does not cover or that runs the loan past MaxScheduleMonths. A change past
+// a payoff that the extras bring forward does not come.
 AmortizationSchedule Amortize(const AmortizationTerms &terms);
+
+// The schedules of one loan that differ only in the extra with each payment: checked and planned
+// once, each built on its own (a search over the extra builds many).
+class EachExtraSchedules
+{
+public:
+    // Throws as Amortize does for the loan as given.
+    explicit EachExtraSchedules(const AmortizationTerms &terms);
+    ~EachExtraSchedules();
+    EachExtraSchedules(const EachExtraSchedules &) = delete;
+    EachExtraSchedules &operator=(const EachExtraSchedules &) = delete;
+
+    // The schedule with `extra` on top of each payment from the extra's first payment on; a rate
+    // change past its payoff does not come. Throws where a kept payment no longer covers the
+    // interest.
+    AmortizationSchedule with(Cents extra) const;
+
+private:
+    struct Loan;
+    std::unique_ptr<Loan> m_loan;
+};
 
 // The same loan without any extra payment.
 AmortizationTerms WithoutExtras(AmortizationTerms terms);
