@@ -20,6 +20,7 @@
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
+#include "schedule/schedule_texts.h"
 #include "schedule/year_totals_model.h"
 
 #include <QApplication>

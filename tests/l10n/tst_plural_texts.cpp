@@ -1,6 +1,7 @@
 #include "calc/amortization.h"
 #include "offers/core/offers_comparison.h"
 #include "schedule/schedule_report.h"
+#include "schedule/schedule_texts.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -2,6 +2,7 @@
 #include "platform/core/date_text.h"
 #include "platform/print/report.h"
 #include "schedule/schedule_report.h"
+#include "schedule/schedule_texts.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
