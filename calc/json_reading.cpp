@@ -19,11 +19,51 @@ namespace {
     throw EDocumentFile(reason);
 }
 
+// The files' keys in the reader's own words, as a message names them; a key not listed is named
+// as the file spells it.
+const char *const FieldNames[] = {
+    QT_TRANSLATE_NOOP("DocumentField", "amortizationMonths"),
+    QT_TRANSLATE_NOOP("DocumentField", "amount"),
+    QT_TRANSLATE_NOOP("DocumentField", "annualPercent"),
+    QT_TRANSLATE_NOOP("DocumentField", "balloon"),
+    QT_TRANSLATE_NOOP("DocumentField", "compounding"),
+    QT_TRANSLATE_NOOP("DocumentField", "date"),
+    QT_TRANSLATE_NOOP("DocumentField", "eachPayment"),
+    QT_TRANSLATE_NOOP("DocumentField", "eachPaymentFrom"),
+    QT_TRANSLATE_NOOP("DocumentField", "extras"),
+    QT_TRANSLATE_NOOP("DocumentField", "fees"),
+    QT_TRANSLATE_NOOP("DocumentField", "financeCharge"),
+    QT_TRANSLATE_NOOP("DocumentField", "financed"),
+    QT_TRANSLATE_NOOP("DocumentField", "firstPaymentDate"),
+    QT_TRANSLATE_NOOP("DocumentField", "frequency"),
+    QT_TRANSLATE_NOOP("DocumentField", "horizonYears"),
+    QT_TRANSLATE_NOOP("DocumentField", "interestOnlyMonths"),
+    QT_TRANSLATE_NOOP("DocumentField", "loanAmount"),
+    QT_TRANSLATE_NOOP("DocumentField", "loanDate"),
+    QT_TRANSLATE_NOOP("DocumentField", "months"),
+    QT_TRANSLATE_NOOP("DocumentField", "name"),
+    QT_TRANSLATE_NOOP("DocumentField", "offers"),
+    QT_TRANSLATE_NOOP("DocumentField", "oneOff"),
+    QT_TRANSLATE_NOOP("DocumentField", "payment"),
+    QT_TRANSLATE_NOOP("DocumentField", "pointsPercent"),
+    QT_TRANSLATE_NOOP("DocumentField", "timing"),
+    QT_TRANSLATE_NOOP("DocumentField", "yearly"),
+    QT_TRANSLATE_NOOP("DocumentField", "yearlyMonth"),
+};
+
+QString Field(const QString &key)
+{
+    for (const char *name : FieldNames)
+        if (key == QLatin1String(name))
+            return QCoreApplication::translate("DocumentField", name);
+    return key;
+}
+
 QJsonValue Required(const QJsonObject &object, const QString &key, const QString &where)
 {
     const QJsonValue value = object.value(key);
     if (value.isUndefined())
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has no \"%2\".").arg(where, key));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has no \"%2\".").arg(where, Field(key)));
     return value;
 }
 
@@ -57,7 +97,7 @@ void RefuseDuplicateKeys(const QByteArray &bytes)
             if (keyNext && !levels.empty()) {
                 const QString key = StringAt(bytes, open, i);
                 if (!levels.back().keys.insert(key).second)
-                    Refuse(QCoreApplication::translate("DocumentFile", "It has the key \"%1\" twice in one object (at byte %2).").arg(key).arg(open));
+                    Refuse(QCoreApplication::translate("DocumentFile", "It has the key \"%1\" twice in one object (at byte %2).").arg(Field(key)).arg(open));
             }
             keyNext = false;
         } else if (c == '{' || c == '[') {
@@ -82,7 +122,7 @@ Choice ParseChoice(const QJsonObject &object, const QString &key, const std::arr
     QStringList names;
     for (const auto &[choice, name] : keys)
         names << QStringLiteral("\"") + QLatin1String(name) + QStringLiteral("\"");
-    Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is none of %3.").arg(where, key, names.join(QStringLiteral(", "))));
+    Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is none of %3.").arg(where, Field(key), names.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -121,11 +161,11 @@ double Number(const QJsonObject &object, const QString &key, double low, double 
 {
     const QJsonValue value = Required(object, key, where);
     if (!value.isDouble())
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is not a number.").arg(where, key));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is not a number.").arg(where, Field(key)));
     const double number = value.toDouble();
     if (!std::isfinite(number) || number < low || number > high)
         Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" outside %3 to %4.")
-                   .arg(where, key, QString::number(low, 'g', 12), QString::number(high, 'g', 12)));
+                   .arg(where, Field(key), QString::number(low, 'g', 12), QString::number(high, 'g', 12)));
     return number;
 }
 
@@ -133,7 +173,7 @@ int Whole(const QJsonObject &object, const QString &key, int low, int high, cons
 {
     const double number = Number(object, key, low, high, where);
     if (number != std::floor(number))
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no whole number.").arg(where, key));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no whole number.").arg(where, Field(key)));
     return int(number);
 }
 
@@ -141,9 +181,9 @@ QString Text(const QJsonObject &object, const QString &key, int longest, const Q
 {
     const QJsonValue value = Required(object, key, where);
     if (!value.isString())
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is not a text.").arg(where, key));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is not a text.").arg(where, Field(key)));
     if (value.toString().size() > longest)
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no name of at most %3 characters.").arg(where, key).arg(longest));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no name of at most %3 characters.").arg(where, Field(key)).arg(longest));
     return value.toString();
 }
 
@@ -151,7 +191,7 @@ bool Flag(const QJsonObject &object, const QString &key, const QString &where)
 {
     const QJsonValue value = Required(object, key, where);
     if (!value.isBool())
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is neither true nor false.").arg(where, key));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is neither true nor false.").arg(where, Field(key)));
     return value.toBool();
 }
 
@@ -160,7 +200,7 @@ QDate Date(const QJsonObject &object, const QString &key, const QString &where)
     const QJsonValue value = Required(object, key, where);
     const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
     if (!value.isString() || !date.isValid() || date.year() < 1900 || date.year() > 9999)
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no date from 1900 to 9999.").arg(where, key));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no date from 1900 to 9999.").arg(where, Field(key)));
     return date;
 }
 
@@ -168,7 +208,7 @@ QJsonArray Array(const QJsonObject &object, const QString &key, qsizetype low, q
 {
     const QJsonValue value = Required(object, key, where);
     if (!value.isArray() || value.toArray().size() < low || value.toArray().size() > high)
-        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no list of %3 to %4.").arg(where, key).arg(low).arg(high));
+        Refuse(QCoreApplication::translate("DocumentFile", "%1 has a \"%2\" that is no list of %3 to %4.").arg(where, Field(key)).arg(low).arg(high));
     return value.toArray();
 }
 

@@ -9,38 +9,149 @@
     </message>
 </context>
 <context>
+    <name>DocumentField</name>
+    <message>
+        <source>amortizationMonths</source>
+        <translation>Tilgungsdauer (Monate)</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>annualPercent</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>compounding</source>
+        <translation>Verzinsung</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>eachPayment</source>
+        <translation>Sondertilgung mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>eachPaymentFrom</source>
+        <translation>Sondertilgung ab Rate</translation>
+    </message>
+    <message>
+        <source>extras</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>financeCharge</source>
+        <translation>Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>financed</source>
+        <translation>Mitfinanziert</translation>
+    </message>
+    <message>
+        <source>firstPaymentDate</source>
+        <translation>Datum der ersten Rate</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Zahlungsweise</translation>
+    </message>
+    <message>
+        <source>horizonYears</source>
+        <translation>Vergleich nach Jahren</translation>
+    </message>
+    <message>
+        <source>interestOnlyMonths</source>
+        <translation>Tilgungsfreie Monate</translation>
+    </message>
+    <message>
+        <source>loanAmount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>loanDate</source>
+        <translation>Darlehensdatum</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Laufzeit (Monate)</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>offers</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>oneOff</source>
+        <translation>Einmalige Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>pointsPercent</source>
+        <translation>Disagio (%)</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>Fälligkeit</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <translation>Sondertilgung jährlich</translation>
+    </message>
+    <message>
+        <source>yearlyMonth</source>
+        <translation>Monat der jährlichen Sondertilgung</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFile</name>
     <message>
         <source>%1 has no &quot;%2&quot;.</source>
-        <translation>%1 hat kein „%2“.</translation>
+        <translation>%1 hat keine Angabe „%2“.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is not a number.</source>
-        <translation>%1 hat ein „%2“, das keine Zahl ist.</translation>
+        <translation>%1 hat bei „%2“ keine Zahl.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
-        <translation>%1 hat ein „%2“ außerhalb von %3 bis %4.</translation>
+        <translation>%1 hat bei „%2“ einen Wert außerhalb von %3 bis %4.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no whole number.</source>
-        <translation>%1 hat ein „%2“, das keine ganze Zahl ist.</translation>
+        <translation>%1 hat bei „%2“ keine ganze Zahl.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is not a text.</source>
-        <translation>%1 hat ein „%2“, das kein Text ist.</translation>
+        <translation>%1 hat bei „%2“ keinen Text.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
-        <translation>%1 hat ein „%2“, das kein Name aus höchstens %3 Zeichen ist.</translation>
+        <translation>%1 hat bei „%2“ keinen Namen aus höchstens %3 Zeichen.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
-        <translation>%1 hat ein „%2“, das weder true noch false ist.</translation>
+        <translation>%1 hat bei „%2“ weder true noch false.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
-        <translation>%1 hat ein „%2“, das kein Datum von 1900 bis 9999 ist.</translation>
+        <translation>%1 hat bei „%2“ kein Datum von 1900 bis 9999.</translation>
     </message>
     <message>
         <source>%1 is no JSON object.</source>
@@ -48,23 +159,23 @@
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
-        <translation>%1 hat ein „%2“, das keine Liste mit %3 bis %4 Einträgen ist.</translation>
+        <translation>%1 hat bei „%2“ keine Liste mit %3 bis %4 Einträgen.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is none of %3.</source>
-        <translation>%1 hat ein „%2“, das keines von %3 ist.</translation>
+        <translation>%1 hat bei „%2“ keinen der Werte %3.</translation>
     </message>
     <message>
         <source>It is damaged or cut short (%1 at byte %2).</source>
-        <translation>Sie ist beschädigt oder abgeschnitten (%1 bei Byte %2).</translation>
+        <translation>Sie ist beschädigt oder unvollständig (%1 bei Byte %2).</translation>
     </message>
     <message>
         <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
-        <translation>Sie enthält den Schlüssel „%1“ zweimal in einem Objekt (bei Byte %2).</translation>
+        <translation>Sie enthält die Angabe „%1“ zweimal in einem Objekt (bei Byte %2).</translation>
     </message>
     <message>
         <source>It has no version this program knows.</source>
-        <translation>Sie hat keine Version, die dieses Programm kennt.</translation>
+        <translation>Ihre Version kennt dieses Programm nicht.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
@@ -167,15 +278,15 @@
     </message>
     <message>
         <source>A schedule needs a loan amount above %1.</source>
-        <translation>Ein Tilgungsplan braucht einen Darlehensbetrag über %1.</translation>
+        <translation>Der Darlehensbetrag muss über %1 liegen.</translation>
     </message>
     <message>
         <source>A schedule needs an interest rate from %1 to %2 %.</source>
-        <translation>Ein Tilgungsplan braucht einen Zinssatz von %1 bis %2 %.</translation>
+        <translation>Der Zinssatz muss zwischen %1 und %2 % liegen.</translation>
     </message>
     <message>
         <source>An extra payment cannot be negative.</source>
-        <translation>Eine Sondertilgung kann nicht negativ sein.</translation>
+        <translation>Eine Sondertilgung darf nicht negativ sein.</translation>
     </message>
     <message>
         <source>The amounts are too large for a schedule.</source>
@@ -195,7 +306,7 @@
     </message>
     <message>
         <source>A schedule runs from %1 to %2 months; this loan would take %3.</source>
-        <translation>Ein Tilgungsplan läuft %1 bis %2 Monate; dieses Darlehen bräuchte %3.</translation>
+        <translation>Die Laufzeit muss zwischen %1 und %2 Monaten liegen; dieses Darlehen bräuchte %3.</translation>
     </message>
     <message>
         <source>no months at all</source>
@@ -217,11 +328,11 @@
     </message>
     <message>
         <source>A balloon payment runs from %1 to the loan amount of %2.</source>
-        <translation>Eine Schlussrate liegt zwischen %1 und dem Darlehensbetrag von %2.</translation>
+        <translation>Die Schlussrate muss zwischen %1 und dem Darlehensbetrag von %2 liegen.</translation>
     </message>
     <message>
         <source>The amortization period runs from the term of %1 months to %2 months.</source>
-        <translation>Die Tilgungsdauer liegt zwischen der Laufzeit von %1 Monaten und %2 Monaten.</translation>
+        <translation>Die Tilgungsdauer muss zwischen der Laufzeit von %1 Monaten und %2 Monaten liegen.</translation>
     </message>
     <message>
         <source>Give either a balloon amount or an amortization period longer than the term, not both.</source>
@@ -229,11 +340,11 @@
     </message>
     <message>
         <source>The first payment cannot fall before the loan&apos;s date.</source>
-        <translation>Die erste Rate kann nicht vor dem Darlehensdatum fällig sein.</translation>
+        <translation>Die erste Rate darf nicht vor dem Darlehensdatum fällig sein.</translation>
     </message>
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
-        <translation>Tilgungsfreie Monate brauchen Raten am Ende jeder Periode, wenn die Zinsen fällig sind.</translation>
+        <translation>Tilgungsfreie Monate setzen Raten am Ende jeder Periode voraus, wenn die Zinsen fällig werden.</translation>
     </message>
 </context>
 <context>
@@ -256,7 +367,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Ein Ordner trägt diesen Namen</translation>
+        <translation>Es gibt schon einen Ordner mit diesem Namen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be saved: %2</source>
@@ -341,7 +452,7 @@
     </message>
     <message>
         <source>%1 has neither a &quot;date&quot; nor a &quot;payment&quot;, or both.</source>
-        <translation>%1 hat weder ein „date“ noch ein „payment“, oder beides.</translation>
+        <translation>%1 hat weder ein Datum noch eine Ratennummer, oder beides.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
@@ -371,7 +482,7 @@
     </message>
     <message>
         <source>A fee cannot be negative.</source>
-        <translation>Eine Gebühr kann nicht negativ sein.</translation>
+        <translation>Eine Gebühr darf nicht negativ sein.</translation>
     </message>
     <message>
         <source>A fee is too large for a loan.</source>
@@ -383,7 +494,7 @@
     </message>
     <message>
         <source>The first payment cannot come before the loan&apos;s date.</source>
-        <translation>Die erste Rate kann nicht vor dem Darlehensdatum liegen.</translation>
+        <translation>Die erste Rate darf nicht vor dem Darlehensdatum liegen.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +763,7 @@
     <name>SpreadTable</name>
     <message>
         <source>A term of less than one month has no payments.</source>
-        <translation>Eine Laufzeit von weniger als einem Monat hat keine Zahlungen.</translation>
+        <translation>Eine Laufzeit von weniger als einem Monat hat keine Raten.</translation>
     </message>
     <message>
         <source>A loan amount of %1 or less has nothing to repay.</source>
@@ -972,7 +1083,7 @@
     </message>
     <message>
         <source>An offer takes at most %1 fees.</source>
-        <translation>Ein Angebot nimmt höchstens %1 Gebühren auf.</translation>
+        <translation>Ein Angebot kann höchstens %1 Gebühren haben.</translation>
     </message>
     <message>
         <source>Fee %1</source>
@@ -1007,7 +1118,7 @@
     </message>
     <message>
         <source>No offer to draw</source>
-        <translation>Kein Angebot zu zeichnen</translation>
+        <translation>Kein Angebot zum Zeichnen</translation>
     </message>
     <message>
         <source>years</source>
@@ -1177,7 +1288,7 @@
     </message>
     <message>
         <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
-        <translation>Die gleichbleibende Rate von %1 zu diesem Zins: die echte Rate %2, nicht %3/%4 der Monatsrate.</translation>
+        <translation>Die gleichbleibende Rate ist %2 fällig und zu diesem Zins für %1 berechnet, nicht als %3/%4 der Monatsrate.</translation>
     </message>
     <message>
         <source>%1 less interest</source>
@@ -1375,11 +1486,11 @@
     </message>
     <message>
         <source>Balance by month</source>
-        <translation>Restschuld nach Monaten</translation>
+        <translation>Restschuld Monat für Monat</translation>
     </message>
     <message>
         <source>Balance by payment</source>
-        <translation>Restschuld nach Raten</translation>
+        <translation>Restschuld Rate für Rate</translation>
     </message>
     <message>
         <source>Interest</source>
@@ -1395,11 +1506,11 @@
     </message>
     <message>
         <source>Each payment by month</source>
-        <translation>Jede Rate nach Monaten</translation>
+        <translation>Die Raten Monat für Monat</translation>
     </message>
     <message>
         <source>Each payment</source>
-        <translation>Jede Rate</translation>
+        <translation>Die einzelnen Raten</translation>
     </message>
 </context>
 <context>
@@ -2414,11 +2525,11 @@ bisher</translation>
     </message>
     <message>
         <source>One-off extra in mon&amp;th:</source>
-        <translation>Einmalig in &amp;Monat:</translation>
+        <translation>Einmalige Sondertilgung in &amp;Monat:</translation>
     </message>
     <message>
         <source>One-off extra with paymen&amp;t:</source>
-        <translation>Einmalig &amp;mit Rate:</translation>
+        <translation>Einmalige Sondertilgung &amp;mit Rate:</translation>
     </message>
     <message>
         <source>Month %1: %2</source>
@@ -2442,15 +2553,15 @@ bisher</translation>
     </message>
     <message>
         <source>The loan&apos;s last payment is in month %1, so there is no month %2 for an extra payment.</source>
-        <translation>Die letzte Rate des Darlehens ist in Monat %1, daher gibt es keinen Monat %2 für eine Sondertilgung.</translation>
+        <translation>Die letzte Rate des Darlehens fällt in Monat %1; einen Monat %2 für eine Sondertilgung gibt es nicht.</translation>
     </message>
     <message>
         <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for an extra payment.</source>
-        <translation>Die letzte Rate des Darlehens ist Rate %1, daher gibt es keine Rate %2 für eine Sondertilgung.</translation>
+        <translation>Die letzte Rate des Darlehens ist Rate %1; eine Rate %2 für eine Sondertilgung gibt es nicht.</translation>
     </message>
     <message>
         <source>The loan&apos;s last payment is on %1, so no payment falls on or after %2 for an extra payment.</source>
-        <translation>Die letzte Rate des Darlehens ist am %1 fällig, daher fällt keine Rate am oder nach dem %2 für eine Sondertilgung an.</translation>
+        <translation>Die letzte Rate des Darlehens ist am %1 fällig; am %2 oder danach gibt es keine Rate für eine Sondertilgung.</translation>
     </message>
     <message>
         <source>Save Schedule as CSV</source>
@@ -2478,7 +2589,7 @@ bisher</translation>
     </message>
     <message>
         <source>The months must be between 0 and 999.</source>
-        <translation>Die Monate müssen zwischen 0 und 999 liegen.</translation>
+        <translation>Die Zahl der Monate muss zwischen 0 und 999 liegen.</translation>
     </message>
     <message>
         <source>Loan files (*.mrtloan)</source>

@@ -9,38 +9,149 @@
     </message>
 </context>
 <context>
+    <name>DocumentField</name>
+    <message>
+        <source>amortizationMonths</source>
+        <translation>meses de amortización</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>importe</translation>
+    </message>
+    <message>
+        <source>annualPercent</source>
+        <translation>tipo de interés</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>cuota final</translation>
+    </message>
+    <message>
+        <source>compounding</source>
+        <translation>capitalización</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>eachPayment</source>
+        <translation>amortización anticipada con cada cuota</translation>
+    </message>
+    <message>
+        <source>eachPaymentFrom</source>
+        <translation>amortización anticipada desde la cuota</translation>
+    </message>
+    <message>
+        <source>extras</source>
+        <translation>amortizaciones anticipadas</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>comisiones</translation>
+    </message>
+    <message>
+        <source>financeCharge</source>
+        <translation>coste financiero</translation>
+    </message>
+    <message>
+        <source>financed</source>
+        <translation>financiada</translation>
+    </message>
+    <message>
+        <source>firstPaymentDate</source>
+        <translation>fecha de la primera cuota</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>periodicidad</translation>
+    </message>
+    <message>
+        <source>horizonYears</source>
+        <translation>comparar tras (años)</translation>
+    </message>
+    <message>
+        <source>interestOnlyMonths</source>
+        <translation>carencia (meses)</translation>
+    </message>
+    <message>
+        <source>loanAmount</source>
+        <translation>importe del préstamo</translation>
+    </message>
+    <message>
+        <source>loanDate</source>
+        <translation>fecha del préstamo</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>plazo (meses)</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>offers</source>
+        <translation>ofertas</translation>
+    </message>
+    <message>
+        <source>oneOff</source>
+        <translation>amortizaciones anticipadas puntuales</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>cuota</translation>
+    </message>
+    <message>
+        <source>pointsPercent</source>
+        <translation>puntos (%)</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>vencimiento</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <translation>amortización anticipada anual</translation>
+    </message>
+    <message>
+        <source>yearlyMonth</source>
+        <translation>mes de la amortización anticipada anual</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFile</name>
     <message>
         <source>%1 has no &quot;%2&quot;.</source>
-        <translation>%1 no tiene «%2».</translation>
+        <translation>%1 no tiene valor para «%2».</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is not a number.</source>
-        <translation>%1 tiene un «%2» que no es un número.</translation>
+        <translation>%1 tiene en «%2» un valor que no es un número.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
-        <translation>%1 tiene un «%2» fuera de %3 a %4.</translation>
+        <translation>%1 tiene en «%2» un valor fuera del intervalo de %3 a %4.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no whole number.</source>
-        <translation>%1 tiene un «%2» que no es un número entero.</translation>
+        <translation>%1 tiene en «%2» un valor que no es un número entero.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is not a text.</source>
-        <translation>%1 tiene un «%2» que no es un texto.</translation>
+        <translation>%1 tiene en «%2» un valor que no es un texto.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
-        <translation>%1 tiene un «%2» que no es un nombre de %3 caracteres como máximo.</translation>
+        <translation>%1 tiene en «%2» un valor que no es un nombre de %3 caracteres como máximo.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
-        <translation>%1 tiene un «%2» que no es ni true ni false.</translation>
+        <translation>%1 tiene en «%2» un valor que no es ni true ni false.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
-        <translation>%1 tiene un «%2» que no es una fecha de 1900 a 9999.</translation>
+        <translation>%1 tiene en «%2» un valor que no es una fecha de 1900 a 9999.</translation>
     </message>
     <message>
         <source>%1 is no JSON object.</source>
@@ -48,23 +159,23 @@
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
-        <translation>%1 tiene un «%2» que no es una lista de %3 a %4 elementos.</translation>
+        <translation>%1 tiene en «%2» un valor que no es una lista de %3 a %4 elementos.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is none of %3.</source>
-        <translation>%1 tiene un «%2» que no es ninguno de %3.</translation>
+        <translation>%1 tiene en «%2» un valor que no es ninguno de %3.</translation>
     </message>
     <message>
         <source>It is damaged or cut short (%1 at byte %2).</source>
-        <translation>Está dañado o cortado (%1 en el byte %2).</translation>
+        <translation>Está dañado o incompleto (%1 en el byte %2).</translation>
     </message>
     <message>
         <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
-        <translation>Contiene dos veces la clave «%1» en un mismo objeto (en el byte %2).</translation>
+        <translation>Contiene dos veces «%1» en un mismo objeto (en el byte %2).</translation>
     </message>
     <message>
         <source>It has no version this program knows.</source>
-        <translation>No tiene ninguna versión que este programa conozca.</translation>
+        <translation>Este programa no conoce su versión.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
@@ -167,11 +278,11 @@
     </message>
     <message>
         <source>A schedule needs a loan amount above %1.</source>
-        <translation>Un cuadro de amortización necesita un importe del préstamo superior a %1.</translation>
+        <translation>El importe del préstamo debe ser superior a %1.</translation>
     </message>
     <message>
         <source>A schedule needs an interest rate from %1 to %2 %.</source>
-        <translation>Un cuadro de amortización necesita un tipo de interés de %1 a %2 %.</translation>
+        <translation>El tipo de interés debe estar entre el %1 y el %2 %.</translation>
     </message>
     <message>
         <source>An extra payment cannot be negative.</source>
@@ -183,11 +294,11 @@
     </message>
     <message>
         <source>The monthly payment of %1 does not cover the first month&apos;s interest of %2: the loan would never be paid off.</source>
-        <translation>La cuota mensual de %1 no cubre los intereses del primer mes de %2: el préstamo nunca se pagaría.</translation>
+        <translation>La cuota mensual de %1 no cubre los intereses del primer mes, %2: el préstamo nunca terminaría de pagarse.</translation>
     </message>
     <message>
         <source>A payment of %1 %2 does not cover the first period&apos;s interest of %3: the loan would never be paid off.</source>
-        <translation>Una cuota de %1 %2 no cubre los intereses del primer periodo de %3: el préstamo nunca se pagaría.</translation>
+        <translation>Una cuota de %1 %2 no cubre los intereses del primer periodo, %3: el préstamo nunca terminaría de pagarse.</translation>
     </message>
     <message>
         <source>The loan is too small for a monthly payment of at least %1.</source>
@@ -195,11 +306,11 @@
     </message>
     <message>
         <source>A schedule runs from %1 to %2 months; this loan would take %3.</source>
-        <translation>Un cuadro de amortización abarca de %1 a %2 meses; este préstamo tardaría %3.</translation>
+        <translation>El plazo debe estar entre %1 y %2 meses; este préstamo duraría %3.</translation>
     </message>
     <message>
         <source>no months at all</source>
-        <translation>ningún mes</translation>
+        <translation>cero meses</translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
@@ -217,11 +328,11 @@
     </message>
     <message>
         <source>A balloon payment runs from %1 to the loan amount of %2.</source>
-        <translation>Una cuota final (globo) va de %1 al importe del préstamo de %2.</translation>
+        <translation>La cuota final (globo) debe estar entre %1 y el importe del préstamo, %2.</translation>
     </message>
     <message>
         <source>The amortization period runs from the term of %1 months to %2 months.</source>
-        <translation>El periodo de amortización va del plazo de %1 meses a %2 meses.</translation>
+        <translation>El periodo de amortización debe estar entre el plazo, %1 meses, y %2 meses.</translation>
     </message>
     <message>
         <source>Give either a balloon amount or an amortization period longer than the term, not both.</source>
@@ -233,7 +344,7 @@
     </message>
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
-        <translation>La carencia de capital necesita cuotas al final de cada periodo, cuando vencen los intereses.</translation>
+        <translation>La carencia de capital exige cuotas al final de cada periodo, cuando vencen los intereses.</translation>
     </message>
 </context>
 <context>
@@ -256,7 +367,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Una carpeta tiene ese nombre</translation>
+        <translation>Ya existe una carpeta con ese nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be saved: %2</source>
@@ -341,7 +452,7 @@
     </message>
     <message>
         <source>%1 has neither a &quot;date&quot; nor a &quot;payment&quot;, or both.</source>
-        <translation>%1 no tiene ni «date» ni «payment», o tiene ambos.</translation>
+        <translation>%1 no tiene ni fecha ni número de cuota, o tiene ambos.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
@@ -656,11 +767,11 @@
     </message>
     <message>
         <source>A loan amount of %1 or less has nothing to repay.</source>
-        <translation>Un importe del préstamo de %1 o menos no tiene nada que devolver.</translation>
+        <translation>Con un importe del préstamo de %1 o menos no hay nada que devolver.</translation>
     </message>
     <message>
         <source>A monthly payment of %1 or less never pays a loan off.</source>
-        <translation>Una cuota mensual de %1 o menos nunca paga un préstamo.</translation>
+        <translation>Una cuota mensual de %1 o menos nunca termina de pagar un préstamo.</translation>
     </message>
     <message>
         <source> Loan / Rate</source>
@@ -948,7 +1059,7 @@
     </message>
     <message>
         <source>fee is a finance charge</source>
-        <translation>la comisión es coste financiero</translation>
+        <translation>la comisión forma parte del coste financiero</translation>
     </message>
     <message>
         <source>add fee</source>
@@ -1007,7 +1118,7 @@
     </message>
     <message>
         <source>No offer to draw</source>
-        <translation>Ninguna oferta que dibujar</translation>
+        <translation>No hay ninguna oferta que dibujar</translation>
     </message>
     <message>
         <source>years</source>
@@ -1026,7 +1137,7 @@
     </message>
     <message>
         <source>Loan Offers Compared</source>
-        <translation>Ofertas de préstamo comparadas</translation>
+        <translation>Comparación de ofertas de préstamo</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -1153,7 +1264,7 @@
     </message>
     <message>
         <source>First payment: %1    Paid off: %2, after %3</source>
-        <translation>Primera cuota: %1    Pagado: %2, tras %3</translation>
+        <translation>Primera cuota: %1    Liquidado: %2, tras %3</translation>
     </message>
     <message>
         <source>Periodic rate: %1 %2    Effective annual rate: %3    Compounding: %4</source>
@@ -1173,11 +1284,11 @@
     </message>
     <message>
         <source>: paid off after %1 of the term&apos;s %2 payments</source>
-        <translation>: pagado tras %1 de las %2 cuotas del plazo</translation>
+        <translation>: liquidado tras %1 de las %2 cuotas del plazo</translation>
     </message>
     <message>
         <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
-        <translation>La cuota constante de %1 a este tipo: la cuota real %2, no %3/%4 de la mensual.</translation>
+        <translation>Cuota constante pagada %2, calculada a este tipo para %1, y no %3/%4 de la cuota mensual.</translation>
     </message>
     <message>
         <source>%1 less interest</source>
@@ -1189,15 +1300,15 @@
     </message>
     <message>
         <source>Against monthly payments: %1, paid off on the same day.</source>
-        <translation>Frente a cuotas mensuales: %1, pagado el mismo día.</translation>
+        <translation>Frente a cuotas mensuales: %1, liquidado el mismo día.</translation>
     </message>
     <message>
         <source>paid off %1 sooner</source>
-        <translation>pagado %1 antes</translation>
+        <translation>liquidado %1 antes</translation>
     </message>
     <message>
         <source>paid off %1 later</source>
-        <translation>pagado %1 después</translation>
+        <translation>liquidado %1 después</translation>
     </message>
     <message>
         <source>Against monthly payments: %1, %2 (%3 instead of %4).</source>
@@ -1367,19 +1478,19 @@
     <name>TScheduleChart</name>
     <message>
         <source>Plain</source>
-        <translation>Sin anticipadas</translation>
+        <translation>Sin amortizaciones anticipadas</translation>
     </message>
     <message>
         <source>With extras</source>
-        <translation>Con anticipadas</translation>
+        <translation>Con amortizaciones anticipadas</translation>
     </message>
     <message>
         <source>Balance by month</source>
-        <translation>Saldo pendiente por mes</translation>
+        <translation>Saldo pendiente mes a mes</translation>
     </message>
     <message>
         <source>Balance by payment</source>
-        <translation>Saldo pendiente por cuota</translation>
+        <translation>Saldo pendiente cuota a cuota</translation>
     </message>
     <message>
         <source>Interest</source>
@@ -1391,15 +1502,15 @@
     </message>
     <message>
         <source>Extra</source>
-        <translation>Anticipada</translation>
+        <translation>Amort. anticipada</translation>
     </message>
     <message>
         <source>Each payment by month</source>
-        <translation>Cada cuota por mes</translation>
+        <translation>Las cuotas mes a mes</translation>
     </message>
     <message>
         <source>Each payment</source>
-        <translation>Cada cuota</translation>
+        <translation>El detalle de las cuotas</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1537,7 @@
     </message>
     <message>
         <source>Extra</source>
-        <translation>Anticipada</translation>
+        <translation>Amort. anticipada</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1673,7 +1784,7 @@ acumulado</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation>Anticipada</translation>
+        <translation>Amort. anticipada</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -2350,7 +2461,7 @@ acumulado</translation>
     </message>
     <message>
         <source>Extra &amp;each year:</source>
-        <translation>Anticipada an&amp;ual:</translation>
+        <translation>Amortización anticipada an&amp;ual:</translation>
     </message>
     <message>
         <source>in:</source>
@@ -2362,7 +2473,7 @@ acumulado</translation>
     </message>
     <message>
         <source>&amp;One-off extras:</source>
-        <translation>&amp;Anticipadas puntuales:</translation>
+        <translation>&amp;Amortizaciones anticipadas puntuales:</translation>
     </message>
     <message>
         <source>Save as CS&amp;V...</source>
@@ -2398,11 +2509,11 @@ acumulado</translation>
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>An&amp;ticipada mensual:</translation>
+        <translation>Amortización an&amp;ticipada mensual:</translation>
     </message>
     <message>
         <source>E&amp;xtra each payment:</source>
-        <translation>An&amp;ticipada con cada cuota:</translation>
+        <translation>Amortización an&amp;ticipada con cada cuota:</translation>
     </message>
     <message>
         <source>from &amp;month:</source>
@@ -2414,11 +2525,11 @@ acumulado</translation>
     </message>
     <message>
         <source>One-off extra in mon&amp;th:</source>
-        <translation>A&amp;nticipada puntual en el mes:</translation>
+        <translation>Amortización a&amp;nticipada puntual en el mes:</translation>
     </message>
     <message>
         <source>One-off extra with paymen&amp;t:</source>
-        <translation>A&amp;nticipada puntual con la cuota:</translation>
+        <translation>Amortización a&amp;nticipada puntual con la cuota:</translation>
     </message>
     <message>
         <source>Month %1: %2</source>
@@ -2478,7 +2589,7 @@ acumulado</translation>
     </message>
     <message>
         <source>The months must be between 0 and 999.</source>
-        <translation>Los meses deben estar entre 0 y 999.</translation>
+        <translation>El número de meses debe estar entre 0 y 999.</translation>
     </message>
     <message>
         <source>Loan files (*.mrtloan)</source>

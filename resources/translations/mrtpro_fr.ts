@@ -9,38 +9,149 @@
     </message>
 </context>
 <context>
+    <name>DocumentField</name>
+    <message>
+        <source>amortizationMonths</source>
+        <translation>durée d&apos;amortissement (mois)</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>montant</translation>
+    </message>
+    <message>
+        <source>annualPercent</source>
+        <translation>taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>paiement forfaitaire final</translation>
+    </message>
+    <message>
+        <source>compounding</source>
+        <translation>capitalisation</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>eachPayment</source>
+        <translation>remboursement anticipé à chaque échéance</translation>
+    </message>
+    <message>
+        <source>eachPaymentFrom</source>
+        <translation>remboursement anticipé à partir de l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>extras</source>
+        <translation>remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>fees</source>
+        <translation>frais</translation>
+    </message>
+    <message>
+        <source>financeCharge</source>
+        <translation>coût du crédit</translation>
+    </message>
+    <message>
+        <source>financed</source>
+        <translation>financés</translation>
+    </message>
+    <message>
+        <source>firstPaymentDate</source>
+        <translation>date de la première échéance</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>périodicité</translation>
+    </message>
+    <message>
+        <source>horizonYears</source>
+        <translation>comparaison après (ans)</translation>
+    </message>
+    <message>
+        <source>interestOnlyMonths</source>
+        <translation>différé d&apos;amortissement (mois)</translation>
+    </message>
+    <message>
+        <source>loanAmount</source>
+        <translation>montant du prêt</translation>
+    </message>
+    <message>
+        <source>loanDate</source>
+        <translation>date du prêt</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>durée (mois)</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>offers</source>
+        <translation>offres</translation>
+    </message>
+    <message>
+        <source>oneOff</source>
+        <translation>remboursements anticipés ponctuels</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>échéance</translation>
+    </message>
+    <message>
+        <source>pointsPercent</source>
+        <translation>points (%)</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>paiement</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <translation>remboursement anticipé annuel</translation>
+    </message>
+    <message>
+        <source>yearlyMonth</source>
+        <translation>mois du remboursement anticipé annuel</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFile</name>
     <message>
         <source>%1 has no &quot;%2&quot;.</source>
-        <translation>%1 n&apos;a pas de «&#xa0;%2&#xa0;».</translation>
+        <translation>%1 n&apos;a pas de valeur pour «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is not a number.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; outside %3 to %4.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» hors de %3 à %4.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur hors de l&apos;intervalle de %3 à %4.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no whole number.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nombre entier.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est pas un nombre entier.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is not a text.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un texte.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est pas un texte.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no name of at most %3 characters.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas un nom d&apos;au plus %3 caractères.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est pas un nom d&apos;au plus %3 caractères.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is neither true nor false.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est ni true ni false.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est ni true ni false.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no date from 1900 to 9999.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une date de 1900 à 9999.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est pas une date de 1900 à 9999.</translation>
     </message>
     <message>
         <source>%1 is no JSON object.</source>
@@ -48,11 +159,11 @@
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is no list of %3 to %4.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est pas une liste de %3 à %4 éléments.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est pas une liste de %3 à %4 éléments.</translation>
     </message>
     <message>
         <source>%1 has a &quot;%2&quot; that is none of %3.</source>
-        <translation>%1 a un «&#xa0;%2&#xa0;» qui n&apos;est aucun de %3.</translation>
+        <translation>%1 a pour «&#xa0;%2&#xa0;» une valeur qui n&apos;est aucune de %3.</translation>
     </message>
     <message>
         <source>It is damaged or cut short (%1 at byte %2).</source>
@@ -60,11 +171,11 @@
     </message>
     <message>
         <source>It has the key &quot;%1&quot; twice in one object (at byte %2).</source>
-        <translation>Il contient deux fois la clé «&#xa0;%1&#xa0;» dans un même objet (à l&apos;octet %2).</translation>
+        <translation>Il contient deux fois «&#xa0;%1&#xa0;» dans un même objet (à l&apos;octet %2).</translation>
     </message>
     <message>
         <source>It has no version this program knows.</source>
-        <translation>Il n&apos;a aucune version que ce programme connaisse.</translation>
+        <translation>Sa version est inconnue de ce programme.</translation>
     </message>
     <message>
         <source>It was written by a newer version of the program (file version %1; this one reads version %2).</source>
@@ -167,11 +278,11 @@
     </message>
     <message>
         <source>A schedule needs a loan amount above %1.</source>
-        <translation>Un tableau d&apos;amortissement demande un montant du prêt supérieur à %1.</translation>
+        <translation>Le montant du prêt doit être supérieur à %1.</translation>
     </message>
     <message>
         <source>A schedule needs an interest rate from %1 to %2 %.</source>
-        <translation>Un tableau d&apos;amortissement demande un taux d&apos;intérêt de %1 à %2 %.</translation>
+        <translation>Le taux d&apos;intérêt doit être compris entre %1 et %2&#xa0;%.</translation>
     </message>
     <message>
         <source>An extra payment cannot be negative.</source>
@@ -191,15 +302,15 @@
     </message>
     <message>
         <source>The loan is too small for a monthly payment of at least %1.</source>
-        <translation>Le prêt est trop faible pour une mensualité d&apos;au moins %1.</translation>
+        <translation>Le montant du prêt est trop faible pour une mensualité d&apos;au moins %1.</translation>
     </message>
     <message>
         <source>A schedule runs from %1 to %2 months; this loan would take %3.</source>
-        <translation>Un tableau d&apos;amortissement va de %1 à %2 mois&#xa0;; ce prêt durerait %3.</translation>
+        <translation>La durée doit être comprise entre %1 et %2 mois&#xa0;; ce prêt durerait %3.</translation>
     </message>
     <message>
         <source>no months at all</source>
-        <translation>aucun mois</translation>
+        <translation>zéro mois</translation>
     </message>
     <message numerus="yes">
         <source>%1 month(s)</source>
@@ -211,17 +322,17 @@
     <message numerus="yes">
         <source>The interest-only months must end before the term does: the term has %1 month(s).</source>
         <translation>
-            <numerusform>Le différé d&apos;amortissement doit finir avant la durée&#xa0;: la durée est de %1 mois.</numerusform>
-            <numerusform>Le différé d&apos;amortissement doit finir avant la durée&#xa0;: la durée est de %1 mois.</numerusform>
+            <numerusform>Le différé d&apos;amortissement doit prendre fin avant le terme du prêt&#xa0;: la durée est de %1 mois.</numerusform>
+            <numerusform>Le différé d&apos;amortissement doit prendre fin avant le terme du prêt&#xa0;: la durée est de %1 mois.</numerusform>
         </translation>
     </message>
     <message>
         <source>A balloon payment runs from %1 to the loan amount of %2.</source>
-        <translation>Un paiement forfaitaire final (ballon) va de %1 au montant du prêt de %2.</translation>
+        <translation>Le paiement forfaitaire final (ballon) doit être compris entre %1 et le montant du prêt, %2.</translation>
     </message>
     <message>
         <source>The amortization period runs from the term of %1 months to %2 months.</source>
-        <translation>La durée d&apos;amortissement va de la durée de %1 mois à %2 mois.</translation>
+        <translation>La durée d&apos;amortissement doit être comprise entre la durée du prêt, %1 mois, et %2 mois.</translation>
     </message>
     <message>
         <source>Give either a balloon amount or an amortization period longer than the term, not both.</source>
@@ -233,7 +344,7 @@
     </message>
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
-        <translation>Le différé d&apos;amortissement demande des échéances en fin de période, quand les intérêts sont dus.</translation>
+        <translation>Le différé d&apos;amortissement exige des échéances en fin de période, quand les intérêts sont dus.</translation>
     </message>
 </context>
 <context>
@@ -256,7 +367,7 @@
     </message>
     <message>
         <source>A folder has that name</source>
-        <translation>Un dossier porte ce nom</translation>
+        <translation>Un dossier porte déjà ce nom</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be saved: %2</source>
@@ -341,7 +452,7 @@
     </message>
     <message>
         <source>%1 has neither a &quot;date&quot; nor a &quot;payment&quot;, or both.</source>
-        <translation>%1 n&apos;a ni «&#xa0;date&#xa0;» ni «&#xa0;payment&#xa0;», ou a les deux.</translation>
+        <translation>%1 n&apos;a ni date ni numéro d&apos;échéance, ou a les deux.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
@@ -375,7 +486,7 @@
     </message>
     <message>
         <source>A fee is too large for a loan.</source>
-        <translation>Des frais sont trop élevés pour un prêt.</translation>
+        <translation>Des frais sont trop élevés pour le prêt.</translation>
     </message>
     <message>
         <source>The offer needs the loan&apos;s date and the first payment&apos;s date.</source>
@@ -656,7 +767,7 @@
     </message>
     <message>
         <source>A loan amount of %1 or less has nothing to repay.</source>
-        <translation>Un montant du prêt de %1 ou moins n&apos;a rien à rembourser.</translation>
+        <translation>Avec un montant de prêt de %1 ou moins, il n&apos;y a rien à rembourser.</translation>
     </message>
     <message>
         <source>A monthly payment of %1 or less never pays a loan off.</source>
@@ -839,7 +950,7 @@
     </message>
     <message>
         <source>Add Fee</source>
-        <translation>Ajouter les frais</translation>
+        <translation>Ajouter des frais</translation>
     </message>
     <message>
         <source>Remove Fee</source>
@@ -952,7 +1063,7 @@
     </message>
     <message>
         <source>add fee</source>
-        <translation>ajouter les frais</translation>
+        <translation>ajouter des frais</translation>
     </message>
     <message>
         <source>fees</source>
@@ -972,7 +1083,7 @@
     </message>
     <message>
         <source>An offer takes at most %1 fees.</source>
-        <translation>Une offre accepte au plus %1 frais.</translation>
+        <translation>Une offre ne peut pas compter plus de %1 frais.</translation>
     </message>
     <message>
         <source>Fee %1</source>
@@ -1026,7 +1137,7 @@
     </message>
     <message>
         <source>Loan Offers Compared</source>
-        <translation>Offres de prêt comparées</translation>
+        <translation>Comparaison des offres de prêt</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -1177,7 +1288,7 @@
     </message>
     <message>
         <source>The level payment of %1 at this rate: the true payment %2, not %3/%4 of the monthly one.</source>
-        <translation>L&apos;échéance constante de %1 à ce taux&#xa0;: la vraie échéance %2, non %3/%4 de la mensualité.</translation>
+        <translation>Échéance constante versée %2, calculée à ce taux sur %1, et non %3/%4 de la mensualité.</translation>
     </message>
     <message>
         <source>%1 less interest</source>
@@ -1375,11 +1486,11 @@
     </message>
     <message>
         <source>Balance by month</source>
-        <translation>Capital restant dû par mois</translation>
+        <translation>Capital restant dû mois par mois</translation>
     </message>
     <message>
         <source>Balance by payment</source>
-        <translation>Capital restant dû par échéance</translation>
+        <translation>Capital restant dû échéance par échéance</translation>
     </message>
     <message>
         <source>Interest</source>
@@ -1391,15 +1502,15 @@
     </message>
     <message>
         <source>Extra</source>
-        <translation>Anticipé</translation>
+        <translation>Remb. anticipé</translation>
     </message>
     <message>
         <source>Each payment by month</source>
-        <translation>Chaque échéance par mois</translation>
+        <translation>Les échéances mois par mois</translation>
     </message>
     <message>
         <source>Each payment</source>
-        <translation>Chaque échéance</translation>
+        <translation>Le détail des échéances</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1537,7 @@
     </message>
     <message>
         <source>Extra</source>
-        <translation>Anticipé</translation>
+        <translation>Remb. anticipé</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -1673,7 +1784,7 @@ cumulé</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation>Anticipé</translation>
+        <translation>Remb. anticipé</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -2350,7 +2461,7 @@ cumulé</translation>
     </message>
     <message>
         <source>Extra &amp;each year:</source>
-        <translation>Anticipé cha&amp;que année&#xa0;:</translation>
+        <translation>Remboursement anticipé cha&amp;que année&#xa0;:</translation>
     </message>
     <message>
         <source>in:</source>
@@ -2362,7 +2473,7 @@ cumulé</translation>
     </message>
     <message>
         <source>&amp;One-off extras:</source>
-        <translation>&amp;Anticipés ponctuels&#xa0;:</translation>
+        <translation>Remboursements &amp;anticipés ponctuels&#xa0;:</translation>
     </message>
     <message>
         <source>Save as CS&amp;V...</source>
@@ -2398,11 +2509,11 @@ cumulé</translation>
     </message>
     <message>
         <source>E&amp;xtra each month:</source>
-        <translation>A&amp;nticipé mensuel&#xa0;:</translation>
+        <translation>Remboursement a&amp;nticipé mensuel&#xa0;:</translation>
     </message>
     <message>
         <source>E&amp;xtra each payment:</source>
-        <translation>A&amp;nticipé à chaque échéance&#xa0;:</translation>
+        <translation>Remboursement a&amp;nticipé à chaque échéance&#xa0;:</translation>
     </message>
     <message>
         <source>from &amp;month:</source>
@@ -2414,11 +2525,11 @@ cumulé</translation>
     </message>
     <message>
         <source>One-off extra in mon&amp;th:</source>
-        <translation>Anticipé &amp;ponctuel au mois&#xa0;:</translation>
+        <translation>Remboursement anticipé &amp;ponctuel au mois&#xa0;:</translation>
     </message>
     <message>
         <source>One-off extra with paymen&amp;t:</source>
-        <translation>Anticipé &amp;ponctuel à l&apos;échéance&#xa0;:</translation>
+        <translation>Remboursement anticipé &amp;ponctuel à l&apos;échéance&#xa0;:</translation>
     </message>
     <message>
         <source>Month %1: %2</source>
@@ -2478,7 +2589,7 @@ cumulé</translation>
     </message>
     <message>
         <source>The months must be between 0 and 999.</source>
-        <translation>Les mois doivent être compris entre 0 et 999.</translation>
+        <translation>Le nombre de mois doit être compris entre 0 et 999.</translation>
     </message>
     <message>
         <source>Loan files (*.mrtloan)</source>
