@@ -1,7 +1,7 @@
 #include "app/desktop_identity.h"
 #include "app/program_folder.h"
-#include "app/ui_language.h"
 #include "dialogs/splash_screen.h"
+#include "language/ui_language.h"
 #include "mainwindow/main_window.h"
 #include "platform/widgets/first_drawing.h"
 #include "platform/widgets/application.h"

@@ -49,6 +49,56 @@ OneOffExtra ParseOneOff(const QJsonValue &value, const QString &where)
     return OneOffExtra(Whole(object, QStringLiteral("payment"), 1, MaxPaymentNumber, where), amount);
 }
 
+const QString RecastKey = QStringLiteral("recast");
+const QString KeepPaymentKey = QStringLiteral("keep payment");
+
+QJsonObject RateChangeJson(const RateChange &change)
+{
+    QJsonObject object{{QStringLiteral("annualPercent"), change.annualPercent}};
+    if (change.date.isValid())
+        object.insert(QStringLiteral("date"), DateJson(change.date));
+    else
+        object.insert(QStringLiteral("payment"), change.payment);
+    return object;
+}
+
+RateChange ParseRateChange(const QJsonValue &value, const QString &where)
+{
+    const QJsonObject object = Object(value, where);
+    const double percent = Number(object, QStringLiteral("annualPercent"), 0, MaxLoanFilePercent, where);
+    const bool dated = object.contains(QStringLiteral("date"));
+    if (dated == object.contains(QStringLiteral("payment")))
+        Refuse(QCoreApplication::translate("LoanDocument", "%1 has neither a \"date\" nor a \"payment\", or both.").arg(where));
+    if (dated)
+        return RateChange(2, percent, Date(object, QStringLiteral("date"), where));
+    return RateChange(Whole(object, QStringLiteral("payment"), 2, MaxPaymentNumber, where), percent);
+}
+
+RateChangeRule ParseRule(const QJsonObject &root, const QString &where)
+{
+    const QJsonValue value = root.value(QStringLiteral("rateChangeRule"));
+    if (value == RecastKey)
+        return RateChangeRule::Recast;
+    if (value == KeepPaymentKey)
+        return RateChangeRule::KeepPayment;
+    Refuse(QCoreApplication::translate("LoanDocument", "%1 has a \"rateChangeRule\" that is none of \"%2\", \"%3\".")
+               .arg(where, RecastKey, KeepPaymentKey));
+}
+
+// The changes the loan itself refuses: two on one payment, one after its last payment.
+void CheckRateChanges(const AmortizationTerms &loan)
+{
+    if (loan.rateChanges.empty())
+        return;
+    try {
+        Amortize(loan);
+    } catch (const EScheduleError &error) {
+        using Reason = EScheduleError::Reason;
+        if (error.reason == Reason::ChangesOnOnePayment || error.reason == Reason::ChangeAfterPayoff)
+            Refuse(error.message());
+    }
+}
+
 QString Named(const QString &path)
 {
     return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
@@ -66,6 +116,9 @@ QByteArray LoanJson(const AmortizationTerms &loan)
                              {QStringLiteral("yearly"), loan.yearlyExtra},
                              {QStringLiteral("yearlyMonth"), loan.yearlyExtraMonth},
                              {QStringLiteral("oneOff"), oneOffs}};
+    QJsonArray rateChanges;
+    for (const RateChange &change : loan.rateChanges)
+        rateChanges.append(RateChangeJson(change));
     const QJsonObject root{{QStringLiteral("format"), FormatName},
                            {QStringLiteral("version"), LoanFormatVersion},
                            {QStringLiteral("loanAmount"), loan.principal},
@@ -80,7 +133,10 @@ QByteArray LoanJson(const AmortizationTerms &loan)
                            {QStringLiteral("amortizationMonths"), loan.amortizationMonths},
                            {QStringLiteral("balloon"), loan.balloon},
                            {QStringLiteral("interestOnlyMonths"), loan.interestOnlyMonths},
-                           {QStringLiteral("extras"), extras}};
+                           {QStringLiteral("extras"), extras},
+                           {QStringLiteral("rateChanges"), rateChanges},
+                           {QStringLiteral("rateChangeRule"),
+                            loan.rateChangeRule == RateChangeRule::KeepPayment ? KeepPaymentKey : RecastKey}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -114,6 +170,15 @@ AmortizationTerms ParseLoan(const QByteArray &bytes)
         for (qsizetype i = 0; i < oneOffs.size(); ++i)
             loan.oneOffExtras.push_back(
                 ParseOneOff(oneOffs.at(i), QCoreApplication::translate("LoanDocument", "One-off extra %1").arg(i + 1)));
+        // Version 1 knew no rate changes.
+        if (root.value(QStringLiteral("version")).toInt() >= 2) {
+            loan.rateChangeRule = ParseRule(root, file);
+            const QJsonArray changes = Array(root, QStringLiteral("rateChanges"), 0, MaxPaymentNumber, file);
+            for (qsizetype i = 0; i < changes.size(); ++i)
+                loan.rateChanges.push_back(ParseRateChange(
+                    changes.at(i), QCoreApplication::translate("LoanDocument", "Rate change %1").arg(i + 1)));
+        }
+        CheckRateChanges(loan);
         return loan;
     } catch (const EDocumentFile &error) {
         Refuse(error.message());

@@ -7,10 +7,11 @@
 #include <QString>
 
 // A schedule's loan as a file of its own: a JSON object naming its format and version, the loan,
-// its choices, dates and every extra. Keys are English, numbers are JSON numbers and dates
-// ISO 8601, whatever the user's regional settings.
+// its choices, dates, every extra and, from version 2, its rate changes and what they do to the
+// payment. Keys are English, numbers are JSON numbers and dates ISO 8601, whatever the user's
+// regional settings. A file of version 1 reads as a loan whose rate never changes.
 
-inline constexpr int LoanFormatVersion = 1;
+inline constexpr int LoanFormatVersion = 2;
 inline constexpr double MaxLoanFileAmount = 1e9;
 inline constexpr double MaxLoanFilePercent = 1000;
 // Far more than a loan with an extra for each of its payments takes; anything longer is no loan.
@@ -25,7 +26,8 @@ public:
 
 QByteArray LoanJson(const AmortizationTerms &loan);
 // Throws ELoanFile (a sentence to follow the file's name) for anything but a whole document of
-// this version or older whose values all lie in the ranges the schedule window takes.
+// this version or older whose values all lie in the ranges the schedule window takes, and for
+// rate changes the loan refuses: two on one payment, or one after the loan's last payment.
 AmortizationTerms ParseLoan(const QByteArray &bytes);
 
 // Reads the file; failures throw ELoanFile with a message that names the file. The window saves

@@ -31,6 +31,8 @@ AmortizationTerms EveryChoice()
     loan.yearlyExtra = 2500;
     loan.yearlyExtraMonth = 11;
     loan.oneOffExtras = {OneOffExtra(14, 5000), OneOffExtra(1, 750.25, QDate(2031, 6, 30))};
+    loan.rateChanges = {RateChange(131, 7.125), RateChange(2, 5.5, QDate(2034, 3, 1))};
+    loan.rateChangeRule = RateChangeRule::KeepPayment;
     return loan;
 }
 
@@ -58,7 +60,23 @@ void CompareLoans(const AmortizationTerms &a, const AmortizationTerms &b)
         QCOMPARE(a.oneOffExtras[i].amount, b.oneOffExtras[i].amount);
         QCOMPARE(a.oneOffExtras[i].date, b.oneOffExtras[i].date);
     }
+    QCOMPARE(a.rateChangeRule, b.rateChangeRule);
+    QCOMPARE(a.rateChanges.size(), b.rateChanges.size());
+    for (std::size_t i = 0; i < a.rateChanges.size(); ++i) {
+        QCOMPARE(a.rateChanges[i].payment, b.rateChanges[i].payment);
+        QCOMPARE(a.rateChanges[i].annualPercent, b.rateChanges[i].annualPercent);
+        QCOMPARE(a.rateChanges[i].date, b.rateChanges[i].date);
+    }
 }
+
+// A file as the first version of the program wrote it, before rates could change.
+const char *const VersionOne = R"({
+    "amortizationMonths": 0, "annualPercent": 6.5, "balloon": 0, "compounding": "with each payment",
+    "extras": {"eachPayment": 0, "eachPaymentFrom": 1, "oneOff": [{"amount": 5000, "payment": 14}],
+               "yearly": 0, "yearlyMonth": 1},
+    "firstPaymentDate": "2027-02-01", "format": "mirelton-loan", "frequency": "monthly", "interestOnlyMonths": 0,
+    "loanAmount": 200000, "loanDate": "2027-01-01", "months": 360, "payment": null, "timing": "end of period", "version": 1
+})";
 
 // A good document with one piece replaced, as text.
 QByteArray Altered(const char *from, const char *to)
@@ -86,6 +104,7 @@ class TestLoanDocument : public QObject
 private slots:
     void roundTripUnderAGermanDesktop();
     void balloonAndNoPaymentReadBack();
+    void versionOneOpensWithoutRateChanges();
     void refused_data();
     void refused();
     void fileRefusalNamesTheFile_data();
@@ -102,10 +121,12 @@ void TestLoanDocument::roundTripUnderAGermanDesktop()
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(previous);
     for (const char *expected :
-         {"\"format\": \"mirelton-loan\"", "\"version\": 1", "\"loanAmount\": 312500.75", "\"annualPercent\": 6.375",
+         {"\"format\": \"mirelton-loan\"", "\"version\": 2", "\"loanAmount\": 312500.75", "\"annualPercent\": 6.375",
           "\"payment\": 2083.12", "\"frequency\": \"accelerated biweekly\"", "\"compounding\": \"semiannually\"",
           "\"timing\": \"start of period\"", "\"loanDate\": \"2027-01-15\"", "\"firstPaymentDate\": \"2027-02-12\"",
-          "\"eachPayment\": 125.5", "\"yearlyMonth\": 11", "\"date\": \"2031-06-30\"", "\"payment\": 14"})
+          "\"eachPayment\": 125.5", "\"yearlyMonth\": 11", "\"date\": \"2031-06-30\"", "\"payment\": 14",
+          "\"rateChangeRule\": \"keep payment\"", "\"annualPercent\": 7.125", "\"payment\": 131",
+          "\"date\": \"2034-03-01\""})
         QVERIFY2(bytes.contains(expected), expected);
     CompareLoans(ParseLoan(bytes), EveryChoice());
 }
@@ -123,6 +144,18 @@ void TestLoanDocument::balloonAndNoPaymentReadBack()
     CompareLoans(ParseLoan(bytes), loan);
 }
 
+void TestLoanDocument::versionOneOpensWithoutRateChanges()
+{
+    const AmortizationTerms loan = ParseLoan(VersionOne);
+    QCOMPARE(loan.principal, 200000.0);
+    QCOMPARE(loan.oneOffExtras.size(), std::size_t(1));
+    QVERIFY(loan.rateChanges.empty());
+    QCOMPARE(loan.rateChangeRule, RateChangeRule::Recast);
+    // Written again, it is a file of this version.
+    QVERIFY(LoanJson(loan).contains("\"version\": 2"));
+    CompareLoans(ParseLoan(LoanJson(loan)), loan);
+}
+
 void TestLoanDocument::refused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -134,9 +167,9 @@ void TestLoanDocument::refused_data()
     QTest::newRow("an offers file") << QByteArray(R"({"format": "mirelton-offers", "version": 1})")
                                     << QStringLiteral("It is no loan file.");
     QTest::newRow("a list") << QByteArray("[1, 2]") << QStringLiteral("It is no loan file.");
-    QTest::newRow("newer version") << Altered("\"version\": 1", "\"version\": 2")
-                                   << QStringLiteral("It was written by a newer version of the program (file version 2");
-    QTest::newRow("version as text") << Altered("\"version\": 1", "\"version\": \"1\"")
+    QTest::newRow("newer version") << Altered("\"version\": 2", "\"version\": 3")
+                                   << QStringLiteral("It was written by a newer version of the program (file version 3");
+    QTest::newRow("version as text") << Altered("\"version\": 2", "\"version\": \"2\"")
                                      << QStringLiteral("It has no version this program knows.");
     QTest::newRow("key twice at the top") << Altered("\"months\": 300", "\"months\": 300, \"months\": 360")
                                           << QStringLiteral("It has the key \"months\" twice in one object (at byte ");
@@ -185,6 +218,26 @@ void TestLoanDocument::refused_data()
                                                    << QStringLiteral("One-off extra 1 has neither a \"date\" nor a \"payment\", or both.");
     QTest::newRow("one-off payment zero") << Altered("\"payment\": 14", "\"payment\": 0")
                                           << QStringLiteral("One-off extra 1 has a \"payment\" outside 1 to ");
+    QTest::newRow("a rate change above 1000 %") << Altered("\"annualPercent\": 7.125", "\"annualPercent\": 1000.5")
+                                                << QStringLiteral("Rate change 1 has a \"annualPercent\" outside 0 to 1000.");
+    QTest::newRow("a rate change from the first payment") << Altered("\"payment\": 131", "\"payment\": 1")
+                                                          << QStringLiteral("Rate change 1 has a \"payment\" outside 2 to ");
+    QTest::newRow("a rate change with date and payment")
+        << Altered("\"payment\": 131", "\"payment\": 131, \"date\": \"2030-01-01\"")
+        << QStringLiteral("Rate change 1 has neither a \"date\" nor a \"payment\", or both.");
+    QTest::newRow("two rate changes on one payment") << Altered("\"date\": \"2034-03-01\"", "\"payment\": 131")
+                                                     << QStringLiteral("The change to 5.5% from payment 131 falls on a payment "
+                                                                       "that another change of the rate has.");
+    AmortizationTerms thirtyYears = ParseLoan(VersionOne);
+    thirtyYears.rateChanges = {RateChange(361, 7.125)};
+    QTest::newRow("a rate change after the payoff") << LoanJson(thirtyYears)
+                                                    << QStringLiteral("The change to 7.125% from payment 361 comes after the "
+                                                                      "loan's last payment.");
+    QTest::newRow("rate changes as an object") << Altered("\"rateChanges\": [", "\"rateChanges\": {}, \"x\": [")
+                                               << QStringLiteral("The file has a \"rateChanges\" that is no list of 0 to ");
+    QTest::newRow("an unknown rule") << Altered("\"keep payment\"", "\"float\"")
+                                     << QStringLiteral("The file has a \"rateChangeRule\" that is none of \"recast\", "
+                                                       "\"keep payment\".");
     QTest::newRow("one-off without amount") << Altered("\"amount\": 750.25", "\"sum\": 750.25")
                                             << QStringLiteral("One-off extra 2 has no \"amount\".");
 }

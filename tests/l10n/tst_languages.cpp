@@ -1,7 +1,7 @@
-#include "app/ui_language.h"
 #include "dialogs/about_box.h"
 #include "dialogs/disclaimer.h"
 #include "dialogs/farewell.h"
+#include "language/ui_language.h"
 #include "mainwindow/main_window.h"
 #include "offers/core/offers_comparison.h"
 #include "offers/offers_window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui_language.h"
+#include "language/ui_language.h"
 
 #include <QCoreApplication>
 #include <QTest>

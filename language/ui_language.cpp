@@ -1,4 +1,4 @@
-#include "app/ui_language.h"
+#include "language/ui_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
