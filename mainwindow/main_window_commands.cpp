@@ -6,9 +6,9 @@
 #include "platform/help/help.h"
 #include "platform/print/printer_setup.h"
 #include "platform/widgets/modal.h"
+#include "web/links/url.h"
 #include "web/update/program_web_file_info.h"
 #include "web/update/update_center.h"
-#include "web/links/url.h"
 #include "web/update/web_file_info.h"
 
 #include <QDialog>

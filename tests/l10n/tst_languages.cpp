@@ -12,8 +12,8 @@
 #include "platform/widgets/application.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
-#include "web/update/update_center.h"
 #include "web/links/url.h"
+#include "web/update/update_center.h"
 #include "web/update/web_file_info.h"
 
 #include <QAbstractButton>

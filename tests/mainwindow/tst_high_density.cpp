@@ -6,8 +6,8 @@
 #include "platform/widgets/message_box.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
-#include "web/update/update_center.h"
 #include "web/links/url.h"
+#include "web/update/update_center.h"
 #include "web/update/web_file_info.h"
 
 #include <QAbstractButton>

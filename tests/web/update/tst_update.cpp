@@ -11,10 +11,10 @@
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
 #include "tests/web/test_signer.h"
+#include "web/core/update_manifest.h"
 #include "web/update/download_progress.h"
 #include "web/update/program_web_file_info.h"
 #include "web/update/readme_window.h"
-#include "web/core/update_manifest.h"
 #include "web/update/web_file_info.h"
 
 #include <QApplication>
