@@ -32,7 +32,7 @@ void BM_Recalculation(benchmark::State &state)
             item = item == first ? first + 1 : first;
             increments->setItemIndex(item); // recalculates
         } else {
-            window->ChooseMirelton();
+            emit Child<TStringAlignGrid>(window, "grdLS")->click();
         }
         if (paint != 0)
             Child<TStringAlignGrid>(window, "grdLS")->viewport()->repaint();

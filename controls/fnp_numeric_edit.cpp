@@ -31,7 +31,7 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
     setAcceptDrops(false);
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, [this] { RunGuarded(this, [this] { change(); }); });
+    connectGuarded(this, &QLineEdit::textChanged, [this] { change(); });
     m_visit.watch(this, [this] { RunGuarded(this, [this] { exitTest(); }); });
     setValue(0);
     setText(written(Value()));

@@ -71,7 +71,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     const QString closeHint = tr(" Close About ...");
     btnClose->setStatusTip(closeHint);
     btnClose->setToolTip(GetShortHint(closeHint));
-    connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { BtnCloseClick(); }); });
+    connectGuarded(btnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
     ClickOnEnter(*this, *btnClose);
     btnClose->setFocus();
 

@@ -55,7 +55,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget *parent)
 
     btnClose = MakeFlatButton("btnClose", tr(" &OK"), style()->standardIcon(QStyle::SP_DialogOkButton),
                               QRect(55, 149, 115, 25), this);
-    connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { BtnCloseClick(); }); });
+    connectGuarded(btnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
     ClickOnEnter(*this, *btnClose);
     btnClose->setFocus();
 

@@ -53,19 +53,18 @@ TfrmClose::TfrmClose(const TURL &suggestionBox, QWidget *parent)
     btnSuggestions->setIconSize(QSize(16, 16));
     btnSuggestions->setText(tr("Visit Online Suggestion Box"));
     btnSuggestions->setGeometry(13, 128, 175, 26);
-    connect(btnSuggestions, &QToolButton::clicked, this,
-            [this] { RunGuarded(btnSuggestions, [this] { btnSuggestionsClick(); }); });
+    connectGuarded(btnSuggestions, &QToolButton::clicked, this, [this] { btnSuggestionsClick(); });
 
     // Their hints go to the status line only.
     BtnReturn = MakeFlatButton("BtnReturn", tr("  Return"), style()->standardIcon(QStyle::SP_ArrowBack),
                                QRect(42, 181, 123, 25), this);
     BtnReturn->setStatusTip(tr(" Return to Mirelton Pro"));
-    connect(BtnReturn, &QToolButton::clicked, this, [this] { RunGuarded(BtnReturn, [this] { BtnReturnClick(); }); });
+    connectGuarded(BtnReturn, &QToolButton::clicked, this, [this] { BtnReturnClick(); });
 
     BtnExit = MakeFlatButton("BtnExit", tr("  Quit"), style()->standardIcon(QStyle::SP_DialogCloseButton),
                              QRect(207, 181, 123, 25), this);
     BtnExit->setStatusTip(tr(" Exit Mirelton Pro"));
-    connect(BtnExit, &QToolButton::clicked, this, [this] { RunGuarded(BtnExit, [this] { BtnExitClick(); }); });
+    connectGuarded(BtnExit, &QToolButton::clicked, this, [this] { BtnExitClick(); });
 }
 
 void TfrmClose::BtnExitClick()

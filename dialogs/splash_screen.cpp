@@ -52,7 +52,7 @@ TSplashScreen::TSplashScreen(QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(SplashTime);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(Timer1, [this] { Timer1Timer(); }); });
+    connectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }

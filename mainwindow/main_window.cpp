@@ -9,9 +9,11 @@
 #include "mainwindow/main_window_accessibility.h"
 #include "mainwindow/start_values.h"
 #include "platform/print/preview_window.h"
+#include "platform/widgets/design_font.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/first_drawing.h"
 #include "platform/widgets/string_align_grid.h"
+#include "platform/widgets/tab_chain.h"
 #include "program_info.h"
 #include "web/links/url.h"
 #include "web/update/web_file_info.h"
@@ -116,15 +118,11 @@ void setHint(QAction *action, const char *hint)
 
 } // namespace
 
-TfrmMain::TfrmMain(const QLocale &locale, QWidget *parent)
-    : TfrmMain(locale, ProgramFolders{}, parent)
-{
-}
-
-TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget *parent)
+TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, Clock clock, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_locale(locale)
+    , m_clock(std::move(clock))
     , m_folders(folders)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -135,10 +133,7 @@ TfrmMain::TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(ClientWidth, ClientHeight);
-    // Pixels, not points: the window keeps its layout whatever the screen's font size.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    client->setFont(font);
+    client->setFont(DesignFont());
     setCentralWidget(client);
 
     createActions();
@@ -178,8 +173,7 @@ void TfrmMain::createActions()
     // The links come first: commands open them.
     createLinks();
 
-    // Its handler comes with the preview, in createPrinting.
-    mnuFilePrint = makeCommand("mnuFilePrint", tr("&Print"), nullptr);
+    mnuFilePrint = makeCommand("mnuFilePrint", tr("&Print"), &TfrmMain::mnuFilePrintClick);
     mnuFilePrint->setIcon(toolIcon("print"));
     setHint(mnuFilePrint, QT_TR_NOOP(" Print ..."));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -250,10 +244,7 @@ QAction *TfrmMain::makeCommand(const char *name, const QString &caption, void (T
     action->setObjectName(QLatin1String(name));
     // The window holds every command, so its shortcut works wherever the focus is in it.
     addAction(action);
-    if (handler) {
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
-    }
+    connectGuarded(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -380,8 +371,7 @@ void TfrmMain::createRadioGroups()
         for (QAbstractButton *button : group->Buttons())
             order << button;
     }
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    ChainTabOrder(order);
 }
 
 void TfrmMain::createGrid(QWidget *client)
@@ -396,9 +386,8 @@ void TfrmMain::createGrid(QWidget *client)
     grdLS->setFocusPolicy(Qt::ClickFocus);
     grdLS->setSelectedColors(Qt::red, Qt::yellow);
     attachPopup(grdLS);
-    connect(grdLS, &TStringAlignGrid::click, this, [this] { RunGuarded(grdLS, [this] { ChooseMirelton(); }); });
-    connect(grdLS, &TStringAlignGrid::mouseMove, this,
-            [this](QPoint pos) { RunGuarded(grdLS, [this, pos] { grdLSMouseMove(pos); }); });
+    connectGuarded(grdLS, &TStringAlignGrid::click, this, &TfrmMain::ChooseMirelton);
+    connectGuarded(grdLS, &TStringAlignGrid::mouseMove, this, &TfrmMain::grdLSMouseMove);
 }
 
 void TfrmMain::createStatusBar(QWidget *client)
@@ -458,9 +447,9 @@ void TfrmMain::createMenus()
 
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint = mnuPop->addAction(tr("&Print Preview"));
-    mnuPopPrint->setObjectName(QStringLiteral("mnuPopPrint"));
+    mnuPopPrint = makeCommand("mnuPopPrint", tr("&Print Preview"), &TfrmMain::mnuFilePrintClick);
     mnuPopPrint->setEnabled(false);
+    mnuPop->addAction(mnuPopPrint);
     mnuPopAbout = mnuHelpAbout;
     mnuPop->addAction(mnuPopAbout);
     mnuPop->addSeparator();
@@ -474,8 +463,6 @@ void TfrmMain::createPrinting()
     QRPaymentChart = std::make_unique<TQRPaymentChart>();
     frmPreview = new TfrmPreview(QRPaymentChart->Rep, this);
     InstallPreview(*QRPaymentChart, *frmPreview);
-    for (QAction *print : {mnuFilePrint, mnuPopPrint})
-        connect(print, &QAction::triggered, this, [this, print] { RunGuarded(print, [this] { mnuFilePrintClick(); }); });
 }
 
 void TfrmMain::mnuFilePrintClick()

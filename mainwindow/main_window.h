@@ -2,6 +2,7 @@
 
 #include "calc/spread.h"
 #include "mainwindow/program_folders.h"
+#include "platform/core/clock.h"
 #include "platform/widgets/application.h"
 
 #include <QLocale>
@@ -11,7 +12,6 @@
 #include <array>
 #include <exception>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -41,12 +41,37 @@ class TfrmMain : public QMainWindow, public SpreadInputs
     Q_OBJECT
 
 public:
-    explicit TfrmMain(const QLocale &locale, QWidget *parent = nullptr);
-    // Reads the last values from the settings folder and keeps them there at exit; sets the
-    // application's help file in the help folder.
-    TfrmMain(const QLocale &locale, const ProgramFolders &folders, QWidget *parent = nullptr);
+    // Reads the last values from the settings folder and keeps them there at exit, unless it is
+    // empty; sets the application's help file in the help folder. The schedules and offers it
+    // opens start on the clock's day.
+    explicit TfrmMain(const QLocale &locale, const ProgramFolders &folders = {}, Clock clock = SystemClock(),
+                      QWidget *parent = nullptr);
     ~TfrmMain() override;
 
+    // The close query's draw: a whole number from 0 to 4, where 0 asks the user.
+    using FarewellDraw = std::function<int()>;
+    void setFarewellDraw(FarewellDraw draw);
+
+    // Opens each loan or offers file in its window, as the command line names them; a file that
+    // is missing or not ours gets a message.
+    void OpenFiles(const QStringList &paths);
+    // The loan and offers files last opened or saved, the latest first.
+    const QStringList &recentFiles() const { return m_recentFiles; }
+
+    // The last calculation: the table on screen, its mode and increments, and the inputs.
+    const CalcState &calcState() const { return m_calcState; }
+
+    // SpreadInputs
+    int calculateIndex() const override;
+    double loanValue() override;
+    double interestValue() override;
+    double termValue() override;
+    double paymentValue() override;
+    int loanIncrementIndex() const override;
+    int rateIncrementIndex() const override;
+    int paymentIncrementIndex() const override;
+
+private:
     // Handlers
     void rgCalculateClick();
     void ChooseMirelton();
@@ -80,10 +105,6 @@ public:
     void FormClose();
     void SaveValuesAtExit();
 
-    // The close query's draw: a whole number from 0 to 4, where 0 asks the user.
-    using FarewellDraw = std::function<int()>;
-    void setFarewellDraw(FarewellDraw draw);
-
     // The schedule of a loan of the table, and the table for other programs.
     void mnuFileScheduleClick();
     void mnuPopScheduleClick();
@@ -92,28 +113,9 @@ public:
     void mnuFileSaveTableClick();
     // A fresh comparison of offers, the first of them the loan in the centre of the table.
     void mnuFileOffersClick();
-
-    // Opens each loan or offers file in its window, as the command line names them; a file that
-    // is missing or not ours gets a message.
-    void OpenFiles(const QStringList &paths);
+    void mnuFileOpenLoanClick();
     void OpenFile(const QString &path);
-    // The loan and offers files last opened or saved, the latest first.
-    const QStringList &recentFiles() const { return m_recentFiles; }
 
-    // The last calculation: the table on screen, its mode and increments, and the inputs.
-    const CalcState &calcState() const { return m_calcState; }
-
-    // SpreadInputs
-    int calculateIndex() const override;
-    double loanValue() override;
-    double interestValue() override;
-    double termValue() override;
-    double paymentValue() override;
-    int loanIncrementIndex() const override;
-    int rateIncrementIndex() const override;
-    int paymentIncrementIndex() const override;
-
-private:
     // Whether the term box holds a term outside its range while the mode reads the term.
     bool termRefused() const;
 
@@ -259,7 +261,6 @@ private:
 
     Arrangement arrangement(CalcMode mode) const;
     void arrange(const Arrangement &arrangement);
-    void chainTabOrder(std::initializer_list<QWidget *> widgets);
     // The start value of an input box, for the reset after an arithmetic failure.
     void resetToStartValue(QWidget *edit);
     void showTable();
@@ -267,6 +268,7 @@ private:
     void showGridHint();
 
     QLocale m_locale;
+    Clock m_clock;
     CalcState m_calcState;
     // The cell under the pointer when the grid's pop-up menu was last asked for by the mouse;
     // the centre when asked for by a key.

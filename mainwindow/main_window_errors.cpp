@@ -3,33 +3,23 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
+#include "mainwindow/error_policy.h"
 #include "mainwindow/start_values.h"
-#include "platform/core/exceptions.h"
 #include "platform/widgets/message_box.h"
 
 #include <QAction>
-
-namespace {
-
-// Line feed before carriage return, as the message has always been written.
-const char *const InvalidResultsText = QT_TRANSLATE_NOOP("TfrmMain", "Valid results cannot be calculated using\n\r"
-                                                                  "the variables you have entered.\n\r\n\r"
-                                                                  "Please try again with reasonable values.");
-const char *const UnidentifiedErrorText = QT_TRANSLATE_NOOP("TfrmMain", "An unidentified error has occurred.");
-
-} // namespace
 
 void TfrmMain::AppOnException(QObject *, const std::exception &error)
 {
     // An error inside a dialog closes it and comes back here once it has gone.
     if (deferToDialog())
         return;
+    const ErrorResponse response = ResponseTo(error);
     // A leave that fails and the mode switch that caused it reset what they must but show only
     // the first box.
-    const bool tell = TApplication::instance()->FirstMessageOfAction();
-    if (dynamic_cast<const EMathError *>(&error)) {
-        if (tell)
-            MessageBox::information(TfrmMain::tr(InvalidResultsText));
+    if (TApplication::instance()->FirstMessageOfAction())
+        MessageBox::information(response.message);
+    if (response.resetInputs) {
         // The start values come back in the three boxes the mode shows; the box of the
         // quantity it calculates keeps its value. The focus goes to the top box.
         if (const auto mode = CalcModeOfItem(rgCalculate->ItemIndex())) {
@@ -40,8 +30,6 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
         }
         CleanGrid();
         ChooseMirelton();
-    } else if (tell) {
-        MessageBox::information(TfrmMain::tr(UnidentifiedErrorText));
     }
     // Also after the recalculation above, which allowed printing again.
     DisallowPrinting();

@@ -5,7 +5,6 @@
 #include "mainwindow/document_kind.h"
 #include "mainwindow/settings_file.h"
 #include "platform/widgets/event_guard.h"
-#include "platform/widgets/clock.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "schedule/schedule_window.h"
@@ -28,16 +27,8 @@ void warn(const QString &text)
 
 void TfrmMain::createFileCommands()
 {
-    mnuFileOpenLoan = new QAction(tr("Open &Loan..."), this);
-    mnuFileOpenLoan->setObjectName(QStringLiteral("mnuFileOpenLoan"));
+    mnuFileOpenLoan = makeCommand("mnuFileOpenLoan", tr("Open &Loan..."), &TfrmMain::mnuFileOpenLoanClick);
     mnuFileOpenLoan->setStatusTip(tr("Opens a loan kept as a file in its amortization schedule"));
-    connect(mnuFileOpenLoan, &QAction::triggered, this, [this] {
-        RunGuarded(this, [this] {
-            const QString file = TfrmSchedule::AskLoanFile(this);
-            if (!file.isEmpty())
-                OpenFile(file);
-        });
-    });
     mnuFileRecent = new QMenu(tr("Recent &Files"), mnuFile);
     mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
     // The files in a group of their own just above Exit.
@@ -45,6 +36,13 @@ void TfrmMain::createFileCommands()
     mnuFile->insertMenu(mnuFileExit, mnuFileRecent);
     mnuFile->insertSeparator(mnuFileExit);
     showRecentFiles();
+}
+
+void TfrmMain::mnuFileOpenLoanClick()
+{
+    const QString file = TfrmSchedule::AskLoanFile(this);
+    if (!file.isEmpty())
+        OpenFile(file);
 }
 
 void TfrmMain::showRecentFiles()
@@ -115,7 +113,7 @@ void TfrmMain::openLoanFile(const QString &file)
     start.principal = m_calcState.LastLoan;
     start.annualPercent = m_calcState.LastInterest;
     start.months = int(m_calcState.LastTerm);
-    TfrmSchedule schedule(start, m_locale, Clock::today(), this);
+    TfrmSchedule schedule(start, m_locale, m_clock().date(), this);
     connect(&schedule, &TfrmSchedule::fileUsed, this, &TfrmMain::rememberFile);
     if (!schedule.openFile(file))
         return;

@@ -7,6 +7,7 @@
 #include "mainwindow/start_values.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/string_align_grid.h"
+#include "platform/widgets/tab_chain.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -96,7 +97,7 @@ void TfrmMain::arrange(const Arrangement &arrangement)
         arrangement.edits[i]->move(EditLeft, EditTops[i]);
         arrangement.edits[i]->show();
     }
-    chainTabOrder({top, middle, bottom, hidden, rgInterest->Buttons().first()});
+    ChainTabOrder({top, middle, bottom, hidden, rgInterest->Buttons().first()});
 
     const auto &[left, right, hiddenGroup] = arrangement.groups;
     left->move(LeftGroupLeft, GroupTop);
@@ -110,16 +111,6 @@ void TfrmMain::arrange(const Arrangement &arrangement)
     lblRight->adjustSize();
 
     top->setFocus();
-}
-
-void TfrmMain::chainTabOrder(std::initializer_list<QWidget *> widgets)
-{
-    QWidget *previous = nullptr;
-    for (QWidget *widget : widgets) {
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-    }
 }
 
 void TfrmMain::ChooseMirelton()

@@ -2,8 +2,6 @@
 
 #include "calc/cell_loan.h"
 #include "calc/offer.h"
-#include "platform/widgets/clock.h"
-#include "platform/widgets/event_guard.h"
 #include "platform/widgets/modal.h"
 #include "offers/offers_window.h"
 
@@ -13,10 +11,8 @@
 void TfrmMain::createOffersCommands()
 {
     auto command = [this](const char *name) {
-        auto *action = new QAction(tr("&Compare Offers..."), this);
-        action->setObjectName(QLatin1String(name));
+        QAction *action = makeCommand(name, tr("&Compare Offers..."), &TfrmMain::mnuFileOffersClick);
         action->setStatusTip(tr(" Compare loan offers by their APR, points, fees and cost over time"));
-        connect(action, &QAction::triggered, this, [this, action] { RunGuarded(action, [this] { mnuFileOffersClick(); }); });
         return action;
     };
     mnuFileOffers = command("mnuFileOffers");
@@ -33,7 +29,7 @@ void TfrmMain::mnuFileOffersClick()
 
 void TfrmMain::showOffers(const QString &file)
 {
-    const QDate today = Clock::today();
+    const QDate today = m_clock().date();
     Offer start;
     if (const std::optional<AmortizationTerms> loan = LoanOfCell(m_calcState, SpreadCentreColumn, SpreadCentreRow)) {
         start.loanAmount = loan->principal;

@@ -3,7 +3,6 @@
 #include "calc/amortization.h"
 #include "calc/cell_loan.h"
 #include "calc/table_export.h"
-#include "platform/widgets/clock.h"
 #include "platform/widgets/csv_file.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
@@ -34,23 +33,16 @@ QAction *ActionAfter(QWidget *widget, QAction *action)
 
 void TfrmMain::createScheduleCommands()
 {
-    auto command = [this](const char *name, const char *caption, void (TfrmMain::*handler)()) {
-        auto *action = new QAction(tr(caption), this);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { RunGuarded(action, [this, handler] { (this->*handler)(); }); });
-        return action;
-    };
     // In the File menu "A" belongs to Save Table As.
-    mnuFileSchedule = command("mnuFileSchedule", QT_TR_NOOP("Amortization &Schedule..."), &TfrmMain::mnuFileScheduleClick);
+    mnuFileSchedule = makeCommand("mnuFileSchedule", tr("Amortization &Schedule..."), &TfrmMain::mnuFileScheduleClick);
     mnuFileSchedule->setStatusTip(tr(" Show the amortization schedule of the loan in the centre of the grid"));
     // In the pop-up menu "A" belongs to About.
-    mnuPopSchedule = command("mnuPopSchedule", QT_TR_NOOP("Amortization &Schedule..."), &TfrmMain::mnuPopScheduleClick);
+    mnuPopSchedule = makeCommand("mnuPopSchedule", tr("Amortization &Schedule..."), &TfrmMain::mnuPopScheduleClick);
     mnuPopSchedule->setStatusTip(
         tr(" Show the amortization schedule of the loan in the cell clicked, or in the centre of the grid"));
-    mnuFileSaveTable = command("mnuFileSaveTable", QT_TR_NOOP("Save Table &As..."), &TfrmMain::mnuFileSaveTableClick);
+    mnuFileSaveTable = makeCommand("mnuFileSaveTable", tr("Save Table &As..."), &TfrmMain::mnuFileSaveTableClick);
     mnuFileSaveTable->setStatusTip(tr(" Save the table as a CSV file for a spreadsheet"));
-    mnuEditCopy = command("mnuEditCopy", QT_TR_NOOP("&Copy Table"), &TfrmMain::mnuEditCopyClick);
+    mnuEditCopy = makeCommand("mnuEditCopy", tr("&Copy Table"), &TfrmMain::mnuEditCopyClick);
     mnuEditCopy->setStatusTip(tr(" Copy the table to the clipboard, to paste into a spreadsheet"));
     // An edit box with the focus keeps Ctrl+C for its own text.
     mnuEditCopy->setShortcut(QKeySequence::Copy);
@@ -64,11 +56,8 @@ void TfrmMain::createScheduleCommands()
     mnuEdit->addAction(mnuEditCopy);
     MainMenu1->insertMenu(ActionAfter(MainMenu1, mnuFile->menuAction()), mnuEdit);
     mnuPop->insertAction(ActionAfter(mnuPop, mnuPopPrint), mnuPopSchedule);
-    // The shortcut works wherever the focus is in the window, menus closed.
-    addAction(mnuEditCopy);
 
-    connect(grdLS, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int column) { RunGuarded(grdLS, [this, row, column] { grdLSDblClick(column, row); }); });
+    connectGuarded(grdLS, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) { grdLSDblClick(column, row); });
     // The pop-up's schedule is that of the cell right-clicked.
     grdLS->installEventFilter(this);
     grdLS->viewport()->installEventFilter(this);
@@ -122,7 +111,7 @@ void TfrmMain::grdLSDblClick(int column, int row)
             MessageBox::information(tr("This cell holds no calculated loan."));
         return;
     }
-    const QDate today = Clock::today();
+    const QDate today = m_clock().date();
     // An unsound loan gets its reason in a box rather than an empty window.
     try {
         AmortizationTerms dated = *loan;

@@ -1,10 +1,41 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
 
-class QObject;
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 // Runs a step whose errors must not unwind through Qt's own code (a focus change in progress, a
 // signal being emitted; Qt's frames would leave their state and copies behind): an escaping
 // exception goes straight to the application's handler.
 void RunGuarded(QObject *sender, const std::function<void()> &step);
+
+// Connects a signal to a handler that runs guarded, its errors reported as the sender's. The
+// handler takes the signal's arguments or none; given a receiver, it may be one of the
+// receiver's member functions, and the connection ends with the receiver.
+template <typename Sender, typename Signal, typename Receiver, typename Handler>
+    requires std::is_base_of_v<QObject, Receiver>
+QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver, Handler handler)
+{
+    return QObject::connect(sender, signal, receiver, [sender, receiver, handler](const auto &...args) {
+        RunGuarded(sender, [&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                if constexpr (std::is_invocable_v<Handler, Receiver *, decltype(args)...>)
+                    std::invoke(handler, receiver, args...);
+                else
+                    std::invoke(handler, receiver);
+            } else if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>) {
+                handler(args...);
+            } else {
+                handler();
+            }
+        });
+    });
+}
+
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Handler handler)
+{
+    return connectGuarded(sender, signal, sender, std::move(handler));
+}

@@ -544,7 +544,9 @@ void tst_Commands::shortcutsReachOneAction()
 
 void tst_Commands::disabledPrintHasNoShortcut()
 {
-    w->DisallowPrinting();
+    // A failure stops printing until the next calculation.
+    TApplication::instance()->handleException(w.get(), std::runtime_error("a failure"));
+    boxes->requests.clear();
     QVERIFY(!Child<QToolButton>(w.get(), "btnPrint")->isEnabled());
     QTest::keySequence(Child<TNumEdit>(w.get(), "edtLoan"), QKeySequence(Qt::CTRL | Qt::Key_P));
     QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrint"), Qt::LeftButton);

@@ -78,7 +78,7 @@ double tst_DesktopFiles::openAndRead(TfrmMain &window, const QString &path)
         loan = qobject_cast<TfrmOffers *>(&dialog)->document().offers.at(0).loanAmount;
         dialog.accept();
     };
-    window.OpenFile(path);
+    window.OpenFiles({path});
     return loan;
 }
 
@@ -262,7 +262,8 @@ void tst_DesktopFiles::listKeptAcrossRuns()
     QCOMPARE(w->recentFiles(), (QStringList{"/old/one.mrtoffers", "/old/two.mrtloan", "/old/three.mrtoffers"}));
     QVERIFY(writeOffers(file("new.mrtoffers"), 1000));
     openAndRead(*w, file("new.mrtoffers"));
-    w->SaveValuesAtExit();
+    w->setFarewellDraw([] { return 1; });
+    QVERIFY(w->close());
 
     const TfrmMain next(QLocale(QLocale::English, QLocale::UnitedStates), ProgramFolders{settings, {}});
     QCOMPARE(next.recentFiles(),

@@ -175,7 +175,9 @@ void tst_HostileInput::pastes()
     QCOMPARE(valueOf(name), value);
     // A later recalculation brings no message back.
     const qsizetype seen = boxes->requests.size();
-    w->ChooseMirelton();
+    // The grid's click recalculates; sent without the click's focus change, which would be a
+    // leave of the box of its own.
+    emit Child<TStringAlignGrid>(w.get(), "grdLS")->click();
     QCOMPARE(boxes->requests.size(), seen);
 }
 

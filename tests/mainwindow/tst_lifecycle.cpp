@@ -9,10 +9,12 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/string_align_grid.h"
 #include "tests/support/find_child.h"
+#include "tests/support/radio_click.h"
 #include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -322,8 +324,7 @@ void tst_Lifecycle::focusAfterModalWindow()
     QFETCH(int, mode);
     QFETCH(QString, focus);
     start();
-    Child<TRadioGroup>(w.get(), "rgCalculate")->setItemIndex(mode);
-    w->rgCalculateClick();
+    ClickRadioItem(Child<TRadioGroup>(w.get(), "rgCalculate"), mode);
     QWidget *checked = Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(mode);
     checked->setFocus();
     QCOMPARE(w->focusWidget(), checked);
@@ -344,7 +345,7 @@ void tst_Lifecycle::helpTopicOfThePreview()
     start();
     ModalDriver driver;
     driver.steps << [](QDialog &preview) { QTest::keyClick(&preview, Qt::Key_F1); };
-    w->mnuFilePrintClick();
+    Child<QAction>(w.get(), "mnuFilePrint")->trigger();
     QCOMPARE(driver.shown, QStringList{QStringLiteral("frmPreview")});
     QCOMPARE(m_help->requests.size(), 1);
     QCOMPARE(m_help->requests.first().command, Help::Command::Topic);

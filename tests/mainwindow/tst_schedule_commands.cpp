@@ -3,7 +3,6 @@
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
 #include "mainwindow/main_window.h"
-#include "platform/widgets/clock.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
@@ -12,6 +11,7 @@
 #include "schedule/schedule_window.h"
 #include "tests/calc/csv_reader.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/save_fault.h"
@@ -60,6 +60,8 @@ private slots:
     void saveTableAcceptingTheProposalOnAFreshAccount();
 
 private:
+    // A main window whose clock stands on `today`.
+    void open(QDate today);
     void switchMode(int mode);
     void doubleClickCell(int column, int row);
     // The loan line of the schedule window the next step opens, empty when none opened.
@@ -67,8 +69,6 @@ private:
 
     std::unique_ptr<MessageBox::Recorder> boxes;
     std::unique_ptr<TfrmMain> w;
-    // The day the test runs does not matter.
-    Clock::StandIn clock{QDate(2026, 12, 22)};
 };
 
 void tst_ScheduleCommands::initTestCase()
@@ -79,7 +79,15 @@ void tst_ScheduleCommands::initTestCase()
 void tst_ScheduleCommands::init()
 {
     boxes = std::make_unique<MessageBox::Recorder>();
-    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates));
+    open(QDate(2026, 12, 22));
+}
+
+void tst_ScheduleCommands::open(QDate today)
+{
+    // Two main windows would hand the application's error handler back and forth.
+    w.reset();
+    w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates), ProgramFolders{},
+                                   FixedClock(today));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
@@ -242,7 +250,7 @@ void tst_ScheduleCommands::bothWindowsAgreeOnTheDefaults()
 {
     QFETCH(QDate, today);
     QFETCH(QDate, first);
-    const Clock::StandIn day(today);
+    open(today);
     QString scheduleApr;
     QString offersApr;
     QDate scheduleFirst;

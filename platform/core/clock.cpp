@@ -1,0 +1,6 @@
+#include "platform/core/clock.h"
+
+Clock SystemClock()
+{
+    return [] { return QDateTime::currentDateTime(); };
+}
