@@ -46,6 +46,7 @@ const char *const FieldNames[] = {
     QT_TRANSLATE_NOOP("DocumentField", "oneOff"),
     QT_TRANSLATE_NOOP("DocumentField", "payment"),
     QT_TRANSLATE_NOOP("DocumentField", "pointsPercent"),
+    QT_TRANSLATE_NOOP("DocumentField", "rateChanges"),
     QT_TRANSLATE_NOOP("DocumentField", "timing"),
     QT_TRANSLATE_NOOP("DocumentField", "yearly"),
     QT_TRANSLATE_NOOP("DocumentField", "yearlyMonth"),

@@ -107,6 +107,10 @@
         <translation>Disagio (%)</translation>
     </message>
     <message>
+        <source>rateChanges</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
         <source>timing</source>
         <translation>Fälligkeit</translation>
     </message>
@@ -2405,7 +2409,7 @@ bisher</translation>
     </message>
     <message>
         <source>The first months pay only their interest</source>
-        <translation>Die ersten Monate zahlen nur ihre Zinsen</translation>
+        <translation>In den ersten Monaten werden nur die Zinsen gezahlt</translation>
     </message>
     <message>
         <source>Pa&amp;yments:</source>

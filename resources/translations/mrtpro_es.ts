@@ -107,6 +107,10 @@
         <translation>puntos (%)</translation>
     </message>
     <message>
+        <source>rateChanges</source>
+        <translation>cambios de tipo</translation>
+    </message>
+    <message>
         <source>timing</source>
         <translation>vencimiento</translation>
     </message>
@@ -1244,19 +1248,19 @@
     </message>
     <message>
         <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 more than the balloon)</source>
-        <translation>Cuota final (globo) al final del plazo: %1 (la última cuota, de %2, supera en %3 a la cuota final (globo))</translation>
+        <translation>Cuota final (globo) al final del plazo: %1 (la última cuota, de %2, supera en %3 a la cuota final)</translation>
     </message>
     <message>
         <source>Balloon at the end of the term: %1 (the last payment of %2 is %3 less than the balloon)</source>
-        <translation>Cuota final (globo) al final del plazo: %1 (la última cuota, de %2, es %3 menor que la cuota final (globo))</translation>
+        <translation>Cuota final (globo) al final del plazo: %1 (la última cuota, de %2, es %3 menor que la cuota final)</translation>
     </message>
     <message>
         <source>Balloon with the last payment: %1 (the last payment of %2 is %3 more than the level payment and the balloon)</source>
-        <translation>Cuota final (globo) con la última cuota: %1 (la última cuota, de %2, supera en %3 a la cuota constante más la cuota final (globo))</translation>
+        <translation>Cuota final (globo) con la última cuota: %1 (la última cuota, de %2, supera en %3 a la cuota constante más la cuota final)</translation>
     </message>
     <message>
         <source>Balloon with the last payment: %1 (the last payment of %2 is %3 less than the level payment and the balloon)</source>
-        <translation>Cuota final (globo) con la última cuota: %1 (la última cuota, de %2, es %3 menor que la cuota constante más la cuota final (globo))</translation>
+        <translation>Cuota final (globo) con la última cuota: %1 (la última cuota, de %2, es %3 menor que la cuota constante más la cuota final)</translation>
     </message>
     <message>
         <source>The interest from %1 to %2, before the first payment, is added to the loan: %3</source>
@@ -2553,7 +2557,7 @@ acumulado</translation>
     </message>
     <message>
         <source>The loan&apos;s last payment is in month %1, so there is no month %2 for an extra payment.</source>
-        <translation>La última cuota del préstamo es en el mes %1, así que no hay mes %2 para una amortización anticipada.</translation>
+        <translation>La última cuota del préstamo vence en el mes %1, así que no hay mes %2 para una amortización anticipada.</translation>
     </message>
     <message>
         <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for an extra payment.</source>

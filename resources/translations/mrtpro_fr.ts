@@ -107,6 +107,10 @@
         <translation>points (%)</translation>
     </message>
     <message>
+        <source>rateChanges</source>
+        <translation>changements de taux</translation>
+    </message>
+    <message>
         <source>timing</source>
         <translation>paiement</translation>
     </message>
@@ -581,7 +585,7 @@
     </message>
     <message>
         <source>Lowest APR</source>
-        <translation>APR selon le droit américain (Reg. Z) la plus basse</translation>
+        <translation>APR selon le droit américain (Reg. Z) le plus bas</translation>
     </message>
     <message>
         <source>Lowest APRC</source>
