@@ -3,6 +3,7 @@
 #include "calc/money_text.h"
 #include "calc/period_interest.h"
 #include "calc/unit_period.h"
+#include "platform/core/date_text.h"
 #include "platform/core/number_text.h"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ QString ChangeName(const QLocale &locale, const EScheduleError &error)
 {
     const QString rate = FormatPercentTrimmed(locale, error.changePercent, 3);
     if (error.changeDate.isValid())
-        return EScheduleError::tr("the change to %1 from %2").arg(rate, locale.toString(error.changeDate, QLocale::ShortFormat));
+        return EScheduleError::tr("the change to %1 from %2").arg(rate, ShortDateText(locale, error.changeDate));
     return EScheduleError::tr("the change to %1 from payment %2").arg(rate, locale.toString(error.changePayment));
 }
 

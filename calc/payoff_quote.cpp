@@ -2,6 +2,7 @@
 
 #include "calc/rate_scenarios.h"
 #include "calc/unit_period.h"
+#include "platform/core/date_text.h"
 
 #include <QLocale>
 
@@ -23,7 +24,7 @@ int DaysOfPeriod(UnitPeriod unit)
 
 QString ErrorText(const QLocale &locale, EPayoffQuote::Reason reason, QDate limit)
 {
-    const QString day = locale.toString(limit, QLocale::ShortFormat);
+    const QString day = ShortDateText(locale, limit);
     switch (reason) {
     case EPayoffQuote::Reason::BeforeStart:
         return EPayoffQuote::tr("The loan starts on %1: a payoff can be quoted from that day on.").arg(day);

@@ -191,11 +191,11 @@ void TestPayoff::quoteRefusals_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("german");
     QTest::newRow("before the loan's start") << QDate(2026, 12, 14) << int(EPayoffQuote::Reason::BeforeStart)
-                                             << "The loan starts on 12/15/26: a payoff can be quoted from that day on."
-                                             << "The loan starts on 15.12.26: a payoff can be quoted from that day on.";
+                                             << "The loan starts on 12/15/2026: a payoff can be quoted from that day on."
+                                             << "The loan starts on 15.12.2026: a payoff can be quoted from that day on.";
     QTest::newRow("after the last payment") << QDate(2056, 12, 16) << int(EPayoffQuote::Reason::AfterPayoff)
-                                            << "The loan is paid off on 12/15/56: a payoff can be quoted up to that day."
-                                            << "The loan is paid off on 15.12.56: a payoff can be quoted up to that day.";
+                                            << "The loan is paid off on 12/15/2056: a payoff can be quoted up to that day."
+                                            << "The loan is paid off on 15.12.2056: a payoff can be quoted up to that day.";
 }
 
 void TestPayoff::quoteRefusals()

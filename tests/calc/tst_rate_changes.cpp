@@ -266,12 +266,12 @@ void TestRateChanges::messagesNameTheChange_data()
     QTest::newRow("en_US") << "en_US"
                            << "With the change to 25% from payment 121, the payment of $1,798.65 kept does not cover "
                               "the interest of $5,230.36: the loan would never be paid off."
-                           << "The change to 8% from 12/10/31 falls on a payment that another change of the rate has.";
+                           << "The change to 8% from 12/10/2031 falls on a payment that another change of the rate has.";
     QTest::newRow("de_DE") << "de_DE"
                            << QString::fromUtf8("With the change to 25\u00a0% from payment 121, the payment of "
                                                 "1.798,65\u00a0\u20ac kept does not cover the interest of "
                                                 "5.230,36\u00a0\u20ac: the loan would never be paid off.")
-                           << QString::fromUtf8("The change to 8\u00a0% from 10.12.31 falls on a payment that another "
+                           << QString::fromUtf8("The change to 8\u00a0% from 10.12.2031 falls on a payment that another "
                                                 "change of the rate has.");
 }
 
