@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/spread_table.h"
+#include "platform/core/clock.h"
 #include "platform/print/report.h"
 
 #include <QCoreApplication>
@@ -31,11 +32,8 @@ class TQRPaymentChart
     Q_DECLARE_TR_FUNCTIONS(TQRPaymentChart)
 
 public:
-    using Clock = std::function<QDateTime()>;
-
     // The web address is the maker's host, as the footer shows it.
-    explicit TQRPaymentChart(Clock clock = [] { return QDateTime::currentDateTime(); },
-                             QString webAddress = QString());
+    explicit TQRPaymentChart(Clock clock = SystemClock(), QString webAddress = QString());
     TQRPaymentChart(const TQRPaymentChart &) = delete;
     TQRPaymentChart &operator=(const TQRPaymentChart &) = delete;
 

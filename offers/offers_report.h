@@ -2,6 +2,7 @@
 
 #include "offers/core/offers_comparison.h"
 #include "offers/offers_chart.h"
+#include "platform/core/clock.h"
 #include "platform/print/report.h"
 
 #include <QDateTime>
@@ -16,9 +17,7 @@
 class TQROffers
 {
 public:
-    using Clock = std::function<QDateTime()>;
-
-    explicit TQROffers(Clock clock = [] { return QDateTime::currentDateTime(); });
+    explicit TQROffers(Clock clock = SystemClock());
     TQROffers(const TQROffers &) = delete;
     TQROffers &operator=(const TQROffers &) = delete;
 

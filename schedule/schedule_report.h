@@ -2,6 +2,7 @@
 
 #include "calc/amortization.h"
 #include "calc/schedule_totals.h"
+#include "platform/core/clock.h"
 #include "platform/print/report.h"
 
 #include <QCoreApplication>
@@ -33,9 +34,7 @@ class TQRSchedule
     Q_DECLARE_TR_FUNCTIONS(TQRSchedule)
 
 public:
-    using Clock = std::function<QDateTime()>;
-
-    explicit TQRSchedule(Clock clock = [] { return QDateTime::currentDateTime(); });
+    explicit TQRSchedule(Clock clock = SystemClock());
     TQRSchedule(const TQRSchedule &) = delete;
     TQRSchedule &operator=(const TQRSchedule &) = delete;
 
@@ -53,9 +52,11 @@ public:
     ReportLabel *lblRate;
     ReportLabel *lblNote;
     ReportLabel *lblCompare;
+    ReportLabel *lblRateChanges;
     ReportLabel *lblPageLoan;
-    std::array<ReportLabel *, 9> lblHeading{};
-    std::array<ReportLabel *, 9> lblColumn{};
+    // The payment's columns, the rate's last where the rate changes.
+    std::array<ReportLabel *, 10> lblHeading{};
+    std::array<ReportLabel *, 10> lblColumn{};
     ReportLabel *lblApplicationTitle;
     ReportLabel *QRSysData1;
     ReportLabel *lblPage;

@@ -132,7 +132,7 @@ QString tst_ScheduleCommands::scheduleOpenedBy(const std::function<void()> &step
             loan = QStringLiteral("wrong dates");
             return;
         }
-        loan = Child<QLabel>(schedule, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%    APRC: [0-9.]+%")));
+        loan = Child<QLabel>(schedule, "lblLoan")->text();
         // The table ends at 0.00.
         const QAbstractItemModel *model = Child<QTableView>(schedule, "grdSchedule")->model();
         if (model->data(model->index(model->rowCount() - 1, 6)).toString() != QLatin1String("$0.00"))
@@ -182,7 +182,7 @@ void tst_ScheduleCommands::scheduleOfTheCentre()
     const QString loan = scheduleOpenedBy([&] {
         (popup ? Child<QAction>(w.get(), "mnuPopSchedule") : Child<QAction>(w.get(), "mnuFileSchedule"))->trigger();
     });
-    QCOMPARE(loan, QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70"));
+    QCOMPARE(loan, QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    APRC: 9.11%    Term: 360 months    Payment: $786.70"));
     QVERIFY(boxes->requests.isEmpty());
 }
 
@@ -196,17 +196,17 @@ void tst_ScheduleCommands::doubleClickInEveryMode_data()
     // Start values: loan 100000, 8.75 %, 360 months, payment 786.70; increments 1000, 1/2 %, 75.
     QTest::newRow("payments, top left: 95000 at 7.25 %")
         << 0 << 1 << 1
-        << "Loan Amount: $95,000.00    Interest Rate: 7.25%    Term: 360 months    Payment: $648.07";
+        << "Loan Amount: $95,000.00    Interest Rate: 7.25%    APR: 7.250%    APRC: 7.50%    Term: 360 months    Payment: $648.07";
     QTest::newRow("loans, bottom right: 1161.70 at 10.25 %")
         << 1 << 7 << 11
-        << "Loan Amount: $129,639.36    Interest Rate: 10.25%    Term: 360 months    Payment: $1,161.70";
+        << "Loan Amount: $129,639.36    Interest Rate: 10.25%    APR: 10.250%    APRC: 10.75%    Term: 360 months    Payment: $1,161.70";
     // The solved rate as its cell shows it, 12.470 %, not its further digits.
     QTest::newRow("rates, top right: 95000 paying 1011.70")
         << 2 << 7 << 1
-        << "Loan Amount: $95,000.00    Interest Rate: 12.47%    Term: 360 months    Payment: $1,011.70";
+        << "Loan Amount: $95,000.00    Interest Rate: 12.47%    APR: 12.470%    APRC: 13.21%    Term: 360 months    Payment: $1,011.70";
     QTest::newRow("terms, centre: 100000 paying 786.70")
         << 3 << 4 << 6
-        << "Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 361 months    Payment: $786.70";
+        << "Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    APRC: 9.11%    Term: 361 months    Payment: $786.70";
 }
 
 void tst_ScheduleCommands::doubleClickInEveryMode()

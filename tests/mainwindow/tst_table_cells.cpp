@@ -8,6 +8,7 @@
 #include "platform/widgets/string_align_grid.h"
 #include "tests/calc/csv_reader.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/system_locale.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -122,7 +121,7 @@ void tst_TableCells::open(const QString &locale)
     QVERIFY2(m_systemLocale->installed(), qPrintable(locale + QStringLiteral(" is not installed here")));
     QLocale::setDefault(QLocale(locale));
     boxes = std::make_unique<MessageBox::Recorder>();
-    w = std::make_unique<TfrmMain>(QLocale(locale));
+    w = std::make_unique<TfrmMain>(QLocale(locale), ProgramFolders{}, FixedClock(QDate(2026, 12, 22)));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
@@ -199,10 +198,9 @@ QString tst_TableCells::scheduleOpenedBy(const std::function<void()> &step)
     driver.steps << [&](QDialog &dialog) {
         if (dialog.objectName() != QLatin1String("frmSchedule"))
             return;
-        // The schedule charges the days from today to the first payment; a month after the
-        // loan's date its payment is the main window's whatever today is.
-        Child<QDateEdit>(&dialog, "dteFirstPayment")->setDate(Child<QDateEdit>(&dialog, "dteLoanDate")->date().addMonths(1));
-        loan = Child<QLabel>(&dialog, "lblLoan")->text().remove(QRegularExpression(QStringLiteral("    APR: [0-9.]+%    APRC: [0-9.]+%")));
+        // The loan starts on the clock's day and pays a whole month later: the main window's
+        // payment, and the rates of a loan without fees.
+        loan = Child<QLabel>(&dialog, "lblLoan")->text();
     };
     step();
     if (QApplication::activePopupWidget())
@@ -457,17 +455,21 @@ void tst_TableCells::popupScheduleOfTheCellClicked_data()
     QTest::addColumn<bool>("byKey");     // then the menu opened from the keyboard
     QTest::addColumn<QString>("loan");
 
-    const QString centre = QStringLiteral(
-        "Loan Amount: $100,000.00    Interest Rate: 8.75%    Term: 360 months    Payment: $786.70");
+    // No fees: the APR is the note rate, the APRC the rate compounded monthly.
+    const QString centre = QStringLiteral("Loan Amount: $100,000.00    Interest Rate: 8.75%    APR: 8.750%    APRC: 9.11%    "
+                                          "Term: 360 months    Payment: $786.70");
     QTest::newRow("payments, top left")
         << 0 << QPoint(1, 1) << false
-        << "Loan Amount: $95,000.00    Interest Rate: 7.25%    Term: 360 months    Payment: $648.07";
+        << "Loan Amount: $95,000.00    Interest Rate: 7.25%    APR: 7.250%    APRC: 7.50%    Term: 360 months    "
+           "Payment: $648.07";
     QTest::newRow("payments, bottom right")
         << 0 << QPoint(7, 11) << false
-        << "Loan Amount: $105,000.00    Interest Rate: 10.25%    Term: 360 months    Payment: $940.91";
+        << "Loan Amount: $105,000.00    Interest Rate: 10.25%    APR: 10.250%    APRC: 10.75%    Term: 360 months    "
+           "Payment: $940.91";
     QTest::newRow("loan amounts, bottom right")
         << 1 << QPoint(7, 11) << false
-        << "Loan Amount: $129,639.36    Interest Rate: 10.25%    Term: 360 months    Payment: $1,161.70";
+        << "Loan Amount: $129,639.36    Interest Rate: 10.25%    APR: 10.250%    APRC: 10.75%    Term: 360 months    "
+           "Payment: $1,161.70";
     QTest::newRow("the centre itself") << 0 << QPoint(4, 6) << false << centre;
     QTest::newRow("menu key after a right click elsewhere: the centre") << 0 << QPoint(1, 1) << true << centre;
 }
