@@ -5,11 +5,6 @@
 
 #include <QStringList>
 
-QString MoneyText(const QLocale &locale, Cents cents)
-{
-    return FormatCurrency(locale, double(cents) / 100, AllDigits, 2);
-}
-
 TScheduleModel::TScheduleModel(const QLocale &locale, QObject *parent)
     : QAbstractTableModel(parent)
     , m_locale(locale)

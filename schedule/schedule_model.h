@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/amortization.h"
+#include "calc/money_text.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -40,6 +41,3 @@ private:
     QLocale m_locale;
     AmortizationSchedule m_schedule;
 };
-
-// An amount of cents in the locale's currency form with two decimals.
-QString MoneyText(const QLocale &locale, Cents cents);

@@ -1,5 +1,6 @@
 
 #include "calc/loan_choices.h"
+#include "calc/money_text.h"
 #include "calc/table_export.h"
 #include "offers/core/offers_comparison.h"
 #include "offers/core/offers_document.h"
@@ -11,11 +12,6 @@
 #include <cmath>
 
 namespace {
-
-QString Money(const QLocale &locale, Cents cents)
-{
-    return FormatCurrency(locale, double(cents) / 100, AllDigits, 2);
-}
 
 // The note rate and points as typed, with their three decimals at most.
 QString Percent(const QLocale &locale, double percent)
@@ -106,7 +102,7 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     }
     const int horizon = horizonYears * 12;
     RowBuilder rows(comparison.rows, figures);
-    auto money = [&](Cents cents) { return std::pair{Money(locale, cents), PlainCents(cents)}; };
+    auto money = [&](Cents cents) { return std::pair{MoneyText(locale, cents), PlainCents(cents)}; };
     rows.add(QCoreApplication::translate("OffersComparison", "Loan amount"), QStringLiteral("loan amount"),
              [&](std::size_t i) { return money(ToCents(offers[i].loanAmount)); }, false);
     rows.add(QCoreApplication::translate("OffersComparison", "Note rate"), QStringLiteral("note rate %"), [&](std::size_t i) {
