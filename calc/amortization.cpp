@@ -241,22 +241,24 @@ QString ErrorText(const QLocale &locale, const EScheduleError &error)
 
 } // namespace
 
-EScheduleError::EScheduleError(Reason reason, Cents payment, Cents interest, int months, PaymentFrequency frequency)
-    : EScheduleError(reason, payment, interest, months, frequency, 0, 0, QDate())
+EScheduleError::EScheduleError(Reason why, Cents paymentCents, Cents interestCents, int termPayments,
+                               PaymentFrequency paidEvery)
+    : EScheduleError(why, paymentCents, interestCents, termPayments, paidEvery, 0, 0, QDate())
 {
 }
 
-EScheduleError::EScheduleError(Reason reason, Cents payment, Cents interest, int months, PaymentFrequency frequency,
-                               int changePayment, double changePercent, QDate changeDate)
+EScheduleError::EScheduleError(Reason why, Cents paymentCents, Cents interestCents, int termPayments,
+                               PaymentFrequency paidEvery, int firstChangedPayment, double changedPercent,
+                               QDate changedFrom)
     : Exception(QString())
-    , reason(reason)
-    , payment(payment)
-    , interest(interest)
-    , months(months)
-    , frequency(frequency)
-    , changePayment(changePayment)
-    , changePercent(changePercent)
-    , changeDate(changeDate)
+    , reason(why)
+    , payment(paymentCents)
+    , interest(interestCents)
+    , months(termPayments)
+    , frequency(paidEvery)
+    , changePayment(firstChangedPayment)
+    , changePercent(changedPercent)
+    , changeDate(changedFrom)
 {
     // The message names the figures, so it is made once they are in place.
     static_cast<Exception &>(*this) = Exception(ErrorText(QLocale::c(), *this));
@@ -703,10 +705,10 @@ AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan
     if (plan.endsWithBalloon && !schedule.rows.empty() && schedule.rows.back().number == plan.lastNumber) {
         // The balloon entered stays as entered; the cents of the payment's rounding fall on the
         // last payment.
-        const Cents last = schedule.rows.back().payment;
+        const Cents lastPayment = schedule.rows.back().payment;
         const Cents level = plan.balloonOwnPayment ? 0 : schedule.levelPayment;
-        schedule.balloon = plan.balloon > 0 ? plan.balloon : std::max<Cents>(0, last - level);
-        schedule.lastPaymentDifference = plan.balloon > 0 ? last - level - plan.balloon : 0;
+        schedule.balloon = plan.balloon > 0 ? plan.balloon : std::max<Cents>(0, lastPayment - level);
+        schedule.lastPaymentDifference = plan.balloon > 0 ? lastPayment - level - plan.balloon : 0;
         schedule.balloonOwnPayment = plan.balloonOwnPayment;
     }
     return schedule;

@@ -29,7 +29,8 @@ inline constexpr int MaxScheduleMonths = 999;
 
 struct OneOffExtra
 {
-    OneOffExtra(int month = 1, double amount = 0, QDate date = QDate()) : month(month), amount(amount), date(date) {}
+    OneOffExtra(int paymentNumber = 1, double extraAmount = 0, QDate onOrAfter = QDate())
+        : month(paymentNumber), amount(extraAmount), date(onOrAfter) {}
 
     int month; // the payment number it goes with, unless it has a date
     double amount;
@@ -40,8 +41,8 @@ struct OneOffExtra
 // one runs at it, under the loan's compounding.
 struct RateChange
 {
-    RateChange(int payment = 2, double annualPercent = 0, QDate date = QDate())
-        : payment(payment), annualPercent(annualPercent), date(date) {}
+    RateChange(int firstPayment = 2, double newPercent = 0, QDate onOrAfter = QDate())
+        : payment(firstPayment), annualPercent(newPercent), date(onOrAfter) {}
 
     // The first payment at the new rate, unless the change has a date; the loan's own rate holds
     // for at least the first payment.

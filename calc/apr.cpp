@@ -118,9 +118,9 @@ QString AprErrorText(Reason reason)
 
 } // namespace
 
-EAprError::EAprError(Reason reason)
-    : Exception(AprErrorText(reason))
-    , reason(reason)
+EAprError::EAprError(Reason why)
+    : Exception(AprErrorText(why))
+    , reason(why)
 {
 }
 

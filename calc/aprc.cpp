@@ -152,9 +152,9 @@ std::vector<AprcPayment> ScheduleAprcPayments(const AmortizationSchedule &schedu
     return payments;
 }
 
-EAprcError::EAprcError(Reason reason)
-    : Exception(AprcErrorText(reason))
-    , reason(reason)
+EAprcError::EAprcError(Reason why)
+    : Exception(AprcErrorText(why))
+    , reason(why)
 {
 }
 

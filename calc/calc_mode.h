@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 // What the spread table shows; the values are the items of the "Calculate" radio group.
@@ -15,7 +16,8 @@ inline std::optional<CalcMode> CalcModeOfItem(int itemIndex)
     return static_cast<CalcMode>(itemIndex);
 }
 
-inline int ItemOf(CalcMode mode)
+// The mode's place in the tables kept in item order.
+inline std::size_t ItemOf(CalcMode mode)
 {
-    return static_cast<int>(mode);
+    return static_cast<std::size_t>(mode);
 }

@@ -14,7 +14,13 @@
 
 namespace {
 
-constexpr std::array<double, 4> Scale{1, 10, 100, 1000};
+constexpr std::array<double, 4> Scales{1, 10, 100, 1000};
+
+// Ten to the power of the decimals of a result or an input, 0 to 3.
+double Scale(int decimals)
+{
+    return Scales[static_cast<std::size_t>(decimals)];
+}
 
 // An annual rate in thousandths of a percent over this is the monthly rate.
 constexpr std::uint32_t ThousandthsPerMonthlyUnit = 1'200'000;
@@ -30,7 +36,7 @@ constexpr int MaxExactMonths = 12'000;
 // rate's thousandths.
 std::optional<std::int64_t> exactUnits(double v, int decimals)
 {
-    const double scaled = v * Scale[decimals];
+    const double scaled = v * Scale(decimals);
     const double whole = std::nearbyint(scaled);
     if (!(std::fabs(scaled - whole) <= 1e-6 && std::fabs(whole) < 0x1p53))
         return std::nullopt;
@@ -41,7 +47,7 @@ std::optional<std::int64_t> exactUnits(double v, int decimals)
 // the half above them.
 std::optional<std::int64_t> nearHalf(double v, int decimals)
 {
-    const double scaled = std::fabs(v) * Scale[decimals];
+    const double scaled = std::fabs(v) * Scale(decimals);
     if (!(std::fabs(v) < 1e15 && scaled < 0x1p52))
         return std::nullopt;
     const double whole = std::floor(scaled);
@@ -78,7 +84,7 @@ std::optional<int> comparePayment(std::uint64_t cents, std::int64_t rate, std::u
 
 double fromUnits(std::int64_t units, int decimals, bool negative)
 {
-    const double magnitude = double(units) / Scale[decimals];
+    const double magnitude = double(units) / Scale(decimals);
     return negative ? -magnitude : magnitude;
 }
 
@@ -174,7 +180,7 @@ double ShownTerm(double term, double loan, double payment, double annualPercent)
         const long double i = static_cast<long double>(*rate) / ThousandthsPerMonthlyUnit;
         const long double ratio = static_cast<long double>(*loanCents) / static_cast<long double>(*paymentCents);
         const long double exact = -std::log1p(-i * ratio) / std::log1p(i);
-        const long double half = (static_cast<long double>(*below) + 0.5L) / Scale[TermDecimals];
+        const long double half = (static_cast<long double>(*below) + 0.5L) / Scale(TermDecimals);
         if (std::isfinite(exact))
             return decided(*below, exact < half ? -1 : 1, TermDecimals, false);
     }

@@ -36,8 +36,8 @@ QString ErrorText(const QLocale &locale, EPayoffQuote::Reason reason, QDate limi
 
 } // namespace
 
-EPayoffQuote::EPayoffQuote(Reason reason, QDate limit)
-    : Exception(ErrorText(QLocale::c(), reason, limit)), reason(reason), limit(limit)
+EPayoffQuote::EPayoffQuote(Reason why, QDate startOrPayoff)
+    : Exception(ErrorText(QLocale::c(), why, startOrPayoff)), reason(why), limit(startOrPayoff)
 {
 }
 

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QLatin1String>
 
-#include <array>
 
 namespace {
 
@@ -60,7 +59,7 @@ double lookUpIncrement(SpreadInputs &inputs, SpreadTable &table, const SpreadAxi
     const int index = (inputs.*axis.incrementIndex)();
     if (index < 0 || index >= static_cast<int>(axis.increments.size()))
         return 0;
-    const Increment &increment = axis.increments[index];
+    const Increment &increment = axis.increments[static_cast<std::size_t>(index)];
     table.*axis.incrementText = IncrementCaption(increment, formatter);
     return increment.step;
 }
@@ -84,29 +83,27 @@ void runSpread(SpreadInputs &inputs, CalcState &state, const QLocale &locale, co
     const double rowStep = lookUpIncrement(inputs, table, profile.rows, formatter);
     const double columnStep = lookUpIncrement(inputs, table, profile.columns, formatter);
 
-    std::array<double, SpreadRows> rowValue{};
-    for (int row = 1; row < SpreadRows; ++row)
-        rowValue[row] = centre.*profile.rows.centre + (row - SpreadCentreRow) * rowStep;
-    std::array<double, SpreadColumns> columnValue{};
-    for (int column = 1; column < SpreadColumns; ++column)
-        columnValue[column] = centre.*profile.columns.centre + (column - SpreadCentreColumn) * columnStep;
+    const auto rowValue = [&](int row) { return centre.*profile.rows.centre + (row - SpreadCentreRow) * rowStep; };
+    const auto columnValue = [&](int column) {
+        return centre.*profile.columns.centre + (column - SpreadCentreColumn) * columnStep;
+    };
 
     if (profile.corner)
         table.setCell(0, 0, QCoreApplication::translate("SpreadTable", profile.corner));
     for (int column = 1; column < SpreadColumns; ++column) {
-        const double shown = profile.columnHeading.shownValue(columnValue[column]);
+        const double shown = profile.columnHeading.shownValue(columnValue(column));
         table.setCell(column, 0, QLatin1String("  ") + profile.columnHeading(formatter, shown),
-                      profile.columnHeading.number(columnValue[column], shown));
+                      profile.columnHeading.number(columnValue(column), shown));
     }
     for (int row = 1; row < SpreadRows; ++row) {
-        const double shown = profile.rowHeading.shownValue(rowValue[row]);
-        table.setCell(0, row, u' ' + profile.rowHeading(formatter, shown), profile.rowHeading.number(rowValue[row], shown));
+        const double shown = profile.rowHeading.shownValue(rowValue(row));
+        table.setCell(0, row, u' ' + profile.rowHeading(formatter, shown), profile.rowHeading.number(rowValue(row), shown));
     }
 
     for (int column = 1; column < SpreadColumns; ++column) {
         const bool blank = !(profile.firstColumnWithoutBlank && column == 1);
         for (int row = 1; row < SpreadRows; ++row) {
-            const SpreadResult result = profile.result(centre, rowValue[row], columnValue[column]);
+            const SpreadResult result = profile.result(centre, rowValue(row), columnValue(column));
             if (result.noAnswer != NoAnswer::None) {
                 table.setNoAnswer(column, row, blank ? u' ' + Dash : Dash, result.noAnswer);
                 continue;

@@ -53,20 +53,20 @@ struct SpreadTable
     QString RateIncrementText = QStringLiteral(" ");
     QString PaymentIncrementText = QStringLiteral(" ");
 
-    const QString &cell(int column, int row) const { return cells[column][row]; }
-    const std::optional<SpreadNumber> &number(int column, int row) const { return numbers[column][row]; }
-    NoAnswer noAnswer(int column, int row) const { return noAnswers[column][row]; }
+    const QString &cell(int column, int row) const { return at(cells, column, row); }
+    const std::optional<SpreadNumber> &number(int column, int row) const { return at(numbers, column, row); }
+    NoAnswer noAnswer(int column, int row) const { return at(noAnswers, column, row); }
     void setCell(int column, int row, const QString &text, std::optional<SpreadNumber> number = std::nullopt)
     {
-        cells[column][row] = text;
-        numbers[column][row] = number;
-        noAnswers[column][row] = NoAnswer::None;
+        at(cells, column, row) = text;
+        at(numbers, column, row) = number;
+        at(noAnswers, column, row) = NoAnswer::None;
     }
     void setNoAnswer(int column, int row, const QString &text, NoAnswer why)
     {
-        cells[column][row] = text;
-        numbers[column][row].reset();
-        noAnswers[column][row] = why;
+        at(cells, column, row) = text;
+        at(numbers, column, row).reset();
+        at(noAnswers, column, row) = why;
     }
     // Every cell empty, as before a first calculation.
     void clearCells()
@@ -75,5 +75,12 @@ struct SpreadTable
             column.fill(QString());
         numbers = {};
         noAnswers = {};
+    }
+
+private:
+    // Every caller holds its column and row within the table.
+    template <typename Grid> static auto at(Grid &grid, int column, int row) -> decltype(grid[0][0])
+    {
+        return grid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
     }
 };

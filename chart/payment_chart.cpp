@@ -86,7 +86,7 @@ void TQRPaymentChart::createPageHeader()
 void TQRPaymentChart::createDetail()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::Detail, 24);
-    for (int column = 0; column < SpreadColumns; ++column) {
+    for (std::size_t column = 0; column < Cells.size(); ++column) {
         const Cell &cell = Cells[column];
         band.addShape({ReportShape::Kind::Rectangle, QRectF(cell.x, 0, cell.width, 22), Silver});
         lblColumn[column] = band.addLabel(MakeReportLabel(QRectF(cell.labelX, 4, 82, 15), NormalFont, ReportAlignment::Center, false));
@@ -172,8 +172,9 @@ bool TQRPaymentChart::RepNeedData()
 {
     if (ReportRow >= SpreadRows)
         return false;
-    for (int column = 0; column < SpreadColumns; ++column)
-        lblColumn[column]->text = m_data.table.cell(column, ReportRow);
+    int column = 0;
+    for (ReportLabel *label : lblColumn)
+        label->text = m_data.table.cell(column++, ReportRow);
     ++ReportRow;
     return true;
 }

@@ -24,7 +24,7 @@ void TfrmMain::AppOnException(QObject *, const std::exception &error)
         // quantity it calculates keeps its value. The focus goes to the top box.
         if (const auto mode = CalcModeOfItem(rgCalculate->ItemIndex())) {
             const Arrangement shown = arrangement(*mode);
-            for (int i = 0; i < 3; ++i)
+            for (std::size_t i = 0; i < 3; ++i)
                 resetToStartValue(shown.edits[i]);
             shown.edits[0]->setFocus();
         }

@@ -170,10 +170,12 @@ void TfrmMain::CleanGrid()
     for (int col = 0; col < SpreadColumns; ++col)
         grdLS->setColWidths(col, PlaceholderColWidth);
     table.setCell(0, 0, QCoreApplication::translate("SpreadTable", CornerCaptions[ItemOf(table.mode)]));
-    for (int row = 1; row < SpreadRows; ++row)
-        table.setCell(0, row, QLatin1String(placeholder.rowHeadings[row - 1]));
-    for (int col = 1; col < SpreadColumns; ++col)
-        table.setCell(col, 0, QLatin1String(placeholder.columnHeadings[col - 1]));
+    int row = 1;
+    for (const char *heading : placeholder.rowHeadings)
+        table.setCell(0, row++, QLatin1String(heading));
+    int col = 1;
+    for (const char *heading : placeholder.columnHeadings)
+        table.setCell(col++, 0, QLatin1String(heading));
     showTable();
 }
 

@@ -25,6 +25,9 @@ struct DecimalDigits
     void appendPlain(std::string &text, int decimals) const;
 
 private:
+    // The digit at an index that the caller holds within 0 and the buffer's size.
+    char &at(int index) { return digits[static_cast<std::size_t>(index)]; }
+    char at(int index) const { return digits[static_cast<std::size_t>(index)]; }
     void trim();
 };
 

@@ -64,7 +64,8 @@ QFont ReportQFont(const ReportFont &font, int deviceDpi)
     return result;
 }
 
-Qt::Alignment HorizontalFlag(ReportAlignment alignment)
+// As an int, the form QPainter::drawText takes its flags in.
+int HorizontalFlag(ReportAlignment alignment)
 {
     switch (alignment) {
     case ReportAlignment::Left: return Qt::AlignLeft;

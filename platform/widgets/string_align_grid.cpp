@@ -132,7 +132,8 @@ private:
     const CellLayout &layoutOf(const QModelIndex &index, const QString &text, const QFont &font, const QRect &textRect,
                                Qt::LayoutDirection direction, Qt::TextElideMode elideMode) const
     {
-        const std::size_t slot = static_cast<std::size_t>(index.row()) * m_grid->columnCount() + index.column();
+        // A valid index has a row and a column of 0 or more.
+        const auto slot = static_cast<std::size_t>(qsizetype(index.row()) * m_grid->columnCount() + index.column());
         if (slot >= m_cells.size())
             m_cells.resize(slot + 1);
         std::unique_ptr<CellLayout> &cell = m_cells[slot];

@@ -242,8 +242,8 @@ void TestAmortization::extraFromALaterMonth()
     terms.monthlyExtra = 100;
     terms.monthlyExtraFrom = 13;
     const AmortizationSchedule schedule = Amortize(terms);
-    for (int month = 1; month <= 12; ++month)
-        QCOMPARE(schedule.rows[month - 1].extra, Cents(0));
+    for (std::size_t row = 0; row < 12; ++row)
+        QCOMPARE(schedule.rows[row].extra, Cents(0));
     QCOMPARE(schedule.rows[12].extra, Cents(10000));
     QVERIFY(schedule.months() > 238 && schedule.months() < 360);
     CheckSound(schedule, 10000000);
@@ -274,7 +274,7 @@ void TestAmortization::lumpSums()
     terms.oneOffExtras = {{month, amount}};
     const AmortizationSchedule schedule = Amortize(terms);
     QCOMPARE(schedule.months(), months);
-    QCOMPARE(schedule.rows[month - 1].extra, extraPaid);
+    QCOMPARE(schedule.rows.at(std::size_t(month - 1)).extra, extraPaid);
     QCOMPARE(schedule.totalInterest, totalInterest);
     CheckSound(schedule, 10000000);
 }

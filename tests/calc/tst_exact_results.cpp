@@ -351,7 +351,7 @@ void tst_ExactResults::sweepAgainstExactResults_data()
 void tst_ExactResults::sweepAgainstExactResults()
 {
     QFETCH(int, mode);
-    std::mt19937_64 random(20270101 + mode);
+    std::mt19937_64 random(std::uint64_t(20270101 + mode));
     const auto draw = [&random](std::int64_t low, std::int64_t high) {
         return std::uniform_int_distribution<std::int64_t>(low, high)(random);
     };
@@ -382,14 +382,14 @@ void tst_ExactResults::sweepAgainstExactResults()
         }
 
         const auto loanAt = [&](int row) {
-            return loan + (row - SpreadCentreRow) * std::int64_t(LoanIncrements[host.loanIndex].step) * 100;
+            return loan + (row - SpreadCentreRow) * std::int64_t(LoanIncrements[std::size_t(host.loanIndex)].step) * 100;
         };
         const auto rateAt = [&](int column) {
-            return rate + (column - SpreadCentreColumn) * std::int64_t(RateIncrements[host.rateIndex].step * 1000);
+            return rate + (column - SpreadCentreColumn) * std::int64_t(RateIncrements[std::size_t(host.rateIndex)].step * 1000);
         };
         const auto paymentAt = [&](int index) {
             return std::int64_t(std::llround(host.payment * 100))
-                   + index * std::int64_t(PaymentIncrements[host.paymentIndex].step) * 100;
+                   + index * std::int64_t(PaymentIncrements[std::size_t(host.paymentIndex)].step) * 100;
         };
         for (int column = 1; column < SpreadColumns; ++column) {
             for (int row = 1; row < SpreadRows; ++row) {
@@ -397,21 +397,27 @@ void tst_ExactResults::sweepAgainstExactResults()
                     continue;
                 const std::int64_t shown = unitsOf(host.cell(column, row));
                 int below = 0, above = 0;
+                // A cell with a number has its loan and payment above zero; a payment or a loan
+                // shown is above zero too, so the halves around it are.
                 switch (mode) {
-                case 0: // the payment against the halves of cents around it
-                    below = paymentSign(loanAt(row), rateAt(column), MonthlyThousandths, n, 2 * shown - 1, 2);
-                    above = paymentSign(loanAt(row), rateAt(column), MonthlyThousandths, n, 2 * shown + 1, 2);
+                case 0: { // the payment against the halves of cents around it
+                    QVERIFY(shown > 0);
+                    const auto loanHere = std::uint64_t(loanAt(row));
+                    below = paymentSign(loanHere, rateAt(column), MonthlyThousandths, n, std::uint64_t(2 * shown - 1), 2);
+                    above = paymentSign(loanHere, rateAt(column), MonthlyThousandths, n, std::uint64_t(2 * shown + 1), 2);
                     break;
+                }
                 case 1: { // the loan lies above a half where the payment on the half falls short
-                    const std::int64_t paid = paymentAt(row - SpreadCentreRow);
+                    QVERIFY(shown > 0);
+                    const auto paid = std::uint64_t(paymentAt(row - SpreadCentreRow));
                     const std::int64_t rateHere = rateAt(column);
                     below = -paymentSign(std::uint64_t(2 * shown - 1) * 50, rateHere, MonthlyThousandths, n, paid, 1);
                     above = -paymentSign(std::uint64_t(2 * shown + 1) * 50, rateHere, MonthlyThousandths, n, paid, 1);
                     break;
                 }
                 case 2: { // the rate lies above a half where the payment at the half falls short
-                    const std::int64_t loanHere = loanAt(row);
-                    const std::int64_t paid = paymentAt(column - SpreadCentreColumn);
+                    const auto loanHere = std::uint64_t(loanAt(row));
+                    const auto paid = std::uint64_t(paymentAt(column - SpreadCentreColumn));
                     below = -paymentSign(loanHere, 2 * shown - 1, 2 * MonthlyThousandths, n, paid, 1);
                     above = -paymentSign(loanHere, 2 * shown + 1, 2 * MonthlyThousandths, n, paid, 1);
                     break;

@@ -17,7 +17,7 @@ constexpr std::array<Spread, 4> Spreads{PaymentSpread, LoanSpread, RateSpread, T
 void run(FakeSpreadHost &host, int mode)
 {
     host.mode = mode;
-    Spreads.at(mode)(host, host.state, host.locale);
+    Spreads.at(std::size_t(mode))(host, host.state, host.locale);
 }
 
 const QString &U = FakeSpreadHost::Untouched;

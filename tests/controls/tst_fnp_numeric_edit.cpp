@@ -378,12 +378,12 @@ private slots:
         QString entered = w.edit->text();
         QString history;
         for (int step = 0; step < 2000; ++step) {
-            const int pick = int(random() % (keys.size() + 4));
+            const int pick = int(random() % std::size_t(keys.size() + 4));
             if (pick < keys.size()) {
                 history += keys.at(pick);
                 typeScript(w.edit, keys.at(pick));
             } else if (pick < keys.size() + 2) {
-                const QString clip = clips.at(int(random() % clips.size()));
+                const QString clip = clips.at(int(random() % std::size_t(clips.size())));
                 history += QStringLiteral("[v%1]").arg(clip);
                 QGuiApplication::clipboard()->setText(clip);
                 QTest::keyClick(w.edit, 'v', Qt::ControlModifier);
@@ -743,7 +743,7 @@ private slots:
         const QString keys = QStringLiteral("0123456789012345.-BDHELRST");
         QString history;
         for (int i = 0; i < 3000; ++i) {
-            const int pick = int(random() % (keys.size() + 3));
+            const int pick = int(random() % std::size_t(keys.size() + 3));
             if (pick < keys.size()) {
                 const QChar key = keys.at(pick);
                 history += key;

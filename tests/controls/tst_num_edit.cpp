@@ -373,12 +373,12 @@ private slots:
         QString entered = w.edit->text();
         QString history;
         for (int step = 0; step < 2500; ++step) {
-            const int pick = int(random() % (keys.size() + 4));
+            const int pick = int(random() % std::size_t(keys.size() + 4));
             if (pick < keys.size()) {
                 history += keys.at(pick);
                 typeScript(w.edit, keys.at(pick));
             } else if (pick < keys.size() + 2) {
-                const QString clip = clips.at(int(random() % clips.size()));
+                const QString clip = clips.at(int(random() % std::size_t(clips.size())));
                 history += QStringLiteral("[v%1]").arg(clip);
                 QGuiApplication::clipboard()->setText(clip);
                 QTest::keyClick(w.edit, 'v', Qt::ControlModifier);

@@ -110,13 +110,13 @@ void tst_Accessibility::namesAndDescriptions()
     const auto found = tree();
 
     // Each box on screen is called what the caption on its left says, in every mode.
-    int boxes = 0;
+    int boxesShown = 0;
     for (QLineEdit *edit : std::initializer_list<QLineEdit *>{
              Child<TNumEdit>(w.get(), "edtLoan"), Child<TFnpNumericEdit>(w.get(), "edtTerm"),
              Child<TFnpNumericEdit>(w.get(), "edtInterest"), Child<TNumEdit>(w.get(), "edtPayment")}) {
         if (!edit->isVisible())
             continue;
-        ++boxes;
+        ++boxesShown;
         QAccessibleInterface *box = found.value(edit);
         QVERIFY2(box, qPrintable(edit->objectName()));
         QCOMPARE(box->role(), QAccessible::EditableText);
@@ -131,7 +131,7 @@ void tst_Accessibility::namesAndDescriptions()
         QCOMPARE(box->text(QAccessible::Name), caption->text());
         QCOMPARE(box->text(QAccessible::Description), edit->statusTip().trimmed());
     }
-    QCOMPARE(boxes, 3);
+    QCOMPARE(boxesShown, 3);
 
     // Each group on screen is called what the caption above it says; its buttons by their own
     // captions, with the group's hint.

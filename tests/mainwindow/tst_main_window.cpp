@@ -382,10 +382,10 @@ void tst_MainWindow::modeArrangement()
     for (int mode : switches)
         switchMode(mode);
     const int mode = switches.last();
-    const Arrangement &expected = Arrangements[mode];
+    const Arrangement &expected = Arrangements.at(std::size_t(mode));
     QCOMPARE(w->calcState().table.mode, CalcMode(mode));
 
-    const std::array<int, 3> tops{21, 46, 71};
+    const QList<int> tops{21, 46, 71};
     for (int i = 0; i < 3; ++i) {
         QWidget *edit = child(expected.edits[i]);
         QVERIFY2(edit->isVisible(), qPrintable(expected.edits[i]));

@@ -65,12 +65,12 @@ void tst_PrintCommands::commands_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("title");
     QTest::newRow("print button, payments")
-        << Command([](TfrmMain &w) { QTest::mouseClick(Child<QToolButton>(&w, "btnPrint"), Qt::LeftButton); }) << 0
+        << Command([](TfrmMain &window) { QTest::mouseClick(Child<QToolButton>(&window, "btnPrint"), Qt::LeftButton); }) << 0
         << "Chart of Monthly Payments";
-    QTest::newRow("File Print, rates") << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuFilePrint")->trigger(); })
+    QTest::newRow("File Print, rates") << Command([](TfrmMain &window) { Child<QAction>(&window, "mnuFilePrint")->trigger(); })
                                        << 2 << "Chart of Interest Rates";
     QTest::newRow("pop-up Print Preview, terms")
-        << Command([](TfrmMain &w) { Child<QAction>(&w, "mnuPopPrint")->trigger(); }) << 3
+        << Command([](TfrmMain &window) { Child<QAction>(&window, "mnuPopPrint")->trigger(); }) << 3
         << "Chart of Terms in Months";
 }
 

@@ -524,9 +524,9 @@ QString tst_RandomSession::checkBoxes() const
 QString tst_RandomSession::checkTable() const
 {
     const int mode = Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex();
-    const int loanStep = LoanSteps[Child<TRadioGroup>(w.get(), "rgLoan")->ItemIndex()];
-    const int rateStep = RateStepsMilli[Child<TRadioGroup>(w.get(), "rgInterest")->ItemIndex()];
-    const int paymentStep = PaymentSteps[Child<TRadioGroup>(w.get(), "rgPayments")->ItemIndex()];
+    const int loanStep = LoanSteps.at(std::size_t(Child<TRadioGroup>(w.get(), "rgLoan")->ItemIndex()));
+    const int rateStep = RateStepsMilli.at(std::size_t(Child<TRadioGroup>(w.get(), "rgInterest")->ItemIndex()));
+    const int paymentStep = PaymentSteps.at(std::size_t(Child<TRadioGroup>(w.get(), "rgPayments")->ItemIndex()));
     auto *grid = Child<TStringAlignGrid>(w.get(), "grdLS");
     const auto loanAt = [&](int row) { return model.loanCents + (row - 6) * loanStep * 100LL; };
     const auto paymentAt = [&](int step) { return model.paymentCents + step * paymentStep * 100LL; };
@@ -632,7 +632,7 @@ QString tst_RandomSession::randomText(Kind kind)
     }
     case 2: {
         // A neighbour's form.
-        const Form neighbour{QLocale(QLatin1String(neighbours[random.bounded(int(neighbours.size()))]))};
+        const Form neighbour{QLocale(QLatin1String(neighbours[std::size_t(random.bounded(int(neighbours.size())))]))};
         const long long units = kind == Kind::Term ? random.bounded(1, 1000) : random.bounded(1, 100000000);
         return numberText(neighbour, kind, units);
     }

@@ -184,7 +184,7 @@ void TestOfferFigures::ties()
 // The example the help works through.
 void TestOfferFigures::helpExample()
 {
-    auto offer = [](double percent, double points) {
+    auto helpOffer = [](double percent, double points) {
         Offer offer = MakeOffer(percent, points,
                                 {{QStringLiteral("Origination"), 1500, false, true},
                                  {QStringLiteral("Appraisal"), 500, false, false}});
@@ -192,7 +192,7 @@ void TestOfferFigures::helpExample()
         offer.firstDate = QDate(2027, 5, 1);
         return offer;
     };
-    const std::vector<OfferFigures> figures{FiguresOf(offer(6.5, 0), QLocale::c()), FiguresOf(offer(6, 2), QLocale::c())};
+    const std::vector<OfferFigures> figures{FiguresOf(helpOffer(6.5, 0), QLocale::c()), FiguresOf(helpOffer(6, 2), QLocale::c())};
     QCOMPARE(figures[0].payment, Cents(126414));
     QCOMPARE(figures[0].amountFinanced, Cents(19850000));
     QCOMPARE(QString::number(*figures[0].apr, 'f', 3), QStringLiteral("6.573"));
