@@ -3,10 +3,10 @@
 #include "calc/apr.h"
 #include "calc/aprc.h"
 #include "calc/loan_choices.h"
+#include "calc/money_text.h"
 #include "calc/schedule_totals.h"
 #include "platform/core/date_text.h"
 #include "platform/core/number_text.h"
-#include "schedule/schedule_model.h"
 
 #include <QCoreApplication>
 #include <QStringList>
