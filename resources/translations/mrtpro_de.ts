@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>The offer needs the loan&apos;s date and the first payment&apos;s date.</source>
-        <translation>Das Angebot braucht das Darlehensdatum und das Datum der ersten Rate.</translation>
+        <translation>Das Angebot muss das Darlehensdatum und das Datum der ersten Rate nennen.</translation>
     </message>
     <message>
         <source>The first payment cannot come before the loan&apos;s date.</source>

@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>The offer needs the loan&apos;s date and the first payment&apos;s date.</source>
-        <translation>La oferta necesita la fecha del préstamo y la fecha de la primera cuota.</translation>
+        <translation>La oferta debe indicar la fecha del préstamo y la de la primera cuota.</translation>
     </message>
     <message>
         <source>The first payment cannot come before the loan&apos;s date.</source>

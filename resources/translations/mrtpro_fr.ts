@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>The offer needs the loan&apos;s date and the first payment&apos;s date.</source>
-        <translation>L&apos;offre a besoin de la date du prêt et de la date de la première échéance.</translation>
+        <translation>L&apos;offre doit indiquer la date du prêt et celle de la première échéance.</translation>
     </message>
     <message>
         <source>The first payment cannot come before the loan&apos;s date.</source>
