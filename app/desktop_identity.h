@@ -1,9 +1,9 @@
 #pragma once
 
-// Tells the desktop which entry and icon the program's windows belong to: the pictures built
-// into the program.
+// Tells the desktop which entry the program's windows belong to.
 void setDesktopIdentity();
 
-// The installed theme's icon of the program instead, where there is one. Reading the theme takes
-// longer than the main window's start, so this comes once the window is on the screen.
-void useThemeWindowIcon();
+// Gives the program's windows its icon: the installed theme's where there is one, else the
+// pictures built into the program. Reading the theme and handing the pictures to the window
+// system take longer than the main window's start, so this comes once the window is drawn.
+void setWindowIcon();

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
 
     // The user's regional settings, read once here and handed on.
     TfrmMain frmMain{QLocale(), ProgramFolder(TApplication::applicationDirPath())};
-    AfterFirstPaint(&frmMain, useThemeWindowIcon);
+    AfterFirstPaint(&frmMain, setWindowIcon);
     frmMain.show();
     // Above the main window also where no window manager keeps it on top.
     splash.raise();

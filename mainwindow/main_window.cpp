@@ -8,6 +8,7 @@
 #include "controls/radio_group.h"
 #include "mainwindow/main_window_accessibility.h"
 #include "mainwindow/start_values.h"
+#include "platform/pictures/stored_picture.h"
 #include "platform/print/preview_window.h"
 #include "platform/widgets/design_font.h"
 #include "platform/widgets/event_guard.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -105,7 +107,8 @@ QIcon toolIcon(const char *name)
 {
     QIcon ours;
     for (int size : {16, 32})
-        ours.addFile(QStringLiteral(":/icons/toolbar/%1-%2.png").arg(QLatin1String(name)).arg(size), QSize(size, size));
+        ours.addPixmap(QPixmap::fromImage(
+            StoredImage(QStringLiteral(":/icons/toolbar/%1-%2").arg(QLatin1String(name)).arg(size))));
     return ours;
 }
 

@@ -1,24 +1,25 @@
 #include "resources/pictures.h"
 
-#include <QIcon>
+#include "platform/pictures/stored_picture.h"
+
 #include <QString>
 
 namespace {
 
-// QIcon finds the "@2x" drawing beside the file and picks the one fitting the density.
+// The "@2x" drawing where the screens double the pixels, the one fitting the density picked.
 QPixmap Picture(const QString &path, QSize size, qreal devicePixelRatio)
 {
-    return QIcon(path).pixmap(size, devicePixelRatio);
+    return StoredIcon(path).pixmap(size, devicePixelRatio);
 }
 
 } // namespace
 
 QPixmap ProductArtwork(qreal devicePixelRatio)
 {
-    return Picture(QStringLiteral(":/pictures/product_artwork.png"), QSize(300, 162), devicePixelRatio);
+    return Picture(QStringLiteral(":/pictures/product_artwork"), QSize(300, 162), devicePixelRatio);
 }
 
 QPixmap MakerPicture(qreal devicePixelRatio)
 {
-    return Picture(QStringLiteral(":/pictures/maker_picture.png"), QSize(144, 155), devicePixelRatio);
+    return Picture(QStringLiteral(":/pictures/maker_picture"), QSize(144, 155), devicePixelRatio);
 }

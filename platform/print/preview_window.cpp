@@ -3,6 +3,7 @@
 #include "platform/print/preview_window.h"
 #include "platform/widgets/modal.h"
 
+#include "platform/pictures/stored_picture.h"
 #include "platform/print/printer.h"
 #include "platform/print/report.h"
 #include "platform/print/report_preview.h"
@@ -92,7 +93,7 @@ void TfrmPreview::createToolPanel()
         button->setObjectName(QLatin1String(name));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(QIcon(QLatin1String(picture.second)));
+        button->setIcon(StoredIcon(QLatin1String(picture.second)));
         themed.emplace_back(button, picture.first);
         button->setIconSize(QSize(16, 16));
         button->setText(tr(caption));
@@ -102,18 +103,18 @@ void TfrmPreview::createToolPanel()
         button->setGeometry(x, (ToolPanelHeight - 24) / 2, width, 24);
         return button;
     };
-    bbPrev = makeButton("bbPrev", "", QT_TR_NOOP("Display previous page"), {"go-previous", ":/preview/previous.png"}, 115, 39);
-    bbNext = makeButton("bbNext", "", QT_TR_NOOP("Display next page"), {"go-next", ":/preview/next.png"}, 155, 39);
+    bbPrev = makeButton("bbPrev", "", QT_TR_NOOP("Display previous page"), {"go-previous", ":/preview/previous"}, 115, 39);
+    bbNext = makeButton("bbNext", "", QT_TR_NOOP("Display next page"), {"go-next", ":/preview/next"}, 155, 39);
     bbZoomOut = makeButton("bbZoomOut", QT_TR_NOOP(" Zoom &Out"), QT_TR_NOOP("Displays full page in window"),
-                           {"zoom-fit-best", ":/preview/zoom-out.png"}, 241, 84);
+                           {"zoom-fit-best", ":/preview/zoom-out"}, 241, 84);
     bbZoom100 = makeButton("bbZoom100", QT_TR_NOOP(" &100%"), QT_TR_NOOP("Displays page at actual size"),
-                           {"zoom-original", ":/preview/zoom-100.png"}, 326, 84);
+                           {"zoom-original", ":/preview/zoom-100"}, 326, 84);
     bbZoomIn = makeButton("bbZoomIn", QT_TR_NOOP(" Zoom &In"), QT_TR_NOOP("Fits width of page into window"),
-                          {"zoom-fit-width", ":/preview/zoom-in.png"}, 411, 84);
+                          {"zoom-fit-width", ":/preview/zoom-in"}, 411, 84);
     bbSavePdf = makeButton("bbSavePdf", QT_TR_NOOP(" Save as P&DF..."), QT_TR_NOOP("Save the document as a PDF file"),
-                           {"document-save-as", ":/preview/pdf.png"}, 0, SavePdfWidth);
-    bbPrint = makeButton("bbPrint", QT_TR_NOOP(" &Print"), QT_TR_NOOP("Print the document"), {"document-print", ":/preview/print.png"}, 0, 66);
-    bbClose = makeButton("bbClose", QT_TR_NOOP(" &Close"), QT_TR_NOOP("Close Print Preview"), {"window-close", ":/preview/close.png"}, 0, 66);
+                           {"document-save-as", ":/preview/pdf"}, 0, SavePdfWidth);
+    bbPrint = makeButton("bbPrint", QT_TR_NOOP(" &Print"), QT_TR_NOOP("Print the document"), {"document-print", ":/preview/print"}, 0, 66);
+    bbClose = makeButton("bbClose", QT_TR_NOOP(" &Close"), QT_TR_NOOP("Close Print Preview"), {"window-close", ":/preview/close"}, 0, 66);
     bbPrev->setEnabled(false);
     BeforeFirstShow(this, [themed] {
         for (auto [button, themeName] : themed)

@@ -63,8 +63,9 @@ void tst_HighDensity::windowPicturesAreDrawnAtDoubleSize_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("drawing");
     QTest::addColumn<QSize>("size");
-    const QString artwork = QStringLiteral(":/pictures/product_artwork@2x.png");
-    const QString maker = QStringLiteral(":/pictures/maker_picture@2x.png");
+    // The drawings themselves, which the program holds ready to use.
+    const QString artwork = QStringLiteral("product_artwork@2x.png");
+    const QString maker = QStringLiteral("maker_picture@2x.png");
     QTest::newRow("splash") << QStringLiteral("splash") << artwork << QSize(300, 162);
     QTest::newRow("about") << QStringLiteral("about") << artwork << QSize(300, 162);
     QTest::newRow("farewell") << QStringLiteral("farewell") << maker << QSize(144, 155);
@@ -100,7 +101,7 @@ void tst_HighDensity::windowPicturesAreDrawnAtDoubleSize()
     const QPixmap sharp = picture->pixmap();
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(sharp.deviceIndependentSize().toSize(), size);
-    const QImage source(drawing);
+    const QImage source(QFINDTESTDATA(QStringLiteral("../../resources/pictures/") + drawing));
     QCOMPARE(source.size(), size * 2);
     QCOMPARE(sharp.toImage().convertToFormat(source.format()), source);
 }
