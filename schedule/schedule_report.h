@@ -52,11 +52,9 @@ public:
     ReportLabel *lblRate;
     ReportLabel *lblNote;
     ReportLabel *lblCompare;
-    ReportLabel *lblRateChanges;
     ReportLabel *lblPageLoan;
-    // The payment's columns, the rate's last where the rate changes.
-    std::array<ReportLabel *, 10> lblHeading{};
-    std::array<ReportLabel *, 10> lblColumn{};
+    std::array<ReportLabel *, 9> lblHeading{};
+    std::array<ReportLabel *, 9> lblColumn{};
     ReportLabel *lblApplicationTitle;
     ReportLabel *QRSysData1;
     ReportLabel *lblPage;
