@@ -83,8 +83,20 @@ char *WriteIsoDate(char *out, QDate date)
     return std::copy(text.begin(), text.end(), out);
 }
 
-// The longest record: an int, a date and seven amounts of 64-bit cents, with their commas.
-constexpr qsizetype MaxScheduleRecord = 11 + 10 + 7 * 23 + 8 + 2;
+// The annual rate in thousandths of a percent as a percent with three decimals: 7.125.
+char *WriteRate(char *out, std::int64_t thousandths)
+{
+    std::array<char, 24> digits{};
+    char *const end = digits.data() + digits.size();
+    char *begin = DigitsBefore(end, std::uint64_t(std::max<std::int64_t>(0, thousandths)), 4);
+    out = std::copy(begin, end - 3, out);
+    *out++ = '.';
+    return std::copy(end - 3, end, out);
+}
+
+// The longest record: an int, a date, seven amounts of 64-bit cents and a rate, with their
+// commas.
+constexpr qsizetype MaxScheduleRecord = 11 + 10 + 7 * 23 + 24 + 9 + 2;
 
 } // namespace
 
@@ -153,18 +165,25 @@ QByteArray SpreadTableCsv(const SpreadTable &table)
     return CsvDocument(records);
 }
 
-QStringList ScheduleCsvHeader()
+QStringList ScheduleCsvHeader(bool rateChanges)
 {
-    return {QStringLiteral("Number"),    QStringLiteral("Date"),  QStringLiteral("Payment"), QStringLiteral("Interest"),
-            QStringLiteral("Principal"), QStringLiteral("Extra"), QStringLiteral("Balance"),
-            QStringLiteral("Interest to date"), QStringLiteral("Principal to date")};
+    QStringList header{QStringLiteral("Number"),    QStringLiteral("Date"),  QStringLiteral("Payment"),
+                       QStringLiteral("Interest"),  QStringLiteral("Principal"), QStringLiteral("Extra"),
+                       QStringLiteral("Balance"),   QStringLiteral("Interest to date"),
+                       QStringLiteral("Principal to date")};
+    if (rateChanges)
+        header << QStringLiteral("Annual rate");
+    return header;
 }
 
 QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
 {
     // Numbers, dates and amounts hold no comma, quote or line break: the fields need no quotes,
     // so the records are written straight into the bytes, without a text per field.
-    static const QByteArray header = CsvRecord(ScheduleCsvHeader()).toUtf8() + "\r\n";
+    const bool rateChanges = schedule.rateChanges();
+    static const QByteArray plainHeader = CsvRecord(ScheduleCsvHeader(false)).toUtf8() + "\r\n";
+    static const QByteArray rateHeader = CsvRecord(ScheduleCsvHeader(true)).toUtf8() + "\r\n";
+    const QByteArray &header = rateChanges ? rateHeader : plainHeader;
     QByteArray bytes(header.size() + qsizetype(schedule.rows.size() + 1) * MaxScheduleRecord, Qt::Uninitialized);
     char *out = std::copy(header.begin(), header.end(), bytes.data());
     // Interest added to the loan before a deferred first payment: a line 0 of its own, on the
@@ -179,6 +198,7 @@ QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
         row.balance = first.balance + first.principal + first.extra;
         row.interestToDate = schedule.capitalisedInterest;
         row.principalToDate = -schedule.capitalisedInterest;
+        row.rateThousandths = first.rateThousandths;
         capitalised.push_back(row);
     }
     const std::vector<AmortizationRow> *const parts[] = {&capitalised, &schedule.rows};
@@ -191,6 +211,10 @@ QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
                                 row.principalToDate}) {
                 *out++ = ',';
                 out = WriteCents(out, cents);
+            }
+            if (rateChanges) {
+                *out++ = ',';
+                out = WriteRate(out, row.rateThousandths);
             }
             *out++ = '\r';
             *out++ = '\n';

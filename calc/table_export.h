@@ -35,10 +35,12 @@ QString SpreadTableTabText(const SpreadTable &table);
 // in SpreadTableTabText.
 QByteArray SpreadTableCsv(const SpreadTable &table);
 
-// The schedule's columns, as its CSV header names them.
-QStringList ScheduleCsvHeader();
+// The schedule's columns, as its CSV header names them; with the annual rate last where the rate
+// changes.
+QStringList ScheduleCsvHeader(bool rateChanges = false);
 // One row a payment: number, ISO date, payment, interest, principal, extra, balance, and the
-// interest and the principal (extras included) paid so far.
+// interest and the principal (extras included) paid so far; where the rate changes, the annual
+// rate in percent of each payment's interest, with three decimals.
 QByteArray ScheduleCsv(const AmortizationSchedule &schedule);
 
 // The yearly totals' columns, as their CSV header names them.

@@ -84,6 +84,7 @@ private slots:
     void scheduleAsCsv();
     void scheduleCsvKeepsItsBytes_data();
     void scheduleCsvKeepsItsBytes();
+    void scheduleCsvCarriesTheRateWhereItChanges();
 };
 
 void TestTableExport::plainNumbers_data()
@@ -273,6 +274,30 @@ void TestTableExport::scheduleCsvKeepsItsBytes()
     QFile file(QFINDTESTDATA(fixture));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fixture));
     QCOMPARE(ScheduleCsv(schedule), file.readAll());
+}
+
+// A rate column last, each payment's rate with three decimals, only where the rate changes.
+void TestTableExport::scheduleCsvCarriesTheRateWhereItChanges()
+{
+    AmortizationTerms terms;
+    terms.principal = 100000;
+    terms.annualPercent = 6;
+    terms.months = 360;
+    terms.firstDate = QDate(2027, 1, 1);
+    terms.rateChanges = {RateChange(61, 7.125)};
+    const AmortizationSchedule schedule = Amortize(terms);
+    bool ok = false;
+    const QList<QStringList> records = ReadCsv(ScheduleCsv(schedule), &ok);
+    QVERIFY(ok);
+    QCOMPARE(records.at(0), ScheduleCsvHeader(true));
+    QCOMPARE(records.at(0).last(), QStringLiteral("Annual rate"));
+    QCOMPARE(records.at(60).at(0), QStringLiteral("60"));
+    QCOMPARE(records.at(60).last(), QStringLiteral("6.000"));
+    QCOMPARE(records.at(61).last(), QStringLiteral("7.125"));
+    QCOMPARE(records.last().last(), QStringLiteral("7.125"));
+    QCOMPARE(records.at(61).size(), ScheduleCsvHeader(true).size());
+    terms.rateChanges.clear();
+    QCOMPARE(ReadCsv(ScheduleCsv(Amortize(terms)), &ok).at(0), ScheduleCsvHeader());
 }
 
 QTEST_GUILESS_MAIN(TestTableExport)
