@@ -15,6 +15,7 @@ const QColor PlainColor(128, 128, 128);
 const QColor ExtrasColor(31, 94, 168);
 const QColor InterestColor(214, 110, 30);
 const QColor PrincipalColor(60, 150, 80);
+const QColor RateColor(150, 20, 60);
 
 // The top of an axis: a round figure at or above the largest value.
 double NiceTop(double value)
@@ -176,6 +177,23 @@ void DrawBalance(QPainter &painter, const ChartPanelLayout &plot, const Amortiza
     painter.drawPath(path);
 }
 
+// The rate as steps over the payments, each level across the payments it charges.
+void DrawRate(QPainter &painter, const ChartPanelLayout &parts, const AmortizationSchedule &schedule)
+{
+    auto height = [&](const AmortizationRow &row) {
+        return parts.frame.bottom() - parts.frame.height() * double(row.rateThousandths) / 1000 / parts.rateMax;
+    };
+    QPainterPath path(QPointF(parts.at(0, 0).x(), height(schedule.rows.front())));
+    for (const AmortizationRow &row : schedule.rows) {
+        path.lineTo(parts.at(row.number - 1, 0).x(), height(row));
+        path.lineTo(parts.at(row.number, 0).x(), height(row));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(RateColor, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
 Cents PrincipalOf(const AmortizationSchedule &schedule)
 {
     const AmortizationRow &first = schedule.rows.front();
@@ -225,8 +243,25 @@ ScheduleChartLayout LayOutScheduleChart(const QFontMetricsF &metrics, const QRec
                                                   {TScheduleChart::tr("Principal"), PrincipalColor}};
     if (AnyExtra(shown))
         partsLegend.append({TScheduleChart::tr("Extra"), ExtrasColor});
+    // The rate's line runs from the frame's foot (no interest) to a tenth below its top (the
+    // highest rate); the legend names the rates it runs between.
+    std::int64_t lowest = 0;
+    std::int64_t highest = 0;
+    if (shown.rateChanges()) {
+        const auto [low, high] = std::minmax_element(
+            shown.rows.begin(), shown.rows.end(),
+            [](const AmortizationRow &a, const AmortizationRow &b) { return a.rateThousandths < b.rateThousandths; });
+        lowest = low->rateThousandths;
+        highest = high->rateThousandths;
+        partsLegend.append({TScheduleChart::tr("Rate, %1 to %2")
+                                .arg(FormatPercentTrimmed(locale, double(lowest) / 1000, 3),
+                                     FormatPercentTrimmed(locale, double(highest) / 1000, 3)),
+                            RateColor});
+    }
     layout.payments = LayOutPanel(metrics, lower, monthly ? TScheduleChart::tr("Each payment by month") : TScheduleChart::tr("Each payment"),
                                   partsLegend, plain.months(), NiceTop(double(largest) / 100), locale, paymentsPerYear);
+    if (highest > 0)
+        layout.payments.rateMax = double(highest) / 1000 / 0.9;
     const AmortizationRow &last = shown.rows.back();
     if (balloon && double(last.payment + last.extra) / 100 > layout.payments.yMax) {
         ChartText &clipped = layout.payments.clipped;
@@ -273,6 +308,8 @@ void DrawScheduleChart(QPainter &painter, const QRectF &area, const Amortization
             below = above;
         }
     }
+    if (parts.rateMax > 0)
+        DrawRate(painter, parts, Shown(plain, withExtras, hasExtras));
     painter.setClipping(false);
     if (!parts.clipped.text.isEmpty()) {
         painter.setPen(Qt::black);

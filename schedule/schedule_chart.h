@@ -40,6 +40,9 @@ struct ChartPanelLayout
     ChartText clipped;
     double xMax = 1;
     double yMax = 1;
+    // Where the rate changes, the annual percent at the frame's top for the rate's line over the
+    // payments; 0 without one.
+    double rateMax = 0;
 
     QPointF at(double x, double y) const
     {
@@ -48,7 +51,8 @@ struct ChartPanelLayout
 };
 
 // The pictures of a schedule: above, the balance month by month, of the plain schedule and of
-// the one with extras; below, how much of each payment is interest, principal and extra.
+// the one with extras; below, how much of each payment is interest, principal and extra, and
+// where the rate changes, a line of the rate over the payments.
 struct ScheduleChartLayout
 {
     ChartPanelLayout balance;

@@ -30,8 +30,14 @@ QString TScheduleModel::heading(int column)
     case Balance: return tr("Balance");
     case InterestToDate: return tr("Interest to date");
     case PrincipalToDate: return tr("Principal to date");
+    case Rate: return tr("Rate");
     }
     return QString();
+}
+
+int TScheduleModel::columnsOf(const AmortizationSchedule &schedule)
+{
+    return schedule.rateChanges() ? ColumnCount : Rate;
 }
 
 QString TScheduleModel::shortHeading(int column)
@@ -55,6 +61,7 @@ QString TScheduleModel::cellText(const AmortizationRow &row, int column, const Q
     case Balance: return MoneyText(locale, row.balance);
     case InterestToDate: return MoneyText(locale, row.interestToDate);
     case PrincipalToDate: return MoneyText(locale, row.principalToDate);
+    case Rate: return FormatPercentTrimmed(locale, double(row.rateThousandths) / 1000, 3);
     }
     return QString();
 }
@@ -62,12 +69,13 @@ QString TScheduleModel::cellText(const AmortizationRow &row, int column, const Q
 QString TScheduleModel::tabText() const
 {
     QStringList cells;
-    for (int column = 0; column < ColumnCount; ++column)
+    const int columns = columnsOf(m_schedule);
+    for (int column = 0; column < columns; ++column)
         cells << heading(column);
     QString text = cells.join(u'\t') + u'\n';
     for (const AmortizationRow &row : m_schedule.rows) {
         cells.clear();
-        for (int column = 0; column < ColumnCount; ++column)
+        for (int column = 0; column < columns; ++column)
             cells << cellText(row, column, m_locale);
         text += cells.join(u'\t') + u'\n';
     }
@@ -81,7 +89,7 @@ int TScheduleModel::rowCount(const QModelIndex &parent) const
 
 int TScheduleModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : columnsOf(m_schedule);
 }
 
 QVariant TScheduleModel::data(const QModelIndex &index, int role) const

@@ -8,13 +8,21 @@
 
 // The rows of a schedule for a table view: number, date, payment, interest, principal, extra,
 // balance, and the interest and principal paid to date, the amounts and dates in the locale's
-// forms.
+// forms; where the rate changes, the annual rate of each payment's interest last.
 class TScheduleModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { Number, Date, Payment, Interest, Principal, Extra, Balance, InterestToDate, PrincipalToDate, ColumnCount };
+    enum Column
+    {
+        Number, Date, Payment, Interest, Principal, Extra, Balance, InterestToDate, PrincipalToDate,
+        Rate, // only where the rate changes
+        ColumnCount
+    };
+
+    // The columns of a schedule: the rate's only where its rate changes.
+    static int columnsOf(const AmortizationSchedule &schedule);
 
     explicit TScheduleModel(const QLocale &locale, QObject *parent = nullptr);
 

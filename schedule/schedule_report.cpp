@@ -35,8 +35,34 @@ constexpr std::array<ColumnPlace, 9> Columns{{
     {659, 81, ReportAlignment::Right},
 }};
 
+// Where the rate changes, the rate stands after the date and the amounts close up to make room.
+constexpr std::array<ColumnPlace, 10> RateColumns{{
+    {45, 30, ReportAlignment::Right},
+    {79, 70, ReportAlignment::Left},
+    {198, 74, ReportAlignment::Right},
+    {275, 74, ReportAlignment::Right},
+    {352, 74, ReportAlignment::Right},
+    {429, 74, ReportAlignment::Right},
+    {506, 74, ReportAlignment::Right},
+    {583, 74, ReportAlignment::Right},
+    {660, 74, ReportAlignment::Right},
+    {151, 44, ReportAlignment::Right},
+}};
+
 // A year's totals print in the payment's columns.
 static_assert(Columns.size() == std::size_t(TYearTotalsModel::ColumnCount));
+static_assert(RateColumns.size() == std::size_t(TScheduleModel::ColumnCount));
+
+// The columns in their places: the rate's where the schedule has one, none of it otherwise.
+void PlaceColumns(const std::array<ReportLabel *, 10> &labels, bool rate)
+{
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const ColumnPlace place = rate ? RateColumns[i] : i < Columns.size() ? Columns[i] : ColumnPlace{0, 0, ReportAlignment::Right};
+        labels[i]->rect.setLeft(place.left);
+        labels[i]->rect.setWidth(place.width);
+        labels[i]->alignment = place.alignment;
+    }
+}
 
 ReportShape Rule(double top)
 {
@@ -62,7 +88,7 @@ TQRSchedule::TQRSchedule(Clock clock)
 
 void TQRSchedule::createTitle()
 {
-    ReportBand &band = Rep.addBand(ReportBand::Type::Title, 246);
+    ReportBand &band = Rep.addBand(ReportBand::Type::Title, 266);
     lblTitle = band.addLabel(MakeReportLabel(QRectF(Left, 16, 520, 32), TitleFont));
     lblTitle->text = TQRSchedule::tr("Amortization Schedule");
     lblLoan = band.addLabel(MakeWrappingLabel(QRectF(Left, 58, Width, 16), LineFont));
@@ -74,27 +100,26 @@ void TQRSchedule::createTitle()
     lblExtras = band.addLabel(MakeWrappingLabel(QRectF(Left, 178, Width, 16), LineFont));
     lblSaved = band.addLabel(MakeWrappingLabel(QRectF(Left, 198, Width, 16), LineFont));
     lblCompare = band.addLabel(MakeWrappingLabel(QRectF(Left, 218, Width, 16), LineFont));
-    band.addShape(Rule(238));
+    lblRateChanges = band.addLabel(MakeWrappingLabel(QRectF(Left, 238, Width, 16), LineFont));
+    band.addShape(Rule(258));
 }
 
 void TQRSchedule::createPageHeader()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::PageHeader, 42);
     lblPageLoan = band.addLabel(MakeReportLabel(QRectF(Left, 4, 0, 14), NormalFont));
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        const ColumnPlace &place = Columns[i];
-        lblHeading[i] = band.addLabel(MakeWrappingLabel(QRectF(place.left, 22, place.width, 14), HeadingFont, place.alignment));
-    }
+    for (std::size_t i = 0; i < lblHeading.size(); ++i)
+        lblHeading[i] = band.addLabel(MakeWrappingLabel(QRectF(0, 22, 0, 14), HeadingFont));
+    PlaceColumns(lblHeading, false);
     band.addShape(Rule(37));
 }
 
 void TQRSchedule::createDetail()
 {
     ReportBand &band = Rep.addBand(ReportBand::Type::Detail, 16);
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        const ColumnPlace &place = Columns[i];
-        lblColumn[i] = band.addLabel(MakeReportLabel(QRectF(place.left, 1, place.width, 14), NormalFont, place.alignment, false));
-    }
+    for (std::size_t i = 0; i < lblColumn.size(); ++i)
+        lblColumn[i] = band.addLabel(MakeReportLabel(QRectF(0, 1, 0, 14), NormalFont, ReportAlignment::Right, false));
+    PlaceColumns(lblColumn, false);
 }
 
 void TQRSchedule::createPageFooter()
@@ -122,11 +147,17 @@ void TQRSchedule::setData(const ScheduleReportData &data, const QLocale &locale)
     lblRate->text = RateText(data.terms, data.schedule, locale);
     lblNote->text = PaymentNoteText(data.terms, data.plain, locale);
     lblCompare->text = ComparisonText(data.schedule, data.monthly, locale);
+    lblRateChanges->text = RateChangesText(data.terms, data.schedule, locale);
     lblPageLoan->text = TQRSchedule::tr("Amortization Schedule: %1").arg(LoanTitleText(data.terms, data.schedule, locale));
     m_years = data.totalsBy ? YearlyTotals(data.schedule, *data.totalsBy) : std::vector<YearTotals>();
+    const int columns = data.totalsBy ? int(TYearTotalsModel::ColumnCount) : TScheduleModel::columnsOf(data.schedule);
+    const bool rate = columns > int(Columns.size());
+    PlaceColumns(lblHeading, rate);
+    PlaceColumns(lblColumn, rate);
     for (std::size_t i = 0; i < lblHeading.size(); ++i)
-        lblHeading[i]->text = data.totalsBy ? TYearTotalsModel::heading(int(i), *data.totalsBy)
-                                            : TScheduleModel::shortHeading(int(i));
+        lblHeading[i]->text = int(i) >= columns ? QString()
+                              : data.totalsBy ? TYearTotalsModel::heading(int(i), *data.totalsBy)
+                                              : TScheduleModel::shortHeading(int(i));
 }
 
 bool TQRSchedule::RepNeedData()
@@ -136,13 +167,14 @@ bool TQRSchedule::RepNeedData()
             return false;
         const YearTotals &year = m_years[ReportRow++];
         for (std::size_t i = 0; i < lblColumn.size(); ++i)
-            lblColumn[i]->text = TYearTotalsModel::cellText(year, int(i), Rep.Locale);
+            lblColumn[i]->text = i < Columns.size() ? TYearTotalsModel::cellText(year, int(i), Rep.Locale) : QString();
         return true;
     }
     if (ReportRow >= m_data.schedule.rows.size())
         return false;
     const AmortizationRow &row = m_data.schedule.rows[ReportRow++];
+    const int columns = TScheduleModel::columnsOf(m_data.schedule);
     for (std::size_t i = 0; i < lblColumn.size(); ++i)
-        lblColumn[i]->text = TScheduleModel::cellText(row, int(i), Rep.Locale);
+        lblColumn[i]->text = int(i) < columns ? TScheduleModel::cellText(row, int(i), Rep.Locale) : QString();
     return true;
 }

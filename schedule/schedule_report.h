@@ -52,9 +52,11 @@ public:
     ReportLabel *lblRate;
     ReportLabel *lblNote;
     ReportLabel *lblCompare;
+    ReportLabel *lblRateChanges;
     ReportLabel *lblPageLoan;
-    std::array<ReportLabel *, 9> lblHeading{};
-    std::array<ReportLabel *, 9> lblColumn{};
+    // The payment's columns, the rate's last where the rate changes.
+    std::array<ReportLabel *, 10> lblHeading{};
+    std::array<ReportLabel *, 10> lblColumn{};
     ReportLabel *lblApplicationTitle;
     ReportLabel *QRSysData1;
     ReportLabel *lblPage;

@@ -145,6 +145,25 @@ QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &sch
              CompoundingName(terms.compounding));
 }
 
+QString RateChangesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
+{
+    const bool monthly = terms.frequency == PaymentFrequency::Monthly;
+    QStringList changes;
+    for (const AmortizationRow &row : schedule.rows) {
+        if (!row.rateChanged)
+            continue;
+        const QString rate = Percent(locale, double(row.rateThousandths) / 1000);
+        changes << (monthly ? TQRSchedule::tr("%1 from month %2, %3") : TQRSchedule::tr("%1 from payment %2, %3"))
+                       .arg(rate, locale.toString(row.number), MoneyText(locale, row.payment));
+    }
+    if (changes.isEmpty())
+        return QString();
+    return (terms.rateChangeRule == RateChangeRule::KeepPayment
+                ? TQRSchedule::tr("Rate changes, the payment kept at each: %1")
+                : TQRSchedule::tr("Rate changes, the payment recalculated at each: %1"))
+        .arg(changes.join(QStringLiteral("; ")));
+}
+
 QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale)
 {
     if (IsAccelerated(terms.frequency)) {

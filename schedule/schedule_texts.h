@@ -28,6 +28,10 @@ QString CapitalisedText(const AmortizationTerms &terms, const AmortizationSchedu
 QString DatesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
 // The periodic and the effective annual rate and the compounding.
 QString RateText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
+// Where the rate changes, each change as the schedule meets it, with the payment that follows, and
+// what a change does to the payment: "Rate changes, the payment recalculated at each: 7.5 % from
+// month 61, $2,062.45; 5.25 % from month 121, $1,689.03"; empty without changes.
+QString RateChangesText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
 // For other than monthly payments, how the payment is found and, for accelerated ones, after
 // how many of the term's payments they end (given the schedule without extras); empty for monthly payments.
 QString PaymentNoteText(const AmortizationTerms &terms, const AmortizationSchedule &schedule, const QLocale &locale);
