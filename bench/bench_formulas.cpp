@@ -65,7 +65,7 @@ constexpr std::array<RateCase, 6> RateCases{{
 
 void BM_CalcRate(benchmark::State &state)
 {
-    const RateCase &rateCase = RateCases.at(state.range(0));
+    const RateCase &rateCase = RateCases.at(std::size_t(state.range(0)));
     state.SetLabel(rateCase.label);
     measure(state, CalcRate, rateCase.months, rateCase.principal, rateCase.payment);
 }

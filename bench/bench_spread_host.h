@@ -12,7 +12,7 @@
 class BenchSpreadHost : public SpreadInputs
 {
 public:
-    explicit BenchSpreadHost(int mode) : mode(mode) {}
+    explicit BenchSpreadHost(int calculateItem) : mode(calculateItem) {}
 
     int calculateIndex() const override { return mode; }
 

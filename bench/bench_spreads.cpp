@@ -38,27 +38,29 @@ void BM_TableTexts(benchmark::State &state)
 {
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     const SpreadCentre centre{100000, 8.75, 360, 786.7};
+    // By the table's column and row, from 1 on.
     std::array<double, SpreadColumns> columnValue{};
     std::array<double, SpreadRows> rowValue{};
     std::array<std::array<double, SpreadRows>, SpreadColumns> result{};
+    const auto at = [](auto &values, int index) -> auto & { return values[std::size_t(index)]; };
     for (int column = 1; column < SpreadColumns; ++column)
-        columnValue[column] = centre.*Profile.columns.centre * (1 + (column - SpreadCentreColumn) * 0.01);
+        at(columnValue, column) = centre.*Profile.columns.centre * (1 + (column - SpreadCentreColumn) * 0.01);
     for (int row = 1; row < SpreadRows; ++row)
-        rowValue[row] = centre.*Profile.rows.centre * (1 + (row - SpreadCentreRow) * 0.01);
+        at(rowValue, row) = centre.*Profile.rows.centre * (1 + (row - SpreadCentreRow) * 0.01);
     for (int column = 1; column < SpreadColumns; ++column)
         for (int row = 1; row < SpreadRows; ++row)
-            result[column][row] = Profile.result(centre, rowValue[row], columnValue[column]).value;
+            at(at(result, column), row) = Profile.result(centre, at(rowValue, row), at(columnValue, column)).value;
 
     SpreadTable table;
     for (auto _ : state) {
         const NumberFormatter formatter(locale);
         for (int column = 1; column < SpreadColumns; ++column)
-            table.setCell(column, 0, Profile.columnHeading(formatter, columnValue[column]));
+            table.setCell(column, 0, Profile.columnHeading(formatter, at(columnValue, column)));
         for (int row = 1; row < SpreadRows; ++row)
-            table.setCell(0, row, Profile.rowHeading(formatter, rowValue[row]));
+            table.setCell(0, row, Profile.rowHeading(formatter, at(rowValue, row)));
         for (int column = 1; column < SpreadColumns; ++column)
             for (int row = 1; row < SpreadRows; ++row)
-                table.setCell(column, row, Profile.resultText(formatter, result[column][row]));
+                table.setCell(column, row, Profile.resultText(formatter, at(at(result, column), row)));
         benchmark::DoNotOptimize(table.cells.data());
         benchmark::ClobberMemory();
     }
