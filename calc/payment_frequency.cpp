@@ -32,8 +32,9 @@ int PaymentsPerYear(PaymentFrequency frequency)
     case PaymentFrequency::SemiMonthly: return 24;
     case PaymentFrequency::Quarterly: return 4;
     case PaymentFrequency::Yearly: return 1;
-    case PaymentFrequency::AcceleratedBiweekly: return 26;
-    case PaymentFrequency::AcceleratedWeekly: return 52;
+    // The accelerated payments fall as often as their plain forms.
+    case PaymentFrequency::AcceleratedBiweekly: return PaymentsPerYear(PaymentFrequency::Biweekly);
+    case PaymentFrequency::AcceleratedWeekly: return PaymentsPerYear(PaymentFrequency::Weekly);
     }
     return 12;
 }

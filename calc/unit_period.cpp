@@ -42,21 +42,22 @@ PeriodTime Time(int periods, int numerator, int denominator)
 
 int UnitPeriodsPerYear(UnitPeriod unit)
 {
+    // A unit period is the period of plain payments so often; their count a year is its count.
     switch (unit) {
     case UnitPeriod::Month:
-        return 12;
+        return PaymentsPerYear(PaymentFrequency::Monthly);
     case UnitPeriod::Week:
-        return 52;
+        return PaymentsPerYear(PaymentFrequency::Weekly);
     case UnitPeriod::TwoWeeks:
-        return 26;
+        return PaymentsPerYear(PaymentFrequency::Biweekly);
     case UnitPeriod::HalfMonth:
-        return 24;
+        return PaymentsPerYear(PaymentFrequency::SemiMonthly);
     case UnitPeriod::Quarter:
-        return 4;
+        return PaymentsPerYear(PaymentFrequency::Quarterly);
     case UnitPeriod::Year:
-        return 1;
+        return PaymentsPerYear(PaymentFrequency::Yearly);
     }
-    return 12;
+    return PaymentsPerYear(PaymentFrequency::Monthly);
 }
 
 UnitPeriod UnitPeriodOf(PaymentFrequency frequency)

@@ -21,10 +21,6 @@ public:
     TAlignment DisplayAlignment() const { return m_displayAlignment; }
     void SetDisplayAlignment(TAlignment alignment);
 
-    // A quarter of the smaller character height of the application's and the box's font, as
-    // worked out at construction.
-    int TextMargin() const { return m_textMargin; }
-
     // Select the whole text when the focus arrives other than by a left click (default false).
     bool AutoSelect() const { return m_autoSelect; }
     void setAutoSelect(bool autoSelect) { m_autoSelect = autoSelect; }
@@ -53,6 +49,8 @@ private:
     int computeTextMargin() const;
 
     TAlignment m_displayAlignment = taLeftJustify;
+    // A quarter of the smaller character height of the application's and the box's font, as
+    // worked out at construction.
     int m_textMargin = 0;
     bool m_autoSelect = false;
     bool m_enteredByClick = false;

@@ -64,7 +64,6 @@ public:
 
     // "0" for no places, otherwise "0." and Decimals zeros.
     const QString &DisplayFormat() const { return m_displayFormat; }
-    QString Version() const { return QStringLiteral("1.00.08"); }
 
     // Rebuilds DisplayFormat and rewrites the text with it (OnChange held back meanwhile).
     void UpdateFormat();

@@ -87,7 +87,6 @@ protected:
 
 private:
     void fillItems();
-    void refreshCells();
 
     int m_fixedCols = 0;
     int m_fixedRows = 0;
