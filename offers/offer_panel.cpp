@@ -1,6 +1,7 @@
 #include "offers/offer_panel.h"
 
 #include "calc/loan_choices.h"
+#include "calc/money_text.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "offers/core/offers_document.h"
@@ -72,6 +73,17 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     , m_fees(offer.fees)
 {
     setLocale(locale);
+    createLoanBoxes(offer);
+    createFeeBoxes();
+    createProblem();
+    layOut();
+    connectBoxes();
+    setNumber(number);
+    showFees();
+}
+
+void TOfferPanel::createLoanBoxes(const Offer &offer)
+{
     m_name = new QLineEdit(offer.name, this);
     m_name->setMaxLength(MaxOfferNameLength);
     m_loan = MoneyBox(this);
@@ -90,9 +102,13 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     m_compounding->setCurrentIndex(m_compounding->findData(int(offer.compounding)));
     m_points = NumberBox(this, 3, 0, MaxOfferPoints, 2);
     m_points->setValue(offer.pointsPercent);
-    m_loanDate = DateBox(offer.loanDate, locale, this);
-    m_firstDate = DateBox(offer.firstDate, locale, this);
+    m_loanDate = DateBox(offer.loanDate, m_locale, this);
+    m_firstDate = DateBox(offer.firstDate, m_locale, this);
     m_defaultFirst = DefaultFirstPayment(offer.loanDate, offer.frequency, PaymentTiming::EndOfPeriod);
+}
+
+void TOfferPanel::createFeeBoxes()
+{
     m_feeName = new QLineEdit(this);
     m_feeName->setMaxLength(MaxOfferNameLength);
     m_feeName->setPlaceholderText(tr("Fee"));
@@ -111,13 +127,20 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     m_removeFee = new QPushButton(tr("Remove Fee"), this);
     m_removeFee->setAutoDefault(false);
     m_removeFee->setEnabled(false);
+}
+
+void TOfferPanel::createProblem()
+{
     m_problem = new QLabel(this);
     m_problem->setWordWrap(true);
     QPalette warning = m_problem->palette();
     warning.setColor(QPalette::WindowText, Qt::darkRed);
     m_problem->setPalette(warning);
     m_problem->hide();
+}
 
+void TOfferPanel::layOut()
+{
     auto *grid = new QGridLayout(this);
     int row = 0;
     auto addRow = [&](const QString &caption, QWidget *box) {
@@ -152,7 +175,10 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     grid->addWidget(m_problem, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
+}
 
+void TOfferPanel::connectBoxes()
+{
     auto change = [this](QObject *) { changed(); };
     m_loan->OnExit = change;
     for (TFnpNumericEdit *box : {m_rate, m_term, m_points}) {
@@ -164,8 +190,8 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
     connect(m_frequency, &QComboBox::currentIndexChanged, this, [this] { followDefaultFirstPayment(); });
     connect(m_loanDate, &QDateEdit::dateChanged, this, [this] { followDefaultFirstPayment(); });
     connect(m_firstDate, &QDateEdit::dateChanged, this, [this] { changed(); });
-    connect(m_addFee, &QPushButton::clicked, this, [this] { RunGuarded(m_addFee, [this] { addFee(); }); });
-    connect(m_removeFee, &QPushButton::clicked, this, [this] { RunGuarded(m_removeFee, [this] { removeFee(); }); });
+    connectGuarded(m_addFee, &QPushButton::clicked, this, &TOfferPanel::addFee);
+    connectGuarded(m_removeFee, &QPushButton::clicked, this, &TOfferPanel::removeFee);
     connect(m_feeList, &QListWidget::itemSelectionChanged, this,
             [this] { m_removeFee->setEnabled(!m_feeList->selectedItems().isEmpty()); });
     connect(m_feeList, &QListWidget::currentItemChanged, this, [](QListWidgetItem *current) {
@@ -173,10 +199,7 @@ TOfferPanel::TOfferPanel(int number, const Offer &offer, const QLocale &locale, 
             current->setSelected(true);
     });
     // Enter in the fee's boxes adds it.
-    connect(m_feeName, &QLineEdit::returnPressed, this, [this] { RunGuarded(m_addFee, [this] { addFee(); }); });
-
-    setNumber(number);
-    showFees();
+    connectGuarded(m_feeName, &QLineEdit::returnPressed, this, &TOfferPanel::addFee);
 }
 
 void TOfferPanel::setNumber(int number)
@@ -314,7 +337,7 @@ void TOfferPanel::showFees()
                                      fee.financeCharge ? tr("finance charge")
                                                        : tr("no finance charge"));
         m_feeList->addItem(QStringLiteral("%1: %2 (%3)")
-                               .arg(fee.name, FormatCurrency(m_locale, double(ToCents(fee.amount)) / 100, AllDigits, 2), how));
+                               .arg(fee.name, MoneyText(m_locale, ToCents(fee.amount)), how));
     }
     m_removeFee->setEnabled(false);
 }

@@ -42,6 +42,13 @@ public:
     QList<QWidget *> boxes() const;
 
 private:
+    // The panel is built in these steps, in this order.
+    void createLoanBoxes(const Offer &offer);
+    void createFeeBoxes();
+    void createProblem();
+    void layOut();
+    void connectBoxes();
+
     void addFee();
     void removeFee();
     void showFees();

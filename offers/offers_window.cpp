@@ -11,6 +11,7 @@
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/flow_layout.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/tab_chain.h"
 #include "platform/widgets/typing.h"
 
 #include <QAbstractSpinBox>
@@ -61,56 +62,52 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     setObjectName(QStringLiteral("frmOffers"));
     setLocale(locale);
     setSizeGripEnabled(true);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
 
     createButtons();
+    createChoices(markedBy);
+    createResults();
+    layOut();
+    createShortcuts();
+    addPanel(start);
+    fitScreen();
+    Recalculate();
+    m_saved = OffersJson(document());
+    showTitle();
+}
+
+void TfrmOffers::createChoices(std::optional<MarkingRate> markedBy)
+{
     spnHorizon = new QSpinBox(this);
     spnHorizon->setObjectName(QStringLiteral("spnHorizon"));
-    spnHorizon->setLocale(locale);
+    spnHorizon->setLocale(m_locale);
     spnHorizon->setRange(1, MaxHorizonYears);
     spnHorizon->setValue(7);
     auto horizonUnit = [this](int years) { spnHorizon->setSuffix(u' ' + tr("year(s)", "after a number of years", years)); };
     horizonUnit(spnHorizon->value());
     connect(spnHorizon, &QSpinBox::valueChanged, this, horizonUnit);
     spnHorizon->setAccessibleName(tr("Compare the cost after this many years"));
-    auto *horizonLabel = new QLabel(tr("Compare af&ter:"), this);
-    horizonLabel->setObjectName(QStringLiteral("lblHorizon"));
-    horizonLabel->setBuddy(spnHorizon);
+    lblHorizon = new QLabel(tr("Compare af&ter:"), this);
+    lblHorizon->setObjectName(QStringLiteral("lblHorizon"));
+    lblHorizon->setBuddy(spnHorizon);
+
     cboMarkedBy = new QComboBox(this);
     cboMarkedBy->setObjectName(QStringLiteral("cboMarkedBy"));
-    cboMarkedBy->setLocale(locale);
+    cboMarkedBy->setLocale(m_locale);
     // Each rate under the name the comparison gives it.
     cboMarkedBy->addItem(QCoreApplication::translate("OffersComparison", "APR"), int(MarkingRate::Apr));
     cboMarkedBy->addItem(QCoreApplication::translate("OffersComparison", "APRC"), int(MarkingRate::Aprc));
-    cboMarkedBy->setCurrentIndex(cboMarkedBy->findData(int(markedBy.value_or(DefaultMarkingRate(locale)))));
+    cboMarkedBy->setCurrentIndex(cboMarkedBy->findData(int(markedBy.value_or(DefaultMarkingRate(m_locale)))));
     cboMarkedBy->setAccessibleName(tr("Mark the offer with the lowest rate by"));
-    auto *markedByLabel = new QLabel(tr("Lowest rate &by:"), this);
-    markedByLabel->setObjectName(QStringLiteral("lblMarkedBy"));
-    markedByLabel->setBuddy(cboMarkedBy);
+    lblMarkedBy = new QLabel(tr("Lowest rate &by:"), this);
+    lblMarkedBy->setObjectName(QStringLiteral("lblMarkedBy"));
+    lblMarkedBy->setBuddy(cboMarkedBy);
 
-    // The row folds where the window is narrow, each caption beside its box.
-    auto *top = new TFlowLayout;
-    top->addWidget(btnAddOffer);
-    top->addWidget(btnRemoveOffer);
-    for (const auto &[caption, box] : {std::pair<QWidget *, QWidget *>{horizonLabel, spnHorizon},
-                                       std::pair<QWidget *, QWidget *>{markedByLabel, cboMarkedBy}}) {
-        auto *pair = new QHBoxLayout;
-        pair->addSpacing(10);
-        pair->addWidget(caption);
-        pair->addWidget(box);
-        top->addLayout(pair);
-    }
+    connectGuarded(spnHorizon, &QSpinBox::valueChanged, this, &TfrmOffers::Recalculate);
+    connectGuarded(cboMarkedBy, &QComboBox::currentIndexChanged, this, &TfrmOffers::Recalculate);
+}
 
-    // The offers scroll where the screen is too small for them; their comparison below keeps
-    // its row captions in view and scrolls on its own.
-    auto *content = new QWidget(this);
-    content->setObjectName(QStringLiteral("pnlContent"));
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_panelRow = new QHBoxLayout;
-    m_panelRow->addStretch(1);
-    contentLayout->addLayout(m_panelRow);
-
+void TfrmOffers::createResults()
+{
     grdComparison = new QTableWidget(this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
     grdComparison->setAccessibleName(tr("Comparison of the offers"));
@@ -128,7 +125,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     resultsLayout->addWidget(grdComparison, 1);
     resultsLayout->addWidget(lblBreakEven);
 
-    chtOffers = new TOffersChart(locale, this);
+    chtOffers = new TOffersChart(m_locale, this);
     chtOffers->setObjectName(QStringLiteral("chtOffers"));
     splResults = new QSplitter(Qt::Horizontal, this);
     splResults->setObjectName(QStringLiteral("splResults"));
@@ -137,6 +134,20 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     splResults->setChildrenCollapsible(false);
     splResults->setStretchFactor(0, 1);
     splResults->setStretchFactor(1, 1);
+}
+
+QScrollArea *TfrmOffers::createOffersArea()
+{
+    // The offers scroll where the screen is too small for them; their comparison below keeps
+    // its row captions in view and scrolls on its own.
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContent"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_panelRow = new QHBoxLayout;
+    m_panelRow->addStretch(1);
+    contentLayout->addLayout(m_panelRow);
+
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrOffers"));
     scroll->setWidget(content);
@@ -148,27 +159,45 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
         if (now && content->isAncestorOf(now))
             scroll->ensureWidgetVisible(now);
     });
+    return scroll;
+}
+
+void TfrmOffers::layOut()
+{
+    // The row folds where the window is narrow, each caption beside its box.
+    auto *top = new TFlowLayout;
+    top->addWidget(btnAddOffer);
+    top->addWidget(btnRemoveOffer);
+    for (const auto &[caption, box] : {std::pair<QWidget *, QWidget *>{lblHorizon, spnHorizon},
+                                       std::pair<QWidget *, QWidget *>{lblMarkedBy, cboMarkedBy}}) {
+        auto *pair = new QHBoxLayout;
+        pair->addSpacing(10);
+        pair->addWidget(caption);
+        pair->addWidget(box);
+        top->addLayout(pair);
+    }
 
     // The file buttons below, so the row above fits a small screen in every language.
     // It folds where the window is narrow, Close at the right.
     auto *bottom = new TFlowLayout;
     bottom->setLastAtRight(true);
-    bottom->addWidget(btnOpen);
-    bottom->addWidget(btnSave);
-    bottom->addWidget(btnSaveCsv);
-    bottom->addWidget(btnPrintPreview);
-    bottom->addWidget(btnClose);
+    for (QPushButton *button : {btnOpen, btnSave, btnSaveCsv, btnPrintPreview, btnClose})
+        bottom->addWidget(button);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     splParts = new QSplitter(Qt::Vertical, this);
     splParts->setObjectName(QStringLiteral("splParts"));
-    splParts->addWidget(scroll);
+    splParts->addWidget(createOffersArea());
     splParts->addWidget(splResults);
     splParts->setChildrenCollapsible(false);
     layout->addWidget(splParts, 1);
     layout->addLayout(bottom);
+}
 
+void TfrmOffers::createShortcuts()
+{
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
     // Alt and an offer's number go to its first box.
     for (int number = 1; number <= MaxOffers; ++number)
         connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + number)), this), &QShortcut::activated, this,
@@ -176,16 +205,14 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
                     if (number <= int(m_panels.size()))
                         m_panels[std::size_t(number - 1)]->firstBox()->setFocus(Qt::ShortcutFocusReason);
                 });
-    connect(spnHorizon, &QSpinBox::valueChanged, this, [this] { RunGuarded(spnHorizon, [this] { Recalculate(); }); });
-    connect(cboMarkedBy, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(cboMarkedBy, [this] { Recalculate(); }); });
-    addPanel(start);
+}
+
+void TfrmOffers::fitScreen()
+{
     // Four offers side by side and everything below them where the screen has room.
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(screen.width() - 40, std::max(1040, m_panels.front()->sizeHint().width() * MaxOffers + 60)),
            std::min(screen.height() - 40, 940));
-    Recalculate();
-    m_saved = OffersJson(document());
-    showTitle();
 }
 
 TfrmOffers::~TfrmOffers() = default;
@@ -209,16 +236,12 @@ void TfrmOffers::createButtons()
     btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
     btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
     btnClose = Button("btnClose", tr("&Close"), this);
-    auto guarded = [this](QPushButton *button, void (TfrmOffers::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { RunGuarded(button, [this, handler] { (this->*handler)(); }); });
-    };
-    guarded(btnAddOffer, &TfrmOffers::btnAddOfferClick);
-    guarded(btnRemoveOffer, &TfrmOffers::btnRemoveOfferClick);
-    guarded(btnOpen, &TfrmOffers::btnOpenClick);
-    connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded(btnSave, [this] { btnSaveClick(); }); });
-    guarded(btnSaveCsv, &TfrmOffers::btnSaveCsvClick);
-    guarded(btnPrintPreview, &TfrmOffers::btnPrintPreviewClick);
+    connectGuarded(btnAddOffer, &QPushButton::clicked, this, &TfrmOffers::btnAddOfferClick);
+    connectGuarded(btnRemoveOffer, &QPushButton::clicked, this, &TfrmOffers::btnRemoveOfferClick);
+    connectGuarded(btnOpen, &QPushButton::clicked, this, &TfrmOffers::btnOpenClick);
+    connectGuarded(btnSave, &QPushButton::clicked, this, &TfrmOffers::btnSaveClick);
+    connectGuarded(btnSaveCsv, &QPushButton::clicked, this, &TfrmOffers::btnSaveCsvClick);
+    connectGuarded(btnPrintPreview, &QPushButton::clicked, this, &TfrmOffers::btnPrintPreviewClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -241,8 +264,7 @@ void TfrmOffers::orderTabs()
     for (const TOfferPanel *panel : m_panels)
         order << panel->boxes();
     order << grdComparison << btnSaveCsv << btnPrintPreview << btnClose;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder(order);
 }
 
 OffersDocument TfrmOffers::document() const

@@ -15,6 +15,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QTableWidget;
@@ -65,7 +66,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The window is built in these steps, in this order.
     void createButtons();
+    void createChoices(std::optional<MarkingRate> markedBy);
+    void createResults();
+    QScrollArea *createOffersArea();
+    void layOut();
+    void createShortcuts();
+    // Four offers side by side where the screen has room.
+    void fitScreen();
+
     void addPanel(const Offer &offer);
     // Tab runs from the buttons at the top through the offers in order, then the results.
     void orderTabs();
@@ -97,7 +107,9 @@ private:
     QSplitter *splResults; // the table of results beside the picture
     int m_shownColumns = 0; // the offers the splitters were last set for
     QSize m_table;          // the comparison's size with no row or column cut
+    QLabel *lblHorizon;
     QSpinBox *spnHorizon;
+    QLabel *lblMarkedBy;
     QComboBox *cboMarkedBy;
     QPushButton *btnAddOffer;
     QPushButton *btnRemoveOffer;

@@ -16,6 +16,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/message_box.h"
+#include "platform/widgets/tab_chain.h"
 #include "platform/widgets/typing.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
@@ -228,16 +229,27 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     m_defaultFirst = m_loan.firstDate;
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
 
+    createLines();
+    QWidget *choices = createChoices();
+    QWidget *inputs = createInputs();
+    AlignColumns({static_cast<QGridLayout *>(choices->layout()), static_cast<QGridLayout *>(inputs->layout())});
+    QWidget *results = createResults();
+    createButtons();
+    layOut(choices, inputs, results, createButtonRow());
+    fitScreen();
+
+    Recalculate();
+    m_saved = LoanJson(terms());
+    showTitle();
+}
+
+void TfrmSchedule::createLines()
+{
     lblLoan = new QLabel(this);
     lblLoan->setObjectName(QStringLiteral("lblLoan"));
     QFont bold = lblLoan->font();
     bold.setBold(true);
     lblLoan->setFont(bold);
-
-    QWidget *choices = createChoices();
-    QWidget *inputs = createInputs();
-    AlignColumns({static_cast<QGridLayout *>(choices->layout()), static_cast<QGridLayout *>(inputs->layout())});
-
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
@@ -264,9 +276,12 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setWordWrap(true);
     }
+}
 
-    m_model = new TScheduleModel(locale, this);
-    m_yearModel = new TYearTotalsModel(locale, this);
+QWidget *TfrmSchedule::createResults()
+{
+    m_model = new TScheduleModel(m_locale, this);
+    m_yearModel = new TYearTotalsModel(m_locale, this);
     grdSchedule = new QTableView(this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setModel(m_model);
@@ -277,13 +292,13 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     // narrow for them all the table scrolls sideways.
     const QFontMetrics metrics = grdSchedule->fontMetrics();
     grdSchedule->horizontalHeader()->setMinimumSectionSize(
-        std::max(metrics.horizontalAdvance(MoneyText(locale, ToCents(loan.principal) * 10)),
-                 metrics.horizontalAdvance(ShortDateText(locale, QDate(2000, 12, 28))))
+        std::max(metrics.horizontalAdvance(MoneyText(m_locale, ToCents(m_loan.principal) * 10)),
+                 metrics.horizontalAdvance(ShortDateText(m_locale, QDate(2000, 12, 28))))
         + 12);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 4);
 
-    chtSchedule = new TScheduleChart(locale, this);
+    chtSchedule = new TScheduleChart(m_locale, this);
     chtSchedule->setObjectName(QStringLiteral("chtSchedule"));
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
@@ -294,8 +309,11 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     splitter->setChildrenCollapsible(false);
     // The table the larger part: it shows more columns than the pictures need.
     splitter->setSizes({600, 400});
+    return splitter;
+}
 
-    createButtons();
+QLayout *TfrmSchedule::createButtonRow()
+{
     // The buttons fold onto further rows where the window is narrow, Close at the right.
     auto *buttons = new TFlowLayout;
     buttons->setLastAtRight(true);
@@ -312,7 +330,11 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     closing->addSpacing(12);
     closing->addWidget(btnClose);
     buttons->addLayout(closing);
+    return buttons;
+}
 
+void TfrmSchedule::layOut(QWidget *choices, QWidget *inputs, QWidget *results, QLayout *buttons)
+{
     // The loan, its choices and what they give scroll where the screen is too small for them;
     // the table and the pictures share what is left, the border between them moved at will.
     auto *top = new QWidget(this);
@@ -345,7 +367,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     auto *parts = new QSplitter(Qt::Vertical, this);
     parts->setObjectName(QStringLiteral("splParts"));
     parts->addWidget(scroll);
-    parts->addWidget(splitter);
+    parts->addWidget(results);
     parts->setStretchFactor(0, 0);
     parts->setStretchFactor(1, 1);
     parts->setChildrenCollapsible(false);
@@ -353,12 +375,12 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(parts, 1);
     layout->addLayout(buttons);
+}
+
+void TfrmSchedule::fitScreen()
+{
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(screen.width() - 40, 1180), std::min(screen.height() - 60, 800));
-
-    Recalculate();
-    m_saved = LoanJson(terms());
-    showTitle();
 }
 
 TfrmSchedule::~TfrmSchedule() = default;
@@ -404,24 +426,16 @@ QWidget *TfrmSchedule::createChoices()
     grid->addWidget(edtInterestOnly, 2, 5);
     grid->setColumnStretch(8, 1);
 
-    QWidget::setTabOrder(cmbFrequency, cmbCompounding);
-    QWidget::setTabOrder(cmbCompounding, cmbTiming);
-    QWidget::setTabOrder(cmbTiming, dteLoanDate);
-    QWidget::setTabOrder(dteLoanDate, edtAmortization);
-    QWidget::setTabOrder(edtAmortization, edtBalloon);
-    QWidget::setTabOrder(edtBalloon, edtInterestOnly);
+    ChainTabOrder({cmbFrequency, cmbCompounding, cmbTiming, dteLoanDate, edtAmortization, edtBalloon, edtInterestOnly});
 
     auto recalculate = [this](QObject *sender) { RunGuarded(sender, [this] { Recalculate(); }); };
     edtAmortization->OnExit = recalculate;
     edtBalloon->OnExit = recalculate;
     edtInterestOnly->OnExit = recalculate;
-    connect(cmbFrequency, &QComboBox::currentIndexChanged, this,
-            [this] { RunGuarded(cmbFrequency, [this] { cmbTimingChange(); }); });
-    connect(cmbCompounding, &QComboBox::currentIndexChanged, this,
-            [this] { RunGuarded(cmbCompounding, [this] { Recalculate(); }); });
-    connect(cmbTiming, &QComboBox::currentIndexChanged, this,
-            [this] { RunGuarded(cmbTiming, [this] { cmbTimingChange(); }); });
-    connect(dteLoanDate, &QDateEdit::dateChanged, this, [this] { RunGuarded(dteLoanDate, [this] { cmbTimingChange(); }); });
+    connectGuarded(cmbFrequency, &QComboBox::currentIndexChanged, this, &TfrmSchedule::cmbTimingChange);
+    connectGuarded(cmbCompounding, &QComboBox::currentIndexChanged, this, &TfrmSchedule::Recalculate);
+    connectGuarded(cmbTiming, &QComboBox::currentIndexChanged, this, &TfrmSchedule::cmbTimingChange);
+    connectGuarded(dteLoanDate, &QDateEdit::dateChanged, this, &TfrmSchedule::cmbTimingChange);
     return panel;
 }
 
@@ -484,34 +498,23 @@ QWidget *TfrmSchedule::createInputs()
     grid->setColumnStretch(8, 1);
     showExtraCaptions();
 
-    QWidget::setTabOrder(dteFirstPayment, edtMonthlyExtra);
-    QWidget::setTabOrder(edtMonthlyExtra, edtExtraFrom);
-    QWidget::setTabOrder(edtExtraFrom, edtOneOffMonth);
     // A one-off in the order it is filled: its month or date and amount, then Add.
-    QWidget::setTabOrder(edtOneOffMonth, edtOneOffAmount);
-    QWidget::setTabOrder(edtOneOffAmount, chkOneOffDate);
-    QWidget::setTabOrder(chkOneOffDate, dteOneOff);
-    QWidget::setTabOrder(dteOneOff, btnAddOneOff);
-    QWidget::setTabOrder(btnAddOneOff, lstOneOffs);
-    QWidget::setTabOrder(lstOneOffs, btnRemoveOneOff);
-    QWidget::setTabOrder(btnRemoveOneOff, edtYearlyExtra);
-    QWidget::setTabOrder(edtYearlyExtra, cmbYearlyMonth);
+    ChainTabOrder({dteFirstPayment, edtMonthlyExtra, edtExtraFrom, edtOneOffMonth, edtOneOffAmount, chkOneOffDate,
+                   dteOneOff, btnAddOneOff, lstOneOffs, btnRemoveOneOff, edtYearlyExtra, cmbYearlyMonth});
 
     auto recalculate = [this](QObject *sender) { RunGuarded(sender, [this] { Recalculate(); }); };
     auto monthlyExtra = [this](QObject *sender) { RunGuarded(sender, [this] { monthlyExtraExit(); }); };
     edtMonthlyExtra->OnExit = monthlyExtra;
     edtExtraFrom->OnExit = monthlyExtra;
     edtYearlyExtra->OnExit = recalculate;
-    connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this,
-            [this] { RunGuarded(cmbYearlyMonth, [this] { Recalculate(); }); });
+    connectGuarded(cmbYearlyMonth, &QComboBox::currentIndexChanged, this, &TfrmSchedule::Recalculate);
     connect(chkOneOffDate, &QCheckBox::toggled, this, [this](bool byDate) {
         dteOneOff->setEnabled(byDate);
         edtOneOffMonth->setEnabled(!byDate);
     });
-    connect(dteFirstPayment, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { Recalculate(); }); });
-    connect(btnAddOneOff, &QPushButton::clicked, this, [this] { RunGuarded(btnAddOneOff, [this] { btnAddOneOffClick(); }); });
-    connect(btnRemoveOneOff, &QPushButton::clicked, this,
-            [this] { RunGuarded(btnRemoveOneOff, [this] { btnRemoveOneOffClick(); }); });
+    connectGuarded(dteFirstPayment, &QDateEdit::dateChanged, this, &TfrmSchedule::Recalculate);
+    connectGuarded(btnAddOneOff, &QPushButton::clicked, this, &TfrmSchedule::btnAddOneOffClick);
+    connectGuarded(btnRemoveOneOff, &QPushButton::clicked, this, &TfrmSchedule::btnRemoveOneOffClick);
     connect(lstOneOffs, &QListWidget::itemSelectionChanged, this,
             [this] { btnRemoveOneOff->setEnabled(!lstOneOffs->selectedItems().isEmpty()); });
     // The extra the keyboard stands on, also the one Tab lands on, is the one Remove takes.
@@ -535,9 +538,9 @@ void TfrmSchedule::createButtons()
                                        std::pair{btnSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
                                        std::pair{btnSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}})
         connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
-    connect(btnOpen, &QPushButton::clicked, this, [this] { RunGuarded(btnOpen, [this] { btnOpenClick(); }); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded(btnSave, [this] { btnSaveClick(); }); });
-    connect(btnSaveAs, &QPushButton::clicked, this, [this] { RunGuarded(btnSaveAs, [this] { btnSaveAsClick(); }); });
+    connectGuarded(btnOpen, &QPushButton::clicked, this, &TfrmSchedule::btnOpenClick);
+    connectGuarded(btnSave, &QPushButton::clicked, this, &TfrmSchedule::btnSaveClick);
+    connectGuarded(btnSaveAs, &QPushButton::clicked, this, &TfrmSchedule::btnSaveAsClick);
     btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
     btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
     btnCopy = Button("btnCopy", tr("Copy Ta&ble"), this);
@@ -547,8 +550,8 @@ void TfrmSchedule::createButtons()
     cmbShow->addItem(tr("Each payment"));
     cmbShow->addItem(tr("Totals by calendar year"));
     cmbShow->addItem(tr("Totals by loan year"));
-    connect(cmbShow, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(cmbShow, [this] { cmbShowChange(); }); });
-    connect(btnCopy, &QPushButton::clicked, this, [this] { RunGuarded(btnCopy, [this] { btnCopyClick(); }); });
+    connectGuarded(cmbShow, &QComboBox::currentIndexChanged, this, &TfrmSchedule::cmbShowChange);
+    connectGuarded(btnCopy, &QPushButton::clicked, this, &TfrmSchedule::btnCopyClick);
     // Ctrl+C copies the whole table, also from the table, where it would copy one cell; a box
     // being typed in keeps it for its own text.
     auto *copy = new QShortcut(QKeySequence::Copy, this);
@@ -556,9 +559,8 @@ void TfrmSchedule::createButtons()
         if (btnCopy->isEnabled())
             btnCopy->click();
     });
-    connect(btnSaveCsv, &QPushButton::clicked, this, [this] { RunGuarded(btnSaveCsv, [this] { btnSaveCsvClick(); }); });
-    connect(btnPrintPreview, &QPushButton::clicked, this,
-            [this] { RunGuarded(btnPrintPreview, [this] { btnPrintPreviewClick(); }); });
+    connectGuarded(btnSaveCsv, &QPushButton::clicked, this, &TfrmSchedule::btnSaveCsvClick);
+    connectGuarded(btnPrintPreview, &QPushButton::clicked, this, &TfrmSchedule::btnPrintPreviewClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPushButton;
 class QTableView;
@@ -47,8 +48,6 @@ public:
     AmortizationTerms terms() const;
     const AmortizationSchedule &schedule() const { return m_schedule; }
     const AmortizationSchedule &plainSchedule() const { return m_plain; }
-    // The same loan paid monthly at the end of each month without extras; empty where unsound.
-    const AmortizationSchedule &monthlySchedule() const { return m_monthly; }
     const std::vector<OneOffExtra> &oneOffExtras() const { return m_oneOffs; }
     TQRSchedule &report() { return *m_report; }
 
@@ -109,9 +108,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The window is built in these steps, in this order.
+    void createLines();
     QWidget *createChoices();
     QWidget *createInputs();
+    QWidget *createResults();
     void createButtons();
+    QLayout *createButtonRow();
+    void layOut(QWidget *choices, QWidget *inputs, QWidget *results, QLayout *buttons);
+    // As large as the screen has room for, up to what shows the table and the pictures well.
+    void fitScreen();
 
     // Works the schedule out anew from the inputs; an unsound loan shows why in place of totals.
     void Recalculate();
