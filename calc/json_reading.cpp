@@ -98,7 +98,7 @@ void RefuseDuplicateKeys(const QByteArray &bytes)
             if (keyNext && !levels.empty()) {
                 const QString key = StringAt(bytes, open, i);
                 if (!levels.back().keys.insert(key).second)
-                    Refuse(QCoreApplication::translate("DocumentFile", "It has the key \"%1\" twice in one object (at byte %2).").arg(Field(key)).arg(open));
+                    Refuse(QCoreApplication::translate("DocumentFile", "It has the key \"%1\" twice in one object (at byte %2).").arg(Field(key), QString::number(open)));
             }
             keyNext = false;
         } else if (c == '{' || c == '[') {

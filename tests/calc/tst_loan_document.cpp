@@ -173,6 +173,9 @@ void TestLoanDocument::refused_data()
                                      << QStringLiteral("It has no version this program knows.");
     QTest::newRow("key twice at the top") << Altered("\"months\": 300", "\"months\": 300, \"months\": 360")
                                           << QStringLiteral("It has the key \"months\" twice in one object (at byte ");
+    QTest::newRow("key twice that reads like a placeholder")
+        << Altered("\"months\": 300", "\"months\": 300, \"%2\": 1, \"%2\": 2")
+        << QStringLiteral("It has the key \"%2\" twice in one object (at byte ");
     QTest::newRow("key twice in an extra") << Altered("\"payment\": 14", "\"payment\": 14, \"payment\": 15")
                                            << QStringLiteral("It has the key \"payment\" twice in one object");
     QTest::newRow("loan as text") << Altered("\"loanAmount\": 312500.75", "\"loanAmount\": \"312500.75\"")
