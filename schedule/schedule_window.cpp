@@ -18,6 +18,8 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/tab_chain.h"
 #include "platform/widgets/typing.h"
+#include "schedule/payoff_panel.h"
+#include "schedule/rate_changes_panel.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
@@ -233,6 +235,7 @@ TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale,
     QWidget *choices = createChoices();
     QWidget *inputs = createInputs();
     AlignColumns({static_cast<QGridLayout *>(choices->layout()), static_cast<QGridLayout *>(inputs->layout())});
+    createRateParts();
     QWidget *results = createResults();
     createButtons();
     layOut(choices, inputs, results, createButtonRow());
@@ -272,7 +275,10 @@ void TfrmSchedule::createLines()
     lblCompare = new QLabel(this);
     lblCompare->setObjectName(QStringLiteral("lblCompare"));
     // Long lines wrap rather than widen the window past a small screen.
-    for (QLabel *label : {lblLoan, lblDates, lblCapitalised, lblTotals, lblSaved, lblRate, lblNote, lblCompare}) {
+    lblRateChanges = new QLabel(this);
+    lblRateChanges->setObjectName(QStringLiteral("lblRateChanges"));
+    for (QLabel *label :
+         {lblLoan, lblDates, lblCapitalised, lblTotals, lblSaved, lblRate, lblRateChanges, lblNote, lblCompare}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setWordWrap(true);
     }
@@ -344,8 +350,11 @@ void TfrmSchedule::layOut(QWidget *choices, QWidget *inputs, QWidget *results, Q
     topLayout->addWidget(lblLoan);
     topLayout->addWidget(choices);
     topLayout->addWidget(inputs);
+    topLayout->addWidget(pnlRateChanges);
+    topLayout->addWidget(pnlPayoff);
     topLayout->addWidget(lblMessage);
     topLayout->addWidget(lblRate);
+    topLayout->addWidget(lblRateChanges);
     topLayout->addWidget(lblNote);
     topLayout->addWidget(lblDates);
     topLayout->addWidget(lblCapitalised);
@@ -525,6 +534,24 @@ QWidget *TfrmSchedule::createInputs()
     return panel;
 }
 
+void TfrmSchedule::createRateParts()
+{
+    pnlRateChanges = new TRateChangesPanel(m_locale, this);
+    pnlRateChanges->proposeRates(m_loan.annualPercent);
+    pnlPayoff = new TPayoffPanel(m_locale, this);
+    // After the extras, the rate changes and then the payoff.
+    QWidget::setTabOrder(cmbYearlyMonth, pnlRateChanges->firstBox());
+    QWidget::setTabOrder(pnlRateChanges->lastBox(), pnlPayoff->firstBox());
+    connectGuarded(pnlRateChanges, &TRateChangesPanel::changed, this, &TfrmSchedule::Recalculate);
+    // "Fixed for N years at R1" makes R1 the loan's rate.
+    connect(pnlRateChanges, &TRateChangesPanel::loanRateChosen, this,
+            [this](double annualPercent) { m_loan.annualPercent = annualPercent; });
+    connectGuarded(pnlPayoff, &TPayoffPanel::extraChosen, this, [this](double amount) {
+        edtMonthlyExtra->setValue(amount);
+        Recalculate();
+    });
+}
+
 void TfrmSchedule::createButtons()
 {
     // The file's buttons go by their keys: the window's letters are all taken.
@@ -580,6 +607,8 @@ AmortizationTerms TfrmSchedule::terms() const
     terms.amortizationMonths = MonthsOrNone(edtAmortization);
     terms.balloon = double(edtBalloon->Value());
     terms.interestOnlyMonths = MonthsOrNone(edtInterestOnly);
+    terms.rateChanges = pnlRateChanges->changes();
+    terms.rateChangeRule = pnlRateChanges->rule();
     return terms;
 }
 
@@ -666,6 +695,8 @@ void TfrmSchedule::Recalculate()
     lblTotals->setText(sound ? TotalsText(m_schedule, m_locale) : QString());
     lblSaved->setText(!sound ? QString() : hasExtras ? SavingsText(m_schedule, m_plain, m_locale) : ExtrasText(loan, m_locale));
     lblRate->setText(sound ? RateText(loan, m_schedule, m_locale) : QString());
+    lblRateChanges->setText(sound ? RateChangesText(loan, m_schedule, m_locale) : QString());
+    lblRateChanges->setVisible(!lblRateChanges->text().isEmpty());
     // What acceleration alone does: without the extras.
     lblNote->setText(sound ? PaymentNoteText(loan, m_plain, m_locale) : QString());
     lblNote->setVisible(!lblNote->text().isEmpty());
@@ -679,6 +710,8 @@ void TfrmSchedule::Recalculate()
     btnPrintPreview->setEnabled(sound);
     btnCopy->setEnabled(sound);
     showOneOffs();
+    pnlRateChanges->setLoan(loan, m_schedule, m_plain);
+    pnlPayoff->setLoan(loan, m_schedule);
     setWindowModified(!m_saved.isNull() && LoanJson(loan) != m_saved);
 }
 
@@ -893,6 +926,7 @@ void TfrmSchedule::setLoan(const AmortizationTerms &loan)
     edtMonthlyExtra->setValue(loan.monthlyExtra);
     edtExtraFrom->setValue(loan.monthlyExtraFrom);
     edtYearlyExtra->setValue(loan.yearlyExtra);
+    pnlRateChanges->setChanges(loan.rateChanges, loan.rateChangeRule);
     m_oneOffs = loan.oneOffExtras;
     lstOneOffs->clear();
     for (std::size_t i = 0; i < m_oneOffs.size(); ++i)

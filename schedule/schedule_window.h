@@ -20,6 +20,8 @@ class QPushButton;
 class QTableView;
 class TFnpNumericEdit;
 class TNumEdit;
+class TPayoffPanel;
+class TRateChangesPanel;
 class TQRSchedule;
 class TScheduleChart;
 class TScheduleModel;
@@ -28,7 +30,8 @@ class TYearTotalsModel;
 // The amortization schedule of one loan: how often payments fall, how interest compounds, at
 // which end of each period payments fall, a balloon or a longer amortization period,
 // interest-only months, the loan's and the first payment's date, an extra payment with each
-// payment from a chosen one, a yearly extra and any number of one-off extras; the table of
+// payment from a chosen one, a yearly extra and any number of one-off extras, changes of the
+// rate; the payoff goal and a payoff quote for any day; the table of
 // payments or of its yearly totals, its totals, what the extras save and how it compares with
 // monthly payments, and a picture of the balance and of each payment's parts. It saves the
 // table as CSV, copies it and prints it through the preview. It opens on monthly payments at
@@ -91,8 +94,11 @@ private:
     QLabel *lblTotals;
     QLabel *lblSaved;
     QLabel *lblRate;
+    QLabel *lblRateChanges;
     QLabel *lblNote;
     QLabel *lblCompare;
+    TRateChangesPanel *pnlRateChanges;
+    TPayoffPanel *pnlPayoff;
     QComboBox *cmbShow;
     QTableView *grdSchedule;
     TScheduleChart *chtSchedule;
@@ -112,6 +118,8 @@ private:
     void createLines();
     QWidget *createChoices();
     QWidget *createInputs();
+    // The rate changes with their fillers, and the payoff goal and quote.
+    void createRateParts();
     QWidget *createResults();
     void createButtons();
     QLayout *createButtonRow();

@@ -255,6 +255,17 @@
     </message>
 </context>
 <context>
+    <name>EPayoffQuote</name>
+    <message>
+        <source>The loan starts on %1: a payoff can be quoted from that day on.</source>
+        <translation>Das Darlehen beginnt am %1: ein Ablösebetrag lässt sich ab diesem Tag nennen.</translation>
+    </message>
+    <message>
+        <source>The loan is paid off on %1: a payoff can be quoted up to that day.</source>
+        <translation>Das Darlehen ist am %1 getilgt: ein Ablösebetrag lässt sich bis zu diesem Tag nennen.</translation>
+    </message>
+</context>
+<context>
     <name>EScheduleError</name>
     <message>
         <source>every month</source>
@@ -349,6 +360,34 @@
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
         <translation>Tilgungsfreie Monate setzen Raten am Ende jeder Periode voraus, wenn die Zinsen fällig werden.</translation>
+    </message>
+    <message>
+        <source>the change to %1 from %2</source>
+        <translation>die Änderung auf %1 ab %2</translation>
+    </message>
+    <message>
+        <source>the change to %1 from payment %2</source>
+        <translation>die Änderung auf %1 ab Rate %2</translation>
+    </message>
+    <message>
+        <source>%1: a rate runs from %2 to %3 %, from the second payment on.</source>
+        <translation>%1: Ein Zinssatz muss zwischen %2 und %3 % liegen und ab der zweiten Rate gelten.</translation>
+    </message>
+    <message>
+        <source>%1 comes after the loan&apos;s last payment.</source>
+        <translation>%1 liegt nach der letzten Rate des Darlehens.</translation>
+    </message>
+    <message>
+        <source>%1 falls on a payment that another change of the rate has.</source>
+        <translation>%1 fällt auf eine Rate, für die schon eine andere Zinsänderung gilt.</translation>
+    </message>
+    <message>
+        <source>With %1, the payment of %2 kept does not cover the interest of %3: the loan would never be paid off.</source>
+        <translation>Mit %1 deckt die beibehaltene Rate von %2 die Zinsen von %3 nicht: Das Darlehen würde nie getilgt.</translation>
+    </message>
+    <message>
+        <source>With %1, the payment kept would take more than %2 payments.</source>
+        <translation>Mit %1 bräuchte die beibehaltene Rate mehr als %2 Raten.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +508,14 @@
     <message>
         <source>The file %1 cannot be opened as a loan. %2</source>
         <translation>Die Datei %1 lässt sich nicht als Darlehen öffnen. %2</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;rateChangeRule&quot; that is none of &quot;%2&quot;, &quot;%3&quot;.</source>
+        <translation>%1 hat bei „rateChangeRule“ keinen der Werte „%2“, „%3“.</translation>
+    </message>
+    <message>
+        <source>Rate change %1</source>
+        <translation>Zinsänderung %1</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1181,72 @@
     </message>
 </context>
 <context>
+    <name>TPayoffPanel</name>
+    <message>
+        <source>a date</source>
+        <translation>ein Datum</translation>
+    </message>
+    <message>
+        <source>a number of payments</source>
+        <translation>eine Zahl von Raten</translation>
+    </message>
+    <message>
+        <source>Paid off by</source>
+        <translation>Getilgt bis</translation>
+    </message>
+    <message>
+        <source>Paid off within payments</source>
+        <translation>Getilgt in höchstens so vielen Raten</translation>
+    </message>
+    <message>
+        <source>The number of payments must be between 1 and %1.</source>
+        <translation>Die Zahl der Raten muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Find Extra</source>
+        <translation>Sondertilgung finden</translation>
+    </message>
+    <message>
+        <source>Apply Extra</source>
+        <translation>Sondertilgung übernehmen</translation>
+    </message>
+    <message>
+        <source>Pay off by:</source>
+        <translation>Getilgt bis:</translation>
+    </message>
+    <message>
+        <source>Payoff &amp;quote on:</source>
+        <translation>Abl&amp;ösebetrag am:</translation>
+    </message>
+    <message>
+        <source>An extra of %1 with each payment pays the loan off with payment %2 on %3 and saves %4 of interest; a cent less would not.</source>
+        <translation>Eine Sondertilgung von %1 mit jeder Rate tilgt das Darlehen mit Rate %2 am %3 und spart %4 Zinsen; ein Cent weniger reicht nicht.</translation>
+    </message>
+    <message>
+        <source>The loan is paid off by then without an extra with each payment: with payment %1 on %2.</source>
+        <translation>Das Darlehen ist bis dahin ohne Sondertilgung mit jeder Rate getilgt: mit Rate %1 am %2.</translation>
+    </message>
+    <message>
+        <source>No extra with each payment below the loan&apos;s balance pays it off by then.</source>
+        <translation>Keine Sondertilgung mit jeder Rate unterhalb der Restschuld tilgt das Darlehen bis dahin.</translation>
+    </message>
+    <message>
+        <source>the balance of %1 after payment %2 on %3</source>
+        <translation>die Restschuld von %1 nach Rate %2 am %3</translation>
+    </message>
+    <message>
+        <source>the loan of %1 from %2</source>
+        <translation>das Darlehen von %1 ab %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Settled on %1: %2, %3 and %4 of interest for %Ln day(s) since, %5 a day.</source>
+        <translation>
+            <numerusform>Abgelöst am %1: %2, %3 und %4 Zinsen für %Ln Tag seitdem, %5 am Tag.</numerusform>
+            <numerusform>Abgelöst am %1: %2, %3 und %4 Zinsen für %Ln Tage seitdem, %5 am Tag.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TQROffers</name>
     <message>
         <source>Loan Offers</source>
@@ -1435,6 +1548,22 @@
             <numerusform>%Ln Tage</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 from month %2, %3</source>
+        <translation>%1 ab Monat %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2, %3</source>
+        <translation>%1 ab Rate %2, %3</translation>
+    </message>
+    <message>
+        <source>Rate changes, the payment kept at each: %1</source>
+        <translation>Zinsänderungen, die Rate bei jeder beibehalten: %1</translation>
+    </message>
+    <message>
+        <source>Rate changes, the payment recalculated at each: %1</source>
+        <translation>Zinsänderungen, die Rate bei jeder neu berechnet: %1</translation>
+    </message>
 </context>
 <context>
     <name>TQuickRep</name>
@@ -1465,6 +1594,157 @@
     <message>
         <source>The PDF document could not be started.</source>
         <translation>Das PDF-Dokument ließ sich nicht anlegen.</translation>
+    </message>
+</context>
+<context>
+    <name>TRateChangesPanel</name>
+    <message>
+        <source>The value must be between %1 and %2.</source>
+        <translation>Der Wert muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>or from date:</source>
+        <translation>oder ab Datum:</translation>
+    </message>
+    <message>
+        <source>Date of the rate change</source>
+        <translation>Datum der Zinsänderung</translation>
+    </message>
+    <message>
+        <source>Add Change</source>
+        <translation>Änderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>Remove Change</source>
+        <translation>Änderung entfernen</translation>
+    </message>
+    <message>
+        <source>recalculate the payment over the rest of the term</source>
+        <translation>Rate über die restliche Laufzeit neu berechnen</translation>
+    </message>
+    <message>
+        <source>keep the payment, so the term moves</source>
+        <translation>Rate beibehalten, die Laufzeit verschiebt sich</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Fester Zinssatz</translation>
+    </message>
+    <message>
+        <source>Rate after the fixed years</source>
+        <translation>Zinssatz nach der Festschreibung</translation>
+    </message>
+    <message>
+        <source>Fill In</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Fill in the fixed years and the rate after them</source>
+        <translation>Festschreibung und den Zinssatz danach eintragen</translation>
+    </message>
+    <message>
+        <source>Highest rate</source>
+        <translation>Höchster Zinssatz</translation>
+    </message>
+    <message>
+        <source>Fill in the rising rates</source>
+        <translation>Steigende Zinssätze eintragen</translation>
+    </message>
+    <message>
+        <source>to rate (%):</source>
+        <translation>auf Zinssatz (%):</translation>
+    </message>
+    <message>
+        <source>Rate changes:</source>
+        <translation>Zinsänderungen:</translation>
+    </message>
+    <message>
+        <source>At a rate change:</source>
+        <translation>Bei einer Zinsänderung:</translation>
+    </message>
+    <message>
+        <source>Fixed for (years):</source>
+        <translation>Fest für (Jahre):</translation>
+    </message>
+    <message>
+        <source>at (%):</source>
+        <translation>zu (%):</translation>
+    </message>
+    <message>
+        <source>then (%):</source>
+        <translation>danach (%):</translation>
+    </message>
+    <message>
+        <source>Rates ri&amp;se by (points):</source>
+        <translation>Zinsen steigen um (Punkte):</translation>
+    </message>
+    <message>
+        <source>every (years):</source>
+        <translation>alle (Jahre):</translation>
+    </message>
+    <message>
+        <source>up to (%):</source>
+        <translation>bis (%):</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the rate from month:</source>
+        <translation>Zinssatz &amp;wechselt ab Monat:</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the rate from payment:</source>
+        <translation>Zinssatz &amp;wechselt ab Rate:</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>Ab %1: %2</translation>
+    </message>
+    <message>
+        <source>From %1 (month %2 on): %3</source>
+        <translation>Ab %1 (ab Monat %2): %3</translation>
+    </message>
+    <message>
+        <source>From %1 (payment %2 on): %3</source>
+        <translation>Ab %1 (ab Rate %2): %3</translation>
+    </message>
+    <message>
+        <source>From month %1: %2</source>
+        <translation>Ab Monat %1: %2</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2</source>
+        <translation>Ab Rate %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (after the payoff in month %2)</source>
+        <translation>%1 (nach der Tilgung in Monat %2)</translation>
+    </message>
+    <message>
+        <source>%1 (after the payoff with payment %2)</source>
+        <translation>%1 (nach der Tilgung mit Rate %2)</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is on %1, so no payment comes at a rate from %2.</source>
+        <translation>Die letzte Rate des Darlehens ist am %1, also folgt keine Rate zu einem Zinssatz ab %2.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is in month %1, so there is no month %2 for a change of the rate.</source>
+        <translation>Die letzte Rate des Darlehens ist in Monat %1, also gibt es keinen Monat %2 für eine Zinsänderung.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for a change of the rate.</source>
+        <translation>Die letzte Rate des Darlehens ist Rate %1, also gibt es keine Rate %2 für eine Zinsänderung.</translation>
+    </message>
+    <message>
+        <source>A change of the rate begins with month %1 already.</source>
+        <translation>Mit Monat %1 beginnt schon eine Zinsänderung.</translation>
+    </message>
+    <message>
+        <source>A change of the rate begins with payment %1 already.</source>
+        <translation>Mit Rate %1 beginnt schon eine Zinsänderung.</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1795,10 @@
     <message>
         <source>Each payment</source>
         <translation>Die einzelnen Raten</translation>
+    </message>
+    <message>
+        <source>Rate, %1 to %2</source>
+        <translation>Zinssatz, %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1858,10 @@ bisher</translation>
 to date</source>
         <translation>Tilgung
 bisher</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zins</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,16 @@
     </message>
 </context>
 <context>
+    <name>TPayoffPanel</name>
+    <message numerus="yes">
+        <source>Settled on %1: %2, %3 and %4 of interest for %Ln day(s) since, %5 a day.</source>
+        <translation>
+            <numerusform>Settled on %1: %2, %3 and %4 of interest for %Ln day since, %5 a day.</numerusform>
+            <numerusform>Settled on %1: %2, %3 and %4 of interest for %Ln days since, %5 a day.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TQRSchedule</name>
     <message numerus="yes">
         <source>%Ln month(s)</source>

@@ -255,6 +255,17 @@
     </message>
 </context>
 <context>
+    <name>EPayoffQuote</name>
+    <message>
+        <source>The loan starts on %1: a payoff can be quoted from that day on.</source>
+        <translation>El préstamo empieza el %1: el importe de cancelación se calcula desde ese día.</translation>
+    </message>
+    <message>
+        <source>The loan is paid off on %1: a payoff can be quoted up to that day.</source>
+        <translation>El préstamo queda pagado el %1: el importe de cancelación se calcula hasta ese día.</translation>
+    </message>
+</context>
+<context>
     <name>EScheduleError</name>
     <message>
         <source>every month</source>
@@ -349,6 +360,34 @@
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
         <translation>La carencia de capital exige cuotas al final de cada periodo, cuando vencen los intereses.</translation>
+    </message>
+    <message>
+        <source>the change to %1 from %2</source>
+        <translation>el cambio al %1 desde el %2</translation>
+    </message>
+    <message>
+        <source>the change to %1 from payment %2</source>
+        <translation>el cambio al %1 desde la cuota %2</translation>
+    </message>
+    <message>
+        <source>%1: a rate runs from %2 to %3 %, from the second payment on.</source>
+        <translation>%1: un tipo debe estar entre %2 y %3 % y aplicarse desde la segunda cuota.</translation>
+    </message>
+    <message>
+        <source>%1 comes after the loan&apos;s last payment.</source>
+        <translation>%1 llega después de la última cuota del préstamo.</translation>
+    </message>
+    <message>
+        <source>%1 falls on a payment that another change of the rate has.</source>
+        <translation>%1 cae en una cuota que ya tiene otro cambio de tipo.</translation>
+    </message>
+    <message>
+        <source>With %1, the payment of %2 kept does not cover the interest of %3: the loan would never be paid off.</source>
+        <translation>Con %1, la cuota mantenida de %2 no cubre los intereses de %3: el préstamo nunca se pagaría.</translation>
+    </message>
+    <message>
+        <source>With %1, the payment kept would take more than %2 payments.</source>
+        <translation>Con %1, la cuota mantenida necesitaría más de %2 cuotas.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +508,14 @@
     <message>
         <source>The file %1 cannot be opened as a loan. %2</source>
         <translation>El archivo %1 no se puede abrir como préstamo. %2</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;rateChangeRule&quot; that is none of &quot;%2&quot;, &quot;%3&quot;.</source>
+        <translation>%1 tiene en «rateChangeRule» un valor que no es ninguno de «%2», «%3».</translation>
+    </message>
+    <message>
+        <source>Rate change %1</source>
+        <translation>Cambio de tipo %1</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1181,72 @@
     </message>
 </context>
 <context>
+    <name>TPayoffPanel</name>
+    <message>
+        <source>a date</source>
+        <translation>una fecha</translation>
+    </message>
+    <message>
+        <source>a number of payments</source>
+        <translation>un número de cuotas</translation>
+    </message>
+    <message>
+        <source>Paid off by</source>
+        <translation>Pagado como tarde el</translation>
+    </message>
+    <message>
+        <source>Paid off within payments</source>
+        <translation>Pagado en como mucho tantas cuotas</translation>
+    </message>
+    <message>
+        <source>The number of payments must be between 1 and %1.</source>
+        <translation>El número de cuotas debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Find Extra</source>
+        <translation>Buscar amortización</translation>
+    </message>
+    <message>
+        <source>Apply Extra</source>
+        <translation>Aplicar amortización</translation>
+    </message>
+    <message>
+        <source>Pay off by:</source>
+        <translation>Pagado para:</translation>
+    </message>
+    <message>
+        <source>Payoff &amp;quote on:</source>
+        <translation>Importe de cancelación el:</translation>
+    </message>
+    <message>
+        <source>An extra of %1 with each payment pays the loan off with payment %2 on %3 and saves %4 of interest; a cent less would not.</source>
+        <translation>Una amortización anticipada de %1 con cada cuota paga el préstamo con la cuota %2 el %3 y ahorra %4 de intereses; un céntimo menos no bastaría.</translation>
+    </message>
+    <message>
+        <source>The loan is paid off by then without an extra with each payment: with payment %1 on %2.</source>
+        <translation>El préstamo queda pagado para entonces sin amortización anticipada con cada cuota: con la cuota %1 el %2.</translation>
+    </message>
+    <message>
+        <source>No extra with each payment below the loan&apos;s balance pays it off by then.</source>
+        <translation>Ninguna amortización anticipada con cada cuota inferior al saldo pendiente paga el préstamo para entonces.</translation>
+    </message>
+    <message>
+        <source>the balance of %1 after payment %2 on %3</source>
+        <translation>el saldo pendiente de %1 tras la cuota %2 del %3</translation>
+    </message>
+    <message>
+        <source>the loan of %1 from %2</source>
+        <translation>el préstamo de %1 desde el %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Settled on %1: %2, %3 and %4 of interest for %Ln day(s) since, %5 a day.</source>
+        <translation>
+            <numerusform>Cancelado el %1: %2, %3 y %4 de intereses por %Ln día desde entonces, %5 al día.</numerusform>
+            <numerusform>Cancelado el %1: %2, %3 y %4 de intereses por %Ln días desde entonces, %5 al día.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TQROffers</name>
     <message>
         <source>Loan Offers</source>
@@ -1435,6 +1548,22 @@
             <numerusform>%Ln días</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 from month %2, %3</source>
+        <translation>%1 desde el mes %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2, %3</source>
+        <translation>%1 desde la cuota %2, %3</translation>
+    </message>
+    <message>
+        <source>Rate changes, the payment kept at each: %1</source>
+        <translation>Cambios de tipo, la cuota mantenida en cada uno: %1</translation>
+    </message>
+    <message>
+        <source>Rate changes, the payment recalculated at each: %1</source>
+        <translation>Cambios de tipo, la cuota recalculada en cada uno: %1</translation>
+    </message>
 </context>
 <context>
     <name>TQuickRep</name>
@@ -1465,6 +1594,157 @@
     <message>
         <source>The PDF document could not be started.</source>
         <translation>No se pudo crear el documento PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>TRateChangesPanel</name>
+    <message>
+        <source>The value must be between %1 and %2.</source>
+        <translation>El valor debe estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>or from date:</source>
+        <translation>o desde la fecha:</translation>
+    </message>
+    <message>
+        <source>Date of the rate change</source>
+        <translation>Fecha del cambio de tipo</translation>
+    </message>
+    <message>
+        <source>Add Change</source>
+        <translation>Añadir cambio</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Cambios de tipo</translation>
+    </message>
+    <message>
+        <source>Remove Change</source>
+        <translation>Quitar cambio</translation>
+    </message>
+    <message>
+        <source>recalculate the payment over the rest of the term</source>
+        <translation>recalcular la cuota sobre el resto del plazo</translation>
+    </message>
+    <message>
+        <source>keep the payment, so the term moves</source>
+        <translation>mantener la cuota, el plazo cambia</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Tipo fijo</translation>
+    </message>
+    <message>
+        <source>Rate after the fixed years</source>
+        <translation>Tipo tras los años fijos</translation>
+    </message>
+    <message>
+        <source>Fill In</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Fill in the fixed years and the rate after them</source>
+        <translation>Rellenar los años fijos y el tipo posterior</translation>
+    </message>
+    <message>
+        <source>Highest rate</source>
+        <translation>Tipo más alto</translation>
+    </message>
+    <message>
+        <source>Fill in the rising rates</source>
+        <translation>Rellenar los tipos crecientes</translation>
+    </message>
+    <message>
+        <source>to rate (%):</source>
+        <translation>al tipo (%):</translation>
+    </message>
+    <message>
+        <source>Rate changes:</source>
+        <translation>Cambios de tipo:</translation>
+    </message>
+    <message>
+        <source>At a rate change:</source>
+        <translation>En un cambio de tipo:</translation>
+    </message>
+    <message>
+        <source>Fixed for (years):</source>
+        <translation>Fijo durante (años):</translation>
+    </message>
+    <message>
+        <source>at (%):</source>
+        <translation>al (%):</translation>
+    </message>
+    <message>
+        <source>then (%):</source>
+        <translation>luego (%):</translation>
+    </message>
+    <message>
+        <source>Rates ri&amp;se by (points):</source>
+        <translation>Los tipos suben (puntos):</translation>
+    </message>
+    <message>
+        <source>every (years):</source>
+        <translation>cada (años):</translation>
+    </message>
+    <message>
+        <source>up to (%):</source>
+        <translation>hasta (%):</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the rate from month:</source>
+        <translation>El tipo cambia desde el mes:</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the rate from payment:</source>
+        <translation>El tipo cambia desde la cuota:</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>Desde el %1: %2</translation>
+    </message>
+    <message>
+        <source>From %1 (month %2 on): %3</source>
+        <translation>Desde el %1 (desde el mes %2): %3</translation>
+    </message>
+    <message>
+        <source>From %1 (payment %2 on): %3</source>
+        <translation>Desde el %1 (desde la cuota %2): %3</translation>
+    </message>
+    <message>
+        <source>From month %1: %2</source>
+        <translation>Desde el mes %1: %2</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2</source>
+        <translation>Desde la cuota %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (after the payoff in month %2)</source>
+        <translation>%1 (después del pago total en el mes %2)</translation>
+    </message>
+    <message>
+        <source>%1 (after the payoff with payment %2)</source>
+        <translation>%1 (después del pago total con la cuota %2)</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is on %1, so no payment comes at a rate from %2.</source>
+        <translation>La última cuota del préstamo es el %1, así que ninguna cuota llega a un tipo desde el %2.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is in month %1, so there is no month %2 for a change of the rate.</source>
+        <translation>La última cuota del préstamo es en el mes %1, así que no hay mes %2 para un cambio de tipo.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for a change of the rate.</source>
+        <translation>La última cuota del préstamo es la cuota %1, así que no hay cuota %2 para un cambio de tipo.</translation>
+    </message>
+    <message>
+        <source>A change of the rate begins with month %1 already.</source>
+        <translation>Ya hay un cambio de tipo que empieza en el mes %1.</translation>
+    </message>
+    <message>
+        <source>A change of the rate begins with payment %1 already.</source>
+        <translation>Ya hay un cambio de tipo que empieza en la cuota %1.</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1795,10 @@
     <message>
         <source>Each payment</source>
         <translation>El detalle de las cuotas</translation>
+    </message>
+    <message>
+        <source>Rate, %1 to %2</source>
+        <translation>Tipo, del %1 al %2</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1858,10 @@ acumulados</translation>
 to date</source>
         <translation>Capital
 acumulado</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>

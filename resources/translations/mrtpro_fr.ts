@@ -255,6 +255,17 @@
     </message>
 </context>
 <context>
+    <name>EPayoffQuote</name>
+    <message>
+        <source>The loan starts on %1: a payoff can be quoted from that day on.</source>
+        <translation>Le prêt commence le %1 : un montant de remboursement se calcule à partir de ce jour.</translation>
+    </message>
+    <message>
+        <source>The loan is paid off on %1: a payoff can be quoted up to that day.</source>
+        <translation>Le prêt est remboursé le %1 : un montant de remboursement se calcule jusqu&apos;à ce jour.</translation>
+    </message>
+</context>
+<context>
     <name>EScheduleError</name>
     <message>
         <source>every month</source>
@@ -349,6 +360,34 @@
     <message>
         <source>Interest-only months need payments at the end of each period, when the interest is due.</source>
         <translation>Le différé d&apos;amortissement exige des échéances en fin de période, quand les intérêts sont dus.</translation>
+    </message>
+    <message>
+        <source>the change to %1 from %2</source>
+        <translation>le changement à %1 à partir du %2</translation>
+    </message>
+    <message>
+        <source>the change to %1 from payment %2</source>
+        <translation>le changement à %1 à partir de l&apos;échéance %2</translation>
+    </message>
+    <message>
+        <source>%1: a rate runs from %2 to %3 %, from the second payment on.</source>
+        <translation>%1 : un taux doit être compris entre %2 et %3 % et s&apos;appliquer à partir de la deuxième échéance.</translation>
+    </message>
+    <message>
+        <source>%1 comes after the loan&apos;s last payment.</source>
+        <translation>%1 vient après la dernière échéance du prêt.</translation>
+    </message>
+    <message>
+        <source>%1 falls on a payment that another change of the rate has.</source>
+        <translation>%1 tombe sur une échéance qui a déjà un autre changement de taux.</translation>
+    </message>
+    <message>
+        <source>With %1, the payment of %2 kept does not cover the interest of %3: the loan would never be paid off.</source>
+        <translation>Avec %1, l&apos;échéance maintenue de %2 ne couvre pas les intérêts de %3 : le prêt ne serait jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>With %1, the payment kept would take more than %2 payments.</source>
+        <translation>Avec %1, l&apos;échéance maintenue demanderait plus de %2 échéances.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +508,14 @@
     <message>
         <source>The file %1 cannot be opened as a loan. %2</source>
         <translation>Le fichier %1 ne peut pas être ouvert comme prêt. %2</translation>
+    </message>
+    <message>
+        <source>%1 has a &quot;rateChangeRule&quot; that is none of &quot;%2&quot;, &quot;%3&quot;.</source>
+        <translation>%1 a pour « rateChangeRule » une valeur qui n&apos;est aucune de « %2 », « %3 ».</translation>
+    </message>
+    <message>
+        <source>Rate change %1</source>
+        <translation>Changement de taux %1</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1181,72 @@
     </message>
 </context>
 <context>
+    <name>TPayoffPanel</name>
+    <message>
+        <source>a date</source>
+        <translation>une date</translation>
+    </message>
+    <message>
+        <source>a number of payments</source>
+        <translation>un nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>Paid off by</source>
+        <translation>Remboursé au plus tard le</translation>
+    </message>
+    <message>
+        <source>Paid off within payments</source>
+        <translation>Remboursé en au plus tant d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>The number of payments must be between 1 and %1.</source>
+        <translation>Le nombre d&apos;échéances doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Find Extra</source>
+        <translation>Trouver le remboursement</translation>
+    </message>
+    <message>
+        <source>Apply Extra</source>
+        <translation>Appliquer le remboursement</translation>
+    </message>
+    <message>
+        <source>Pay off by:</source>
+        <translation>Remboursé d&apos;ici :</translation>
+    </message>
+    <message>
+        <source>Payoff &amp;quote on:</source>
+        <translation>Montant de remboursement le :</translation>
+    </message>
+    <message>
+        <source>An extra of %1 with each payment pays the loan off with payment %2 on %3 and saves %4 of interest; a cent less would not.</source>
+        <translation>Un remboursement anticipé de %1 à chaque échéance rembourse le prêt avec l&apos;échéance %2 le %3 et économise %4 d&apos;intérêts ; un centime de moins ne suffirait pas.</translation>
+    </message>
+    <message>
+        <source>The loan is paid off by then without an extra with each payment: with payment %1 on %2.</source>
+        <translation>Le prêt est remboursé d&apos;ici là sans remboursement anticipé à chaque échéance : avec l&apos;échéance %1 le %2.</translation>
+    </message>
+    <message>
+        <source>No extra with each payment below the loan&apos;s balance pays it off by then.</source>
+        <translation>Aucun remboursement anticipé à chaque échéance inférieur au capital restant dû ne rembourse le prêt d&apos;ici là.</translation>
+    </message>
+    <message>
+        <source>the balance of %1 after payment %2 on %3</source>
+        <translation>le capital restant dû de %1 après l&apos;échéance %2 du %3</translation>
+    </message>
+    <message>
+        <source>the loan of %1 from %2</source>
+        <translation>le prêt de %1 depuis le %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Settled on %1: %2, %3 and %4 of interest for %Ln day(s) since, %5 a day.</source>
+        <translation>
+            <numerusform>Remboursé le %1 : %2, soit %3 et %4 d&apos;intérêts pour %Ln jour depuis, %5 par jour.</numerusform>
+            <numerusform>Remboursé le %1 : %2, soit %3 et %4 d&apos;intérêts pour %Ln jours depuis, %5 par jour.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TQROffers</name>
     <message>
         <source>Loan Offers</source>
@@ -1435,6 +1548,22 @@
             <numerusform>%Ln jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 from month %2, %3</source>
+        <translation>%1 dès le mois %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2, %3</source>
+        <translation>%1 dès l&apos;échéance %2, %3</translation>
+    </message>
+    <message>
+        <source>Rate changes, the payment kept at each: %1</source>
+        <translation>Changements de taux, l&apos;échéance maintenue à chacun : %1</translation>
+    </message>
+    <message>
+        <source>Rate changes, the payment recalculated at each: %1</source>
+        <translation>Changements de taux, l&apos;échéance recalculée à chacun : %1</translation>
+    </message>
 </context>
 <context>
     <name>TQuickRep</name>
@@ -1465,6 +1594,157 @@
     <message>
         <source>The PDF document could not be started.</source>
         <translation>Impossible de créer le document PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>TRateChangesPanel</name>
+    <message>
+        <source>The value must be between %1 and %2.</source>
+        <translation>La valeur doit être comprise entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>or from date:</source>
+        <translation>ou dès la date :</translation>
+    </message>
+    <message>
+        <source>Date of the rate change</source>
+        <translation>Date du changement de taux</translation>
+    </message>
+    <message>
+        <source>Add Change</source>
+        <translation>Ajouter le changement</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>Remove Change</source>
+        <translation>Retirer le changement</translation>
+    </message>
+    <message>
+        <source>recalculate the payment over the rest of the term</source>
+        <translation>recalculer l&apos;échéance sur le reste de la durée</translation>
+    </message>
+    <message>
+        <source>keep the payment, so the term moves</source>
+        <translation>garder l&apos;échéance, la durée change</translation>
+    </message>
+    <message>
+        <source>Fixed rate</source>
+        <translation>Taux fixe</translation>
+    </message>
+    <message>
+        <source>Rate after the fixed years</source>
+        <translation>Taux après les années fixes</translation>
+    </message>
+    <message>
+        <source>Fill In</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Fill in the fixed years and the rate after them</source>
+        <translation>Remplir les années fixes et le taux qui suit</translation>
+    </message>
+    <message>
+        <source>Highest rate</source>
+        <translation>Taux le plus élevé</translation>
+    </message>
+    <message>
+        <source>Fill in the rising rates</source>
+        <translation>Remplir les taux croissants</translation>
+    </message>
+    <message>
+        <source>to rate (%):</source>
+        <translation>au taux (%) :</translation>
+    </message>
+    <message>
+        <source>Rate changes:</source>
+        <translation>Changements de taux :</translation>
+    </message>
+    <message>
+        <source>At a rate change:</source>
+        <translation>À un changement de taux :</translation>
+    </message>
+    <message>
+        <source>Fixed for (years):</source>
+        <translation>Fixe pendant (ans) :</translation>
+    </message>
+    <message>
+        <source>at (%):</source>
+        <translation>à (%) :</translation>
+    </message>
+    <message>
+        <source>then (%):</source>
+        <translation>puis (%) :</translation>
+    </message>
+    <message>
+        <source>Rates ri&amp;se by (points):</source>
+        <translation>Les taux montent de (points) :</translation>
+    </message>
+    <message>
+        <source>every (years):</source>
+        <translation>tous les (ans) :</translation>
+    </message>
+    <message>
+        <source>up to (%):</source>
+        <translation>jusqu&apos;à (%) :</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the rate from month:</source>
+        <translation>Le taux change dès le mois :</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the rate from payment:</source>
+        <translation>Le taux change dès l&apos;échéance :</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>Dès le %1 : %2</translation>
+    </message>
+    <message>
+        <source>From %1 (month %2 on): %3</source>
+        <translation>Dès le %1 (à partir du mois %2) : %3</translation>
+    </message>
+    <message>
+        <source>From %1 (payment %2 on): %3</source>
+        <translation>Dès le %1 (à partir de l&apos;échéance %2) : %3</translation>
+    </message>
+    <message>
+        <source>From month %1: %2</source>
+        <translation>Dès le mois %1 : %2</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2</source>
+        <translation>Dès l&apos;échéance %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (after the payoff in month %2)</source>
+        <translation>%1 (après le remboursement au mois %2)</translation>
+    </message>
+    <message>
+        <source>%1 (after the payoff with payment %2)</source>
+        <translation>%1 (après le remboursement à l&apos;échéance %2)</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is on %1, so no payment comes at a rate from %2.</source>
+        <translation>La dernière échéance du prêt tombe le %1 : aucune échéance ne suit à un taux dès le %2.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is in month %1, so there is no month %2 for a change of the rate.</source>
+        <translation>La dernière échéance du prêt tombe au mois %1 : il n&apos;y a pas de mois %2 pour un changement de taux.</translation>
+    </message>
+    <message>
+        <source>The loan&apos;s last payment is payment %1, so there is no payment %2 for a change of the rate.</source>
+        <translation>La dernière échéance du prêt est l&apos;échéance %1 : il n&apos;y a pas d&apos;échéance %2 pour un changement de taux.</translation>
+    </message>
+    <message>
+        <source>A change of the rate begins with month %1 already.</source>
+        <translation>Un changement de taux commence déjà au mois %1.</translation>
+    </message>
+    <message>
+        <source>A change of the rate begins with payment %1 already.</source>
+        <translation>Un changement de taux commence déjà à l&apos;échéance %1.</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1795,10 @@
     <message>
         <source>Each payment</source>
         <translation>Le détail des échéances</translation>
+    </message>
+    <message>
+        <source>Rate, %1 to %2</source>
+        <translation>Taux, de %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1858,10 @@ cumulés</translation>
 to date</source>
         <translation>Capital
 cumulé</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
     </message>
 </context>
 <context>

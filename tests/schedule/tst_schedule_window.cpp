@@ -1026,7 +1026,7 @@ void tst_ScheduleWindow::refusedLoanFileKeepsTheWindow()
     QCOMPARE(boxes->requests[1].icon, MessageBox::Icon::Warning);
     QVERIFY(boxes->requests[1].text.contains(u'"' + QDir::toNativeSeparators(path) + u'"'));
     QVERIFY2(boxes->requests[1].text.contains(QStringLiteral("It was written by a newer version of the program (file "
-                                                             "version 9; this one reads version 1).")),
+                                                             "version 9; this one reads version 2).")),
              qPrintable(boxes->requests[1].text));
     QCOMPARE(ScheduleCsv(w->schedule()), csv);
     QVERIFY(w->fileName().isEmpty());
