@@ -1,5 +1,7 @@
 #include "dialogs/window_parts.h"
 
+#include "platform/widgets/design_font.h"
+
 #include <QAbstractButton>
 #include <QFrame>
 #include <QIcon>
@@ -87,8 +89,5 @@ void ClickOnEnter(QWidget &window, QAbstractButton &button)
 
 void SetPixelFont(QWidget &widget, int pixelSize)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    widget.setFont(font);
+    widget.setFont(DesignFont(pixelSize));
 }

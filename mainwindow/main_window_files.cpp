@@ -56,8 +56,7 @@ void TfrmMain::showRecentFiles()
         action->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
         action->setStatusTip(QDir::toNativeSeparators(file));
         // Queued: the menu that holds the action is rebuilt when the list changes.
-        connect(action, &QAction::triggered, this,
-                [this, file] { QMetaObject::invokeMethod(this, [this, file] { RunGuarded(this, [this, file] { OpenFile(file); }); }, Qt::QueuedConnection); });
+        connectGuarded(action, &QAction::triggered, this, [this, file] { OpenFile(file); }, Qt::QueuedConnection);
     }
     mnuFileRecent->setEnabled(!m_recentFiles.isEmpty());
 }

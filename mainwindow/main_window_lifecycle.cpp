@@ -50,9 +50,9 @@ void TfrmMain::FormCreate()
     markCentre();
 
     TApplication *app = TApplication::instance();
-    connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    connectGuarded(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
-            RunGuarded(this, [this] { ApplicationActivate(); });
+            ApplicationActivate();
     });
     m_previousOnException =
         app->setOnException([this](QObject *sender, const std::exception &error) { AppOnException(sender, error); });

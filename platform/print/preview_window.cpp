@@ -9,6 +9,7 @@
 #include "platform/print/report_preview.h"
 #include "platform/print/task_bar.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/design_font.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
@@ -43,9 +44,7 @@ TfrmPreview::TfrmPreview(TQuickRep &report, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(tr("Print Preview - %1").arg(QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION)));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(DesignFont());
 
     createToolPanel();
 
@@ -121,28 +120,22 @@ void TfrmPreview::createToolPanel()
             button->setIcon(QIcon::fromTheme(QLatin1String(themeName), button->icon()));
     });
 
-    connect(bbPrev, &QToolButton::clicked, this, [this] { RunGuarded(bbPrev, [this] { bbPrevClick(); }); });
-    connect(bbNext, &QToolButton::clicked, this, [this] { RunGuarded(bbNext, [this] { bbNextClick(); }); });
-    connect(bbZoomOut, &QToolButton::clicked, this, [this] {
-        RunGuarded(bbZoomOut, [this] {
-            QRPreview1->ZoomToFit();
-            zoomed(bbZoomOut);
-        });
+    connectGuarded(bbPrev, &QToolButton::clicked, this, &TfrmPreview::bbPrevClick);
+    connectGuarded(bbNext, &QToolButton::clicked, this, &TfrmPreview::bbNextClick);
+    connectGuarded(bbZoomOut, &QToolButton::clicked, this, [this] {
+        QRPreview1->ZoomToFit();
+        zoomed(bbZoomOut);
     });
-    connect(bbZoom100, &QToolButton::clicked, this, [this] {
-        RunGuarded(bbZoom100, [this] {
-            QRPreview1->setZoom(100);
-            zoomed(bbZoom100);
-        });
+    connectGuarded(bbZoom100, &QToolButton::clicked, this, [this] {
+        QRPreview1->setZoom(100);
+        zoomed(bbZoom100);
     });
-    connect(bbZoomIn, &QToolButton::clicked, this, [this] {
-        RunGuarded(bbZoomIn, [this] {
-            QRPreview1->ZoomToWidth();
-            zoomed(bbZoomIn);
-        });
+    connectGuarded(bbZoomIn, &QToolButton::clicked, this, [this] {
+        QRPreview1->ZoomToWidth();
+        zoomed(bbZoomIn);
     });
-    connect(bbSavePdf, &QToolButton::clicked, this, [this] { RunGuarded(bbSavePdf, [this] { bbSavePdfClick(); }); });
-    connect(bbPrint, &QToolButton::clicked, this, [this] { RunGuarded(bbPrint, [this] { bbPrintClick(); }); });
+    connectGuarded(bbSavePdf, &QToolButton::clicked, this, &TfrmPreview::bbSavePdfClick);
+    connectGuarded(bbPrint, &QToolButton::clicked, this, &TfrmPreview::bbPrintClick);
     connect(bbClose, &QToolButton::clicked, this, [this] { close(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <type_traits>
@@ -11,15 +12,18 @@
 // exception goes straight to the application's handler.
 void RunGuarded(QObject *sender, const std::function<void()> &step);
 
-// Connects a signal to a handler that runs guarded, its errors reported as the sender's. The
-// handler takes the signal's arguments or none; given a receiver, it may be one of the
-// receiver's member functions, and the connection ends with the receiver.
+// Connects a signal to a handler that runs guarded, its errors reported as the sender's (the
+// receiver's once the sender has gone, as a queued call may outlive it). The handler takes the
+// signal's arguments or none; given a receiver, it may be one of the receiver's member
+// functions, and the connection ends with the receiver.
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
     requires std::is_base_of_v<QObject, Receiver>
-QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver, Handler handler)
+QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver, Handler handler,
+                                       Qt::ConnectionType type = Qt::AutoConnection)
 {
-    return QObject::connect(sender, signal, receiver, [sender, receiver, handler](const auto &...args) {
-        RunGuarded(sender, [&] {
+    const QPointer<QObject> source(sender);
+    auto guarded = [source, receiver, handler](const auto &...args) {
+        RunGuarded(source ? source.data() : receiver, [&] {
             if constexpr (std::is_member_function_pointer_v<Handler>) {
                 if constexpr (std::is_invocable_v<Handler, Receiver *, decltype(args)...>)
                     std::invoke(handler, receiver, args...);
@@ -31,7 +35,8 @@ QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *
                 handler();
             }
         });
-    });
+    };
+    return QObject::connect(sender, signal, receiver, std::move(guarded), type);
 }
 
 template <typename Sender, typename Signal, typename Handler>

@@ -1,6 +1,7 @@
 #include "web/update/download_progress.h"
 
 #include "platform/widgets/event_guard.h"
+#include "platform/widgets/tab_chain.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -68,8 +69,8 @@ TWebDlProgress::TWebDlProgress(const QFont &font, const QString &title, std::fun
     btnCancel->setAutoDefault(false);
     // A cursor over Cancel that says it can be pressed.
     btnCancel->setCursor(Qt::ArrowCursor);
-    connect(btnCancel, &QPushButton::clicked, this, [this] { RunGuarded(btnCancel, [this] { btnCancelClick(); }); });
-    setTabOrder(pbarProgress, btnCancel);
+    connectGuarded(btnCancel, &QPushButton::clicked, this, &TWebDlProgress::btnCancelClick);
+    ChainTabOrder({pbarProgress, btnCancel});
     btnCancel->setFocus();
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));

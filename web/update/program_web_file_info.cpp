@@ -1,5 +1,6 @@
 #include "web/update/program_web_file_info.h"
 
+#include "platform/widgets/design_font.h"
 #include "program_info.h"
 #include "web/update/web_file_info.h"
 
@@ -43,9 +44,7 @@ void ConfigureWebFileInfo(TWebFileInfo &info, const MakerSite &site)
     info.setVersionFormat(TWfiVersionFormat::wfivBuildNumber);
     info.setProxyHost(QString());
     info.setProxyPort(80);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    info.setUIFont(font);
+    info.setUIFont(DesignFont());
     info.setUIOwnerFont(true);
     info.setUpdatePublicKey(MakerUpdateKey());
 }

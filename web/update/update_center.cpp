@@ -1,6 +1,7 @@
 #include "web/update/update_center.h"
 
 #include "platform/widgets/application.h"
+#include "platform/widgets/design_font.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
 #include "program_info.h"
@@ -90,11 +91,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo &webFileInfo, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmUpdate"));
     setWindowTitle(tr("Brannoway Software Update Center"));
-    // Pixels, so the designed places hold whatever the screen's font size.
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(DesignFont());
     setFixedSize(411, 223);
 
     Panel1 = new QFrame(this);
@@ -140,11 +137,9 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo &webFileInfo, QWidget *parent)
     btnRetrieveUpdate->hide();
     btnClose = MakeButton("btnClose", tr(" &Close Update Center"), QString(),
                           QStyle::SP_DialogCloseButton, 274, this);
-    connect(btnCheckForUpdate, &QToolButton::clicked, this,
-            [this] { RunGuarded(btnCheckForUpdate, [this] { CheckUpdate(); }); });
-    connect(btnRetrieveUpdate, &QToolButton::clicked, this,
-            [this] { RunGuarded(btnRetrieveUpdate, [this] { RetrieveUpdate(); }); });
-    connect(btnClose, &QToolButton::clicked, this, [this] { RunGuarded(btnClose, [this] { CloseUpdateCenter(); }); });
+    connectGuarded(btnCheckForUpdate, &QToolButton::clicked, this, &TfrmUpdate::CheckUpdate);
+    connectGuarded(btnRetrieveUpdate, &QToolButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
+    connectGuarded(btnClose, &QToolButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);
     btnClose->setFocus();
 
     FormCreate();

@@ -1,0 +1,43 @@
+#include "controls/entry_boxes.h"
+
+#include "controls/fnp_numeric_edit.h"
+#include "controls/num_edit.h"
+#include "platform/core/date_text.h"
+
+#include <QDateEdit>
+#include <QLocale>
+#include <QString>
+
+TNumEdit *MakeMoneyBox(const char *name, QWidget *parent)
+{
+    auto *edit = new TNumEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setDecimals(2);
+    edit->setDigits(12);
+    edit->Masks().setPositiveMask(QStringLiteral("#,##0"));
+    edit->setUseRounding(true);
+    edit->setValidate(false);
+    return edit;
+}
+
+TFnpNumericEdit *MakeMonthBox(const char *name, int low, int high, QWidget *parent)
+{
+    auto *edit = new TFnpNumericEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(taCenter);
+    edit->setDecimals(0);
+    edit->setMinValue(low);
+    edit->setMaxValue(high);
+    edit->setMaxIntegerDigits(int(QString::number(high).size()));
+    return edit;
+}
+
+QDateEdit *MakeDateBox(const char *name, QDate date, const QLocale &locale, QWidget *parent)
+{
+    auto *edit = new QDateEdit(date, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setCalendarPopup(true);
+    edit->setLocale(locale);
+    edit->setDisplayFormat(FullYearDateFormat(locale));
+    return edit;
+}
