@@ -309,6 +309,11 @@ AmortizationTerms MonthlyBaseline(AmortizationTerms terms)
     for (OneOffExtra &extra : terms.oneOffExtras)
         if (!extra.date.isValid())
             extra.date = PaymentDate(first, frequency, extra.month - 1);
+    // A change from payment k begins with the period that payment k - 1 ends: dated on that
+    // payment's day, it begins where the same day falls among the monthly payments.
+    for (RateChange &change : terms.rateChanges)
+        if (!change.date.isValid())
+            change.date = PaymentDate(first, frequency, change.payment - 2);
     return terms;
 }
 

@@ -251,7 +251,8 @@ AmortizationTerms WithoutExtras(AmortizationTerms terms);
 // loan date, balloon, amortization period and interest-only months stay. The first payment falls
 // a month after the start of the schedule's first period (on it, paid at the start); an extra
 // with each payment becomes the same amount a year spread over the months, from the month of
-// its first payment; a numbered one-off keeps its payment's date.
+// its first payment; a numbered one-off keeps its payment's date, and a numbered rate change the
+// day its period begins.
 AmortizationTerms MonthlyBaseline(AmortizationTerms terms);
 
 // Whole cents of an amount, rounded half away from zero.

@@ -81,6 +81,8 @@ private slots:
     void fixedThenVariable();
     void risingRates_data();
     void risingRates();
+    void monthlyComparisonKeepsTheChangesInTime_data();
+    void monthlyComparisonKeepsTheChangesInTime();
 };
 
 // Loans whose rate changes, recast or with the payment kept, worked out apart from the program in
@@ -359,6 +361,34 @@ void TestRateChanges::risingRates()
     }
     QCOMPARE(seenRates, rates);
     QCOMPARE(seenPayments, firstPayments);
+}
+
+void TestRateChanges::monthlyComparisonKeepsTheChangesInTime_data()
+{
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<int>("payment");
+    QTest::newRow("weekly, five years on") << PaymentFrequency::Weekly << 261;
+    QTest::newRow("every two weeks, ten years on") << PaymentFrequency::Biweekly << 261;
+    QTest::newRow("quarterly, three years on") << PaymentFrequency::Quarterly << 13;
+    QTest::newRow("accelerated weekly, a year on") << PaymentFrequency::AcceleratedWeekly << 53;
+}
+
+// The comparison with monthly payments changes the rate at the same time, not at the same number.
+void TestRateChanges::monthlyComparisonKeepsTheChangesInTime()
+{
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(int, payment);
+    AmortizationTerms terms = Loan({RateChange(payment, 8)});
+    terms.frequency = frequency;
+    const AmortizationSchedule schedule = Amortize(terms);
+    const AmortizationSchedule monthly = Amortize(MonthlyBaseline(terms));
+    // The period at the new rate begins on the day of the payment before the change.
+    const QDate begins = schedule.rows[std::size_t(payment - 2)].date;
+    const int first = FirstAt(monthly, 8000);
+    QVERIFY(first > 1);
+    const QDate monthlyBegins = monthly.rows[std::size_t(first - 2)].date;
+    QVERIFY2(monthlyBegins >= begins && monthlyBegins < begins.addMonths(1),
+             qPrintable(monthlyBegins.toString(Qt::ISODate) + QStringLiteral(" for ") + begins.toString(Qt::ISODate)));
 }
 
 MRT_CORE_TEST_MAIN(TestRateChanges)
