@@ -17,7 +17,7 @@ class EnterClicks : public QObject
 public:
     EnterClicks(QAbstractButton &button, QObject *parent)
         : QObject(parent)
-        , button(button)
+        , m_button(button)
     {
     }
 
@@ -26,7 +26,7 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                button.click();
+                m_button.click();
                 return true;
             }
         }
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    QAbstractButton &button;
+    QAbstractButton &m_button;
 };
 
 } // namespace
