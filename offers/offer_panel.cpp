@@ -2,10 +2,10 @@
 
 #include "calc/loan_choices.h"
 #include "calc/money_text.h"
+#include "controls/entry_boxes.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "offers/core/offers_document.h"
-#include "platform/core/date_text.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/message_box.h"
@@ -25,17 +25,6 @@
 
 namespace {
 
-TNumEdit *MoneyBox(QWidget *parent)
-{
-    auto *edit = new TNumEdit(parent);
-    edit->setDecimals(2);
-    edit->setDigits(12);
-    edit->Masks().setPositiveMask(QStringLiteral("#,##0"));
-    edit->setUseRounding(true);
-    edit->setValidate(false);
-    return edit;
-}
-
 TFnpNumericEdit *NumberBox(QWidget *parent, int decimals, double low, double high, int integerDigits)
 {
     auto *edit = new TFnpNumericEdit(parent);
@@ -44,15 +33,6 @@ TFnpNumericEdit *NumberBox(QWidget *parent, int decimals, double low, double hig
     edit->setMinValue(low);
     edit->setMaxValue(high);
     edit->setMaxIntegerDigits(integerDigits);
-    return edit;
-}
-
-QDateEdit *DateBox(QDate date, const QLocale &locale, QWidget *parent)
-{
-    auto *edit = new QDateEdit(date, parent);
-    edit->setCalendarPopup(true);
-    edit->setLocale(locale);
-    edit->setDisplayFormat(FullYearDateFormat(locale));
     return edit;
 }
 
@@ -86,11 +66,11 @@ void TOfferPanel::createLoanBoxes(const Offer &offer)
 {
     m_name = new QLineEdit(offer.name, this);
     m_name->setMaxLength(MaxOfferNameLength);
-    m_loan = MoneyBox(this);
+    m_loan = MakeMoneyBox("edtLoan", this);
     m_loan->setValue(offer.loanAmount);
     m_rate = NumberBox(this, 3, 0, MaxOfferPercent, 3);
     m_rate->setValue(offer.annualPercent);
-    m_term = NumberBox(this, 0, 1, MaxScheduleMonths, 3);
+    m_term = MakeMonthBox("edtTerm", 1, MaxScheduleMonths, this);
     m_term->setValue(offer.months);
     m_frequency = new QComboBox(this);
     for (PaymentFrequency frequency : FrequencyChoices)
@@ -102,8 +82,8 @@ void TOfferPanel::createLoanBoxes(const Offer &offer)
     m_compounding->setCurrentIndex(m_compounding->findData(int(offer.compounding)));
     m_points = NumberBox(this, 3, 0, MaxOfferPoints, 2);
     m_points->setValue(offer.pointsPercent);
-    m_loanDate = DateBox(offer.loanDate, m_locale, this);
-    m_firstDate = DateBox(offer.firstDate, m_locale, this);
+    m_loanDate = MakeDateBox("dteLoan", offer.loanDate, m_locale, this);
+    m_firstDate = MakeDateBox("dteFirstPayment", offer.firstDate, m_locale, this);
     m_defaultFirst = DefaultFirstPayment(offer.loanDate, offer.frequency, PaymentTiming::EndOfPeriod);
 }
 
@@ -112,7 +92,7 @@ void TOfferPanel::createFeeBoxes()
     m_feeName = new QLineEdit(this);
     m_feeName->setMaxLength(MaxOfferNameLength);
     m_feeName->setPlaceholderText(tr("Fee"));
-    m_feeAmount = MoneyBox(this);
+    m_feeAmount = MakeMoneyBox("edtFeeAmount", this);
     m_feeFinanced = new QCheckBox(tr("Financed"), this);
     m_feeCharge = new QCheckBox(tr("Finance charge"), this);
     m_feeCharge->setChecked(true);

@@ -4,6 +4,7 @@
 #include "calc/loan_document.h"
 #include "calc/schedule_totals.h"
 #include "calc/table_export.h"
+#include "controls/entry_boxes.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "platform/core/date_text.h"
@@ -61,26 +62,14 @@ const QString LoanFileSuffix = QStringLiteral("mrtloan");
 
 TNumEdit *MoneyBox(const char *name, QWidget *parent)
 {
-    auto *edit = new TNumEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setDecimals(2);
-    edit->setDigits(12);
-    edit->Masks().setPositiveMask(QStringLiteral("#,##0"));
-    edit->setUseRounding(true);
-    edit->setValidate(false);
+    TNumEdit *edit = MakeMoneyBox(name, parent);
     edit->setFixedWidth(105);
     return edit;
 }
 
 TFnpNumericEdit *MonthBox(const char *name, QWidget *parent)
 {
-    auto *edit = new TFnpNumericEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setAlignment(taCenter);
-    edit->setDecimals(0);
-    edit->setMinValue(1);
-    edit->setMaxValue(MaxScheduleMonths);
-    edit->setMaxIntegerDigits(3);
+    TFnpNumericEdit *edit = MakeMonthBox(name, 1, MaxScheduleMonths, parent);
     edit->setValue(1);
     edit->setFixedWidth(60);
     edit->OnInvalidEntry = [edit](QObject *) {
@@ -98,13 +87,7 @@ TFnpNumericEdit *MonthBox(const char *name, QWidget *parent)
 // A box of months where 0 means none: the amortization period and the interest-only months.
 TFnpNumericEdit *MonthsOrNoneBox(const char *name, QWidget *parent)
 {
-    auto *edit = new TFnpNumericEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setAlignment(taCenter);
-    edit->setDecimals(0);
-    edit->setMinValue(0);
-    edit->setMaxValue(MaxScheduleMonths);
-    edit->setMaxIntegerDigits(3);
+    TFnpNumericEdit *edit = MakeMonthBox(name, 0, MaxScheduleMonths, parent);
     edit->setValue(0);
     edit->setFixedWidth(60);
     edit->OnInvalidEntry = [edit](QObject *) {
@@ -120,16 +103,6 @@ QComboBox *ChoiceBox(const char *name, QWidget *parent)
     box->setObjectName(QLatin1String(name));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
-}
-
-QDateEdit *DateBox(const char *name, QDate date, const QLocale &locale, QWidget *parent)
-{
-    auto *edit = new QDateEdit(date, parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setCalendarPopup(true);
-    edit->setLocale(locale);
-    edit->setDisplayFormat(FullYearDateFormat(locale));
-    return edit;
 }
 
 QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
@@ -409,7 +382,7 @@ QWidget *TfrmSchedule::createChoices()
     cmbTiming = ChoiceBox("cmbTiming", panel);
     for (const PaymentTiming timing : TimingChoices)
         cmbTiming->addItem(TimingName(timing), int(timing));
-    dteLoanDate = DateBox("dteLoanDate", m_loan.loanDate, m_locale, panel);
+    dteLoanDate = MakeDateBox("dteLoanDate", m_loan.loanDate, m_locale, panel);
     edtAmortization = MonthsOrNoneBox("edtAmortization", panel);
     edtAmortization->setToolTip(tr("Longer than the term: the payment of this period, the rest owing paid "
                                                "with the term's last payment (0: the term)"));
@@ -454,14 +427,14 @@ QWidget *TfrmSchedule::createInputs()
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    dteFirstPayment = DateBox("dteFirstPayment", m_loan.firstDate, m_locale, panel);
+    dteFirstPayment = MakeDateBox("dteFirstPayment", m_loan.firstDate, m_locale, panel);
     edtMonthlyExtra = MoneyBox("edtMonthlyExtra", panel);
     edtExtraFrom = MonthBox("edtExtraFrom", panel);
     edtOneOffMonth = MonthBox("edtOneOffMonth", panel);
     edtOneOffAmount = MoneyBox("edtOneOffAmount", panel);
     chkOneOffDate = new QCheckBox(tr("or on &date:"), panel);
     chkOneOffDate->setObjectName(QStringLiteral("chkOneOffDate"));
-    dteOneOff = DateBox("dteOneOff", m_loan.firstDate, m_locale, panel);
+    dteOneOff = MakeDateBox("dteOneOff", m_loan.firstDate, m_locale, panel);
     dteOneOff->setAccessibleName(tr("Date of the one-off extra"));
     dteOneOff->setEnabled(false);
     edtYearlyExtra = MoneyBox("edtYearlyExtra", panel);
