@@ -3,6 +3,7 @@
 #include "calc/increments.h"
 #include "chart/payment_chart.h"
 #include "chart/print_command.h"
+#include "controls/entry_boxes.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
@@ -15,13 +16,13 @@
 #include "platform/widgets/first_drawing.h"
 #include "platform/widgets/string_align_grid.h"
 #include "platform/widgets/tab_chain.h"
+#include "platform/widgets/typing.h"
 #include "program_info.h"
 #include "web/links/url.h"
 #include "web/update/web_file_info.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QPixmap>
@@ -87,9 +88,8 @@ QLabel *makeRightCaption(const char *name, const char *caption, int top, QWidget
     return label;
 }
 
-void styleEdit(QWidget *edit, const char *name, const char *hint, QRect geometry)
+void styleEdit(QWidget *edit, const char *hint, QRect geometry)
 {
-    edit->setObjectName(QLatin1String(name));
     edit->setStatusTip(TfrmMain::tr(hint));
     edit->setGeometry(geometry);
     QFont font(QStringLiteral("Sans Serif"));
@@ -305,33 +305,26 @@ void TfrmMain::createEdits()
     auto recalculate = [this](QObject *) { ChooseMirelton(); };
 
     auto makeAmount = [&](const char *name, const char *hint, QRect geometry) {
-        auto *edit = new TNumEdit(Panel1);
-        styleEdit(edit, name, hint, geometry);
-        edit->setDecimals(2);
-        edit->setDigits(12);
-        edit->Masks().setPositiveMask(QStringLiteral("#,##0"));
-        edit->setUseRounding(true);
-        edit->setValidate(false);
-        edit->OnExit = recalculate;
-        return edit;
-    };
-    auto makeNumber = [&](const char *name, const char *hint, QRect geometry, int decimals) {
-        auto *edit = new TFnpNumericEdit(Panel1);
-        styleEdit(edit, name, hint, geometry);
-        edit->setAlignment(taCenter);
-        edit->setDecimals(decimals);
+        TNumEdit *edit = MakeMoneyBox(name, Panel1);
+        styleEdit(edit, hint, geometry);
         edit->OnExit = recalculate;
         return edit;
     };
 
     edtLoan = makeAmount("edtLoan", QT_TR_NOOP(" Enter the amount of the loan"), {50, 21, 105, 21});
-    edtTerm = makeNumber("edtTerm", QT_TR_NOOP("Enter the term of the loan in months"), {50, 46, 105, 21}, 0);
-    edtTerm->setMinValue(MinTermMonths);
-    edtTerm->setMaxValue(MaxTermMonths);
-    // The spreads take whole months as a 32-bit number; longer terms could only fail there.
+    edtTerm = MakeMonthBox("edtTerm", MinTermMonths, MaxTermMonths, Panel1);
+    styleEdit(edtTerm, QT_TR_NOOP("Enter the term of the loan in months"), {50, 46, 105, 21});
+    // More digits than a term has bring the range message rather than a refused key, up to
+    // what the spreads' 32-bit months hold.
     edtTerm->setMaxIntegerDigits(std::numeric_limits<int>::digits10);
+    edtTerm->OnExit = recalculate;
     edtTerm->OnInvalidEntry = [this](QObject *) { edtTermInvalidEntry(); };
-    edtInterest = makeNumber("edtInterest", QT_TR_NOOP(" Enter the interest rate"), {50, 71, 105, 21}, 3);
+    edtInterest = new TFnpNumericEdit(Panel1);
+    edtInterest->setObjectName(QStringLiteral("edtInterest"));
+    styleEdit(edtInterest, QT_TR_NOOP(" Enter the interest rate"), {50, 71, 105, 21});
+    edtInterest->setAlignment(taCenter);
+    edtInterest->setDecimals(3);
+    edtInterest->OnExit = recalculate;
     edtPayment = makeAmount("edtPayment", QT_TR_NOOP(" Enter the monthly payment amount"), {31, 56, 105, 21});
     edtPayment->hide();
 }
@@ -494,16 +487,10 @@ void TfrmMain::mnuFileExitClick()
 
 void TfrmMain::keyPressEvent(QKeyEvent *event)
 {
-    // Enter in an input calculates with what was typed, as leaving the box does, and the
-    // focus stays there: the box's visit ends and a new one begins.
+    // Enter in an input calculates with what was typed, as leaving the box does.
     QWidget *box = focusWidget();
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (box == edtLoan || box == edtTerm || box == edtInterest || box == edtPayment)) {
-        box->clearFocus();
-        if (!QApplication::focusWidget())
-            box->setFocus(Qt::OtherFocusReason);
-        event->accept();
+    const bool input = box == edtLoan || box == edtTerm || box == edtInterest || box == edtPayment;
+    if (input && EnterTakesTyping(event, box))
         return;
-    }
     QMainWindow::keyPressEvent(event);
 }
