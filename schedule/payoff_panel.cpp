@@ -2,6 +2,7 @@
 
 #include "calc/money_text.h"
 #include "calc/payoff_quote.h"
+#include "controls/entry_boxes.h"
 #include "controls/fnp_numeric_edit.h"
 #include "platform/core/date_text.h"
 #include "platform/core/exceptions.h"
@@ -27,16 +28,6 @@ enum GoalBy
     ByDate,
     WithinPayments,
 };
-
-QDateEdit *DateBox(const char *name, const QLocale &locale, QWidget *parent)
-{
-    auto *edit = new QDateEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setCalendarPopup(true);
-    edit->setLocale(locale);
-    edit->setDisplayFormat(FullYearDateFormat(locale));
-    return edit;
-}
 
 QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
 {
@@ -77,16 +68,10 @@ TPayoffPanel::TPayoffPanel(const QLocale &locale, QWidget *parent) : QWidget(par
     cmbGoalBy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbGoalBy->addItem(tr("a date"), ByDate);
     cmbGoalBy->addItem(tr("a number of payments"), WithinPayments);
-    dteGoal = DateBox("dteGoal", locale, this);
+    dteGoal = MakeDateBox("dteGoal", QDate(), locale, this);
     dteGoal->setAccessibleName(tr("Paid off by"));
-    edtGoalPayments = new TFnpNumericEdit(this);
-    edtGoalPayments->setObjectName(QStringLiteral("edtGoalPayments"));
+    edtGoalPayments = MakeMonthBox("edtGoalPayments", 1, PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly), this);
     edtGoalPayments->setAccessibleName(tr("Paid off within payments"));
-    edtGoalPayments->setAlignment(taCenter);
-    edtGoalPayments->setDecimals(0);
-    edtGoalPayments->setMinValue(1);
-    edtGoalPayments->setMaxValue(PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly));
-    edtGoalPayments->setMaxIntegerDigits(4);
     edtGoalPayments->setFixedWidth(70);
     edtGoalPayments->setValue(1);
     edtGoalPayments->setEnabled(false);
@@ -99,7 +84,7 @@ TPayoffPanel::TPayoffPanel(const QLocale &locale, QWidget *parent) : QWidget(par
     lblGoal = Line("lblGoal", this);
     btnApplyGoal = Button("btnApplyGoal", tr("Apply Extra"), this);
     btnApplyGoal->setEnabled(false); // until an extra is found
-    dteQuote = DateBox("dteQuote", locale, this);
+    dteQuote = MakeDateBox("dteQuote", QDate(), locale, this);
     lblQuote = Line("lblQuote", this);
 
     grid->addWidget(Caption(tr("Pay off by:"), cmbGoalBy, this), 0, 0);

@@ -1,6 +1,7 @@
 #include "schedule/rate_changes_panel.h"
 
 #include "calc/rate_scenarios.h"
+#include "controls/entry_boxes.h"
 #include "controls/fnp_numeric_edit.h"
 #include "platform/core/date_text.h"
 #include "platform/core/exceptions.h"
@@ -94,17 +95,18 @@ TRateChangesPanel::TRateChangesPanel(const QLocale &locale, QWidget *parent) : Q
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    edtChangePayment = NumberBox("edtChangePayment", 0, 2, PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly), 4,
-                                 this);
+    edtChangePayment = MakeMonthBox("edtChangePayment", 2, PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly), this);
+    edtChangePayment->setFixedWidth(70);
     edtChangePayment->setValue(13);
+    edtChangePayment->OnInvalidEntry = [this](QObject *) {
+        MessageBox::information(tr("The payment number must be between 2 and %1.")
+                                    .arg(m_locale.toString(int(edtChangePayment->MaxValue()))));
+        edtChangePayment->setFocus();
+    };
     chkChangeDate = new QCheckBox(tr("or from date:"), this);
     chkChangeDate->setObjectName(QStringLiteral("chkChangeDate"));
     // The loan's date a year on, once the window hands the loan in.
-    dteChange = new QDateEdit(this);
-    dteChange->setObjectName(QStringLiteral("dteChange"));
-    dteChange->setCalendarPopup(true);
-    dteChange->setLocale(locale);
-    dteChange->setDisplayFormat(FullYearDateFormat(locale));
+    dteChange = MakeDateBox("dteChange", QDate(), locale, this);
     dteChange->setAccessibleName(tr("Date of the rate change"));
     dteChange->setEnabled(false);
     edtChangeRate = NumberBox("edtChangeRate", 3, 0, 1000, 4, this);

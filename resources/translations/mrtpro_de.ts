@@ -1746,6 +1746,10 @@
         <source>A change of the rate begins with payment %1 already.</source>
         <translation>Mit Rate %1 beginnt schon eine Zinsänderung.</translation>
     </message>
+    <message>
+        <source>The payment number must be between 2 and %1.</source>
+        <translation>Die Nummer der Rate muss zwischen 2 und %1 liegen.</translation>
+    </message>
 </context>
 <context>
     <name>TReadMeWindow</name>

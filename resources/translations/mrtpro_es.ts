@@ -1746,6 +1746,10 @@
         <source>A change of the rate begins with payment %1 already.</source>
         <translation>Ya hay un cambio de tipo que empieza en la cuota %1.</translation>
     </message>
+    <message>
+        <source>The payment number must be between 2 and %1.</source>
+        <translation>El número de la cuota debe estar entre 2 y %1.</translation>
+    </message>
 </context>
 <context>
     <name>TReadMeWindow</name>

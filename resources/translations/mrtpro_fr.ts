@@ -1746,6 +1746,10 @@
         <source>A change of the rate begins with payment %1 already.</source>
         <translation>Un changement de taux commence déjà à l&apos;échéance %1.</translation>
     </message>
+    <message>
+        <source>The payment number must be between 2 and %1.</source>
+        <translation>Le numéro de l&apos;échéance doit être compris entre 2 et %1.</translation>
+    </message>
 </context>
 <context>
     <name>TReadMeWindow</name>
