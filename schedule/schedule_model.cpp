@@ -15,6 +15,7 @@ void TScheduleModel::setSchedule(const AmortizationSchedule &schedule)
 {
     beginResetModel();
     m_schedule = schedule;
+    m_columns = columnsOf(m_schedule);
     endResetModel();
 }
 
@@ -69,13 +70,12 @@ QString TScheduleModel::cellText(const AmortizationRow &row, int column, const Q
 QString TScheduleModel::tabText() const
 {
     QStringList cells;
-    const int columns = columnsOf(m_schedule);
-    for (int column = 0; column < columns; ++column)
+    for (int column = 0; column < m_columns; ++column)
         cells << heading(column);
     QString text = cells.join(u'\t') + u'\n';
     for (const AmortizationRow &row : m_schedule.rows) {
         cells.clear();
-        for (int column = 0; column < columns; ++column)
+        for (int column = 0; column < m_columns; ++column)
             cells << cellText(row, column, m_locale);
         text += cells.join(u'\t') + u'\n';
     }
@@ -89,7 +89,7 @@ int TScheduleModel::rowCount(const QModelIndex &parent) const
 
 int TScheduleModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : columnsOf(m_schedule);
+    return parent.isValid() ? 0 : m_columns;
 }
 
 QVariant TScheduleModel::data(const QModelIndex &index, int role) const

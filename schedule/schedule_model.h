@@ -48,4 +48,6 @@ public:
 private:
     QLocale m_locale;
     AmortizationSchedule m_schedule;
+    // The view asks for them at every paint: counted once a schedule.
+    int m_columns = Rate;
 };
