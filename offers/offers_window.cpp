@@ -548,12 +548,7 @@ void TfrmOffers::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Enter in a box takes what was typed, as leaving it does.
-    if (enter && box && box != grdComparison) {
-        box->clearFocus();
-        if (!QApplication::focusWidget())
-            box->setFocus(Qt::OtherFocusReason);
-        event->accept();
+    if (box != grdComparison && EnterTakesTyping(event, box))
         return;
-    }
     QDialog::keyPressEvent(event);
 }

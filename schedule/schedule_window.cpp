@@ -953,13 +953,9 @@ void TfrmSchedule::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (enter && (box == edtMonthlyExtra || box == edtExtraFrom || box == edtYearlyExtra || box == edtAmortization
-                  || box == edtBalloon || box == edtInterestOnly)) {
-        box->clearFocus();
-        if (!QApplication::focusWidget())
-            box->setFocus(Qt::OtherFocusReason);
-        event->accept();
+    const bool takesTyping = box == edtMonthlyExtra || box == edtExtraFrom || box == edtYearlyExtra
+                             || box == edtAmortization || box == edtBalloon || box == edtInterestOnly;
+    if (takesTyping && EnterTakesTyping(event, box))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
