@@ -106,7 +106,7 @@ static int has_title(xcb_connection_t *c, xcb_window_t window, xcb_atom_t netNam
         if (!reply)
             continue;
         const int length = xcb_get_property_value_length(reply);
-        const int same = length == (int)strlen(title) && memcmp(xcb_get_property_value(reply), title, length) == 0;
+        const int same = length == (int)strlen(title) && memcmp(xcb_get_property_value(reply), title, (size_t)length) == 0;
         free(reply);
         if (length > 0)
             return same;
