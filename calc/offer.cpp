@@ -1,8 +1,11 @@
 #include "calc/offer.h"
 
+#include "calc/rate_scenarios.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -44,6 +47,9 @@ QString Problem(const Offer &offer)
         return QCoreApplication::translate("Offer", "The offer needs the loan's date and the first payment's date.");
     if (offer.firstDate < offer.loanDate)
         return QCoreApplication::translate("Offer", "The first payment cannot come before the loan's date.");
+    // A rate fixed for the whole term is a fixed offer: its years are left empty.
+    if (offer.fixedYears < 0 || (offer.variable() && offer.fixedYears * 12 >= offer.months))
+        return QCoreApplication::translate("Offer", "The years at the fixed rate must end before the term does.");
     return QString();
 }
 
@@ -78,6 +84,8 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     terms.loanDate = offer.loanDate;
     terms.frequency = offer.frequency;
     terms.compounding = offer.compounding;
+    if (offer.variable())
+        terms = FixedThenVariable(terms, offer.fixedYears, offer.annualPercent, offer.thenPercent);
     try {
         figures.schedule = Amortize(terms);
     } catch (const EScheduleError &error) {
@@ -86,6 +94,15 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
     }
     const AmortizationSchedule &schedule = figures.schedule;
     figures.payment = schedule.levelPayment;
+    // A recast leaves the schedule with the payment after the change; the one before it is that
+    // of the payments in the fixed years.
+    const auto change = std::find_if(schedule.rows.begin(), schedule.rows.end(),
+                                     [](const AmortizationRow &row) { return row.rateChanged; });
+    if (change != schedule.rows.end()) {
+        figures.payment = std::prev(change)->payment;
+        figures.paymentAfter = schedule.levelPayment;
+        figures.changePayment = change->number;
+    }
     figures.totalOfPayments = schedule.totalPaid;
     figures.totalInterest = schedule.totalInterest;
     figures.financeCharge = figures.totalOfPayments - figures.amountFinanced;

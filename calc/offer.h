@@ -37,6 +37,12 @@ struct Offer
     std::vector<OfferFee> fees;
     QDate loanDate;
     QDate firstDate;
+    // Fixed for this many years from the loan's date, then `thenPercent` to the end, the payment
+    // worked out anew over the payments left; 0: the note rate for the whole term.
+    int fixedYears = 0;
+    double thenPercent = 0;
+
+    bool variable() const { return fixedYears > 0; }
 };
 
 struct OfferFigures
@@ -52,6 +58,11 @@ struct OfferFigures
     Cents totalOfPayments = 0;
     Cents totalInterest = 0;
     Cents payment = 0;
+    // Where the rate changes after the fixed years: the payment from then on, and the first
+    // payment at the new rate (0 for a fixed offer).
+    Cents paymentAfter = 0;
+    int changePayment = 0;
+    // Over the payments as the schedule has them, the new rate's included.
     std::optional<double> apr;
     QString aprProblem; // why there is no APR
     // The European APRC of the same payments: the points and the fees that are finance charges

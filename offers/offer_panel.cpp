@@ -70,6 +70,10 @@ void TOfferPanel::createLoanBoxes(const Offer &offer)
     m_loan->setValue(offer.loanAmount);
     m_rate = NumberBox(this, 3, 0, MaxOfferPercent, 3);
     m_rate->setValue(offer.annualPercent);
+    m_fixedYears = NumberBox(this, 0, 0, MaxScheduleMonths / 12, 2);
+    m_fixedYears->setValue(offer.fixedYears);
+    m_rateAfter = NumberBox(this, 3, 0, MaxOfferPercent, 3);
+    m_rateAfter->setValue(offer.thenPercent);
     m_term = MakeMonthBox("edtTerm", 1, MaxScheduleMonths, this);
     m_term->setValue(offer.months);
     m_frequency = new QComboBox(this);
@@ -133,6 +137,8 @@ void TOfferPanel::layOut()
     addRow(tr("Name:"), m_name);
     addRow(tr("Loan amount:"), m_loan);
     addRow(tr("Note rate (%):"), m_rate);
+    addRow(tr("Fixed for (years):"), m_fixedYears);
+    addRow(tr("Rate after (%):"), m_rateAfter);
     addRow(tr("Term (months):"), m_term);
     addRow(tr("Payments:"), m_frequency);
     addRow(tr("Compounding:"), m_compounding);
@@ -161,7 +167,7 @@ void TOfferPanel::connectBoxes()
 {
     auto change = [this](QObject *) { changed(); };
     m_loan->OnExit = change;
-    for (TFnpNumericEdit *box : {m_rate, m_term, m_points}) {
+    for (TFnpNumericEdit *box : {m_rate, m_fixedYears, m_rateAfter, m_term, m_points}) {
         box->OnValidChange = change;
         box->OnExit = change;
     }
@@ -194,6 +200,8 @@ void TOfferPanel::setNumber(int number)
     name(m_name, "edtName", QT_TR_NOOP("name"));
     name(m_loan, "edtLoan", QT_TR_NOOP("loan amount"));
     name(m_rate, "edtRate", QT_TR_NOOP("note rate in percent"));
+    name(m_fixedYears, "edtFixedYears", QT_TR_NOOP("years the note rate is fixed, 0 for the whole term"));
+    name(m_rateAfter, "edtRateAfter", QT_TR_NOOP("rate in percent after the fixed years"));
     name(m_term, "edtTerm", QT_TR_NOOP("term in months"));
     name(m_frequency, "cmbFrequency", QT_TR_NOOP("payments"));
     name(m_compounding, "cmbCompounding", QT_TR_NOOP("compounding"));
@@ -223,6 +231,8 @@ Offer TOfferPanel::offer() const
     offer.name = m_name->text();
     offer.loanAmount = double(m_loan->Value());
     offer.annualPercent = ValueOf(m_rate);
+    offer.fixedYears = int(ValueOf(m_fixedYears));
+    offer.thenPercent = ValueOf(m_rateAfter);
     offer.months = int(ValueOf(m_term));
     offer.frequency = PaymentFrequency(m_frequency->currentData().toInt());
     offer.compounding = Compounding(m_compounding->currentData().toInt());
@@ -246,7 +256,7 @@ QWidget *TOfferPanel::firstBox() const
 
 QList<QWidget *> TOfferPanel::boxes() const
 {
-    return {m_name, m_loan, m_rate, m_term, m_frequency, m_compounding, m_points, m_loanDate, m_firstDate,
+    return {m_name, m_loan, m_rate, m_fixedYears, m_rateAfter, m_term, m_frequency, m_compounding, m_points, m_loanDate, m_firstDate,
             m_feeName, m_feeAmount, m_feeFinanced, m_feeCharge, m_addFee, m_removeFee, m_feeList};
 }
 

@@ -18,8 +18,9 @@ class QPushButton;
 class TFnpNumericEdit;
 class TNumEdit;
 
-// One offer's inputs: its name, loan amount, note rate, term, points, the loan's and the first
-// payment's dates, and its fees, each added to the loan or paid at closing and a finance charge
+// One offer's inputs: its name, loan amount, note rate with the years it is fixed and the rate
+// after them (0 years: fixed for the term), term, points, the loan's and the first payment's
+// dates, and its fees, each added to the loan or paid at closing and a finance charge
 // or not. Its boxes carry the offer's number in their object names ("edtLoan2").
 class TOfferPanel : public QGroupBox
 {
@@ -65,6 +66,8 @@ private:
     QLineEdit *m_name;
     TNumEdit *m_loan;
     TFnpNumericEdit *m_rate;
+    TFnpNumericEdit *m_fixedYears;
+    TFnpNumericEdit *m_rateAfter;
     TFnpNumericEdit *m_term;
     QComboBox *m_frequency;
     QComboBox *m_compounding;

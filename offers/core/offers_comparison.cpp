@@ -108,6 +108,23 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     rows.add(QCoreApplication::translate("OffersComparison", "Note rate"), QStringLiteral("note rate %"), [&](std::size_t i) {
         return std::pair{Percent(locale, offers[i].annualPercent), PlainGeneral(offers[i].annualPercent)};
     }, false);
+    // A comparison of fixed offers alone keeps its rows as they were.
+    const bool anyVariable = std::any_of(offers.begin(), offers.end(), [](const Offer &offer) { return offer.variable(); });
+    if (anyVariable) {
+        rows.add(QCoreApplication::translate("OffersComparison", "Rate fixed for"), QStringLiteral("fixed years"), [&](std::size_t i) {
+            const int years = offers[i].fixedYears;
+            if (!offers[i].variable())
+                return std::pair{QCoreApplication::translate("OffersComparison", "the whole term"), QString()};
+            return std::pair{QCoreApplication::translate("OffersComparison", "%Ln year(s)", "a rate fixed for", years),
+                             QString::number(years)};
+        }, false);
+        rows.add(QCoreApplication::translate("OffersComparison", "Rate after the fixed years"),
+                 QStringLiteral("rate after fixed years %"), [&](std::size_t i) {
+            if (!offers[i].variable())
+                return std::pair{QString(), QString()};
+            return std::pair{Percent(locale, offers[i].thenPercent), PlainGeneral(offers[i].thenPercent)};
+        }, false);
+    }
     rows.add(QCoreApplication::translate("OffersComparison", "Term"), QStringLiteral("term months"), [&](std::size_t i) {
         const int months = offers[i].months;
         return std::pair{QCoreApplication::translate("OffersComparison", "%Ln month(s)", nullptr, months),
@@ -125,6 +142,13 @@ OffersComparison CompareOffers(const std::vector<Offer> &offers, const std::vect
     rows.add(QCoreApplication::translate("OffersComparison", "Loan with financed fees"), QStringLiteral("note amount"),
              [&](std::size_t i) { return money(figures[i].noteAmount); });
     rows.add(QCoreApplication::translate("OffersComparison", "Payment"), QStringLiteral("payment"), [&](std::size_t i) { return money(figures[i].payment); });
+    if (anyVariable)
+        rows.add(QCoreApplication::translate("OffersComparison", "Payment after the fixed years"),
+                 QStringLiteral("payment after fixed years"), [&](std::size_t i) {
+            if (!offers[i].variable())
+                return std::pair{QString(), QString()};
+            return money(figures[i].paymentAfter);
+        });
     // Each rate under the name of its law; the one the region's lenders quote comes first.
     auto aprRow = [&] {
         rows.add(QCoreApplication::translate("OffersComparison", "APR"), QStringLiteral("apr %"), [&](std::size_t i) {

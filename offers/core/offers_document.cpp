@@ -30,7 +30,8 @@ OfferFee ParseFee(const QJsonValue &value, const QString &where)
     return fee;
 }
 
-Offer ParseOffer(const QJsonValue &value, const QString &where)
+// Version 1 knew only offers whose rate is fixed for the term.
+Offer ParseOffer(const QJsonValue &value, int version, const QString &where)
 {
     const QJsonObject object = Object(value, where);
     Offer offer;
@@ -45,6 +46,13 @@ Offer ParseOffer(const QJsonValue &value, const QString &where)
     offer.firstDate = Date(object, QStringLiteral("firstPaymentDate"), where);
     if (offer.firstDate < offer.loanDate)
         Refuse(QCoreApplication::translate("OffersDocument", "%1 has its first payment before the loan's date.").arg(where));
+    if (version >= 2) {
+        offer.fixedYears = Whole(object, QStringLiteral("fixedYears"), 0, MaxScheduleMonths / 12, where);
+        offer.thenPercent = Number(object, QStringLiteral("annualPercentAfter"), 0, MaxOfferPercent, where);
+        if (offer.fixedYears * 12 >= offer.months)
+            Refuse(QCoreApplication::translate("OffersDocument", "%1 has its rate fixed for as long as its term or longer.")
+                       .arg(where));
+    }
     const QJsonArray fees = Array(object, QStringLiteral("fees"), 0, MaxFeesPerOffer, where);
     for (qsizetype i = 0; i < fees.size(); ++i)
         offer.fees.push_back(ParseFee(fees.at(i), QCoreApplication::translate("OffersDocument", "%1, fee %2,").arg(where).arg(i + 1)));
@@ -73,6 +81,8 @@ QJsonObject OfferJson(const Offer &offer)
             {QStringLiteral("pointsPercent"), offer.pointsPercent},
             {QStringLiteral("loanDate"), offer.loanDate.toString(Qt::ISODate)},
             {QStringLiteral("firstPaymentDate"), offer.firstDate.toString(Qt::ISODate)},
+            {QStringLiteral("fixedYears"), offer.fixedYears},
+            {QStringLiteral("annualPercentAfter"), offer.thenPercent},
             {QStringLiteral("fees"), fees}};
 }
 
@@ -101,11 +111,13 @@ OffersDocument ParseOffers(const QByteArray &bytes)
         const QJsonObject root = Root(bytes, FormatName, OffersFormatVersion,
                                       QCoreApplication::translate("OffersDocument", "It is no file of offers."));
         const QString file = QCoreApplication::translate("OffersDocument", "The file");
+        const int version = root.value(QStringLiteral("version")).toInt();
         OffersDocument document;
         document.horizonYears = Whole(root, QStringLiteral("horizonYears"), 1, MaxHorizonYears, file);
         const QJsonArray offers = Array(root, QStringLiteral("offers"), 1, MaxOffers, file);
         for (qsizetype i = 0; i < offers.size(); ++i)
-            document.offers.push_back(ParseOffer(offers.at(i), QCoreApplication::translate("OffersDocument", "Offer %1").arg(i + 1)));
+            document.offers.push_back(
+                ParseOffer(offers.at(i), version, QCoreApplication::translate("OffersDocument", "Offer %1").arg(i + 1)));
         return document;
     } catch (const EDocumentFile &error) {
         Refuse(error.message());

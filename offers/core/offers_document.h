@@ -10,12 +10,13 @@
 #include <vector>
 
 // The offers as a file of their own: a JSON object naming its format and version, the horizon
-// and up to MaxOffers offers with their fees. Keys are English, numbers are JSON numbers and
+// and up to MaxOffers offers with their fees and, from version 2 on, the years an offer's rate is
+// fixed and the rate after them. Keys are English, numbers are JSON numbers and
 // dates ISO 8601, whatever the user's regional settings.
 
 inline constexpr int MaxOffers = 4;
 inline constexpr int MaxFeesPerOffer = 12;
-inline constexpr int OffersFormatVersion = 1;
+inline constexpr int OffersFormatVersion = 2;
 inline constexpr double MaxOfferLoan = 1e9;
 inline constexpr double MaxOfferPercent = 100;
 inline constexpr double MaxOfferPoints = 20;

@@ -122,6 +122,14 @@
         <source>yearlyMonth</source>
         <translation>Monat der jährlichen Sondertilgung</translation>
     </message>
+    <message>
+        <source>annualPercentAfter</source>
+        <translation>Zinssatz nach der Festschreibung</translation>
+    </message>
+    <message>
+        <source>fixedYears</source>
+        <translation>Jahre mit festem Zinssatz</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFile</name>
@@ -547,6 +555,10 @@
         <source>The first payment cannot come before the loan&apos;s date.</source>
         <translation>Die erste Rate darf nicht vor dem Darlehensdatum liegen.</translation>
     </message>
+    <message>
+        <source>The years at the fixed rate must end before the term does.</source>
+        <translation>Die Jahre mit festem Zinssatz müssen vor dem Ende der Laufzeit enden.</translation>
+    </message>
 </context>
 <context>
     <name>OffersComparison</name>
@@ -673,6 +685,30 @@
             <numerusform>%Ln Monate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Zinssatz fest für</translation>
+    </message>
+    <message>
+        <source>the whole term</source>
+        <translation>die ganze Laufzeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
+        <comment>a rate fixed for</comment>
+        <translation>
+            <numerusform>%Ln Jahr</numerusform>
+            <numerusform>%Ln Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rate after the fixed years</source>
+        <translation>Zinssatz nach der Festschreibung</translation>
+    </message>
+    <message>
+        <source>Payment after the fixed years</source>
+        <translation>Rate nach der Festschreibung</translation>
+    </message>
 </context>
 <context>
     <name>OffersDocument</name>
@@ -707,6 +743,10 @@
     <message>
         <source>The file %1 cannot be opened as offers. %2</source>
         <translation>Die Datei %1 lässt sich nicht als Angebote öffnen. %2</translation>
+    </message>
+    <message>
+        <source>%1 has its rate fixed for as long as its term or longer.</source>
+        <translation>%1 hat einen festen Zinssatz für die ganze Laufzeit oder länger.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1195,22 @@
     <message>
         <source>no finance charge</source>
         <translation>keine Finanzierungskosten</translation>
+    </message>
+    <message>
+        <source>Fixed for (years):</source>
+        <translation>Fest für (Jahre):</translation>
+    </message>
+    <message>
+        <source>Rate after (%):</source>
+        <translation>Zinssatz danach (%):</translation>
+    </message>
+    <message>
+        <source>years the note rate is fixed, 0 for the whole term</source>
+        <translation>Jahre mit festem Nominalzins, 0 für die ganze Laufzeit</translation>
+    </message>
+    <message>
+        <source>rate in percent after the fixed years</source>
+        <translation>Zinssatz in Prozent nach der Festschreibung</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
             <numerusform>%Ln months</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
+        <comment>a rate fixed for</comment>
+        <translation>
+            <numerusform>%Ln year</numerusform>
+            <numerusform>%Ln years</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPayoffPanel</name>

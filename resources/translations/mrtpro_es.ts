@@ -122,6 +122,14 @@
         <source>yearlyMonth</source>
         <translation>mes de la amortización anticipada anual</translation>
     </message>
+    <message>
+        <source>annualPercentAfter</source>
+        <translation>tipo tras los años fijos</translation>
+    </message>
+    <message>
+        <source>fixedYears</source>
+        <translation>años a tipo fijo</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFile</name>
@@ -547,6 +555,10 @@
         <source>The first payment cannot come before the loan&apos;s date.</source>
         <translation>La primera cuota no puede ser anterior a la fecha del préstamo.</translation>
     </message>
+    <message>
+        <source>The years at the fixed rate must end before the term does.</source>
+        <translation>Los años a tipo fijo deben terminar antes de que acabe el plazo.</translation>
+    </message>
 </context>
 <context>
     <name>OffersComparison</name>
@@ -673,6 +685,30 @@
             <numerusform>%Ln meses</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Tipo fijo durante</translation>
+    </message>
+    <message>
+        <source>the whole term</source>
+        <translation>todo el plazo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
+        <comment>a rate fixed for</comment>
+        <translation>
+            <numerusform>%Ln año</numerusform>
+            <numerusform>%Ln años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rate after the fixed years</source>
+        <translation>Tipo tras los años fijos</translation>
+    </message>
+    <message>
+        <source>Payment after the fixed years</source>
+        <translation>Cuota tras los años fijos</translation>
+    </message>
 </context>
 <context>
     <name>OffersDocument</name>
@@ -707,6 +743,10 @@
     <message>
         <source>The file %1 cannot be opened as offers. %2</source>
         <translation>El archivo %1 no se puede abrir como ofertas. %2</translation>
+    </message>
+    <message>
+        <source>%1 has its rate fixed for as long as its term or longer.</source>
+        <translation>%1 tiene un tipo fijo durante todo su plazo o más.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1195,22 @@
     <message>
         <source>no finance charge</source>
         <translation>sin coste financiero</translation>
+    </message>
+    <message>
+        <source>Fixed for (years):</source>
+        <translation>Fijo durante (años):</translation>
+    </message>
+    <message>
+        <source>Rate after (%):</source>
+        <translation>Tipo después (%):</translation>
+    </message>
+    <message>
+        <source>years the note rate is fixed, 0 for the whole term</source>
+        <translation>años a tipo nominal fijo, 0 para todo el plazo</translation>
+    </message>
+    <message>
+        <source>rate in percent after the fixed years</source>
+        <translation>tipo en porcentaje tras los años fijos</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,14 @@
         <source>yearlyMonth</source>
         <translation>mois du remboursement anticipé annuel</translation>
     </message>
+    <message>
+        <source>annualPercentAfter</source>
+        <translation>taux après les années fixes</translation>
+    </message>
+    <message>
+        <source>fixedYears</source>
+        <translation>années à taux fixe</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFile</name>
@@ -547,6 +555,10 @@
         <source>The first payment cannot come before the loan&apos;s date.</source>
         <translation>La première échéance ne peut pas précéder la date du prêt.</translation>
     </message>
+    <message>
+        <source>The years at the fixed rate must end before the term does.</source>
+        <translation>Les années à taux fixe doivent finir avant la fin de la durée.</translation>
+    </message>
 </context>
 <context>
     <name>OffersComparison</name>
@@ -673,6 +685,30 @@
             <numerusform>%Ln mois</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Taux fixe pendant</translation>
+    </message>
+    <message>
+        <source>the whole term</source>
+        <translation>toute la durée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln year(s)</source>
+        <comment>a rate fixed for</comment>
+        <translation>
+            <numerusform>%Ln an</numerusform>
+            <numerusform>%Ln ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rate after the fixed years</source>
+        <translation>Taux après les années fixes</translation>
+    </message>
+    <message>
+        <source>Payment after the fixed years</source>
+        <translation>Échéance après les années fixes</translation>
+    </message>
 </context>
 <context>
     <name>OffersDocument</name>
@@ -707,6 +743,10 @@
     <message>
         <source>The file %1 cannot be opened as offers. %2</source>
         <translation>Le fichier %1 ne peut pas être ouvert comme offres. %2</translation>
+    </message>
+    <message>
+        <source>%1 has its rate fixed for as long as its term or longer.</source>
+        <translation>%1 a un taux fixe sur toute sa durée ou plus.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1195,22 @@
     <message>
         <source>no finance charge</source>
         <translation>hors coût du crédit</translation>
+    </message>
+    <message>
+        <source>Fixed for (years):</source>
+        <translation>Fixe pendant (ans)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate after (%):</source>
+        <translation>Taux ensuite (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>years the note rate is fixed, 0 for the whole term</source>
+        <translation>années à taux nominal fixe, 0 pour toute la durée</translation>
+    </message>
+    <message>
+        <source>rate in percent after the fixed years</source>
+        <translation>taux en pour cent après les années fixes</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "calc/offer.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 using Offers = std::vector<Offer>;
 using Indices = std::vector<std::size_t>;
@@ -29,6 +31,51 @@ Offer MakeOffer(double percent, double points, std::vector<OfferFee> fees = {})
     return offer;
 }
 
+// The lines of data/fixed_then_variable.txt that begin with `kind`, each cut at its "|".
+std::vector<std::pair<QList<QByteArray>, QList<QByteArray>>> ReferenceLines(const char *kind)
+{
+    std::vector<std::pair<QList<QByteArray>, QList<QByteArray>>> lines;
+    QFile file(QFINDTESTDATA("data/fixed_then_variable.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("no reference offers in %s", qPrintable(file.fileName()));
+    while (!file.atEnd()) {
+        const QList<QByteArray> halves = file.readLine().trimmed().split('|');
+        const QList<QByteArray> in = halves.value(0).trimmed().split(' ');
+        if (halves.size() == 2 && in.value(0) == kind)
+            lines.push_back({in, halves[1].trimmed().split(' ')});
+    }
+    return lines;
+}
+
+// A reference offer from its line: monthly from a loan of 15 January 2027, one fee that is a
+// finance charge.
+Offer ReferenceOffer(const QList<QByteArray> &in)
+{
+    Offer offer;
+    offer.name = QString::fromLatin1(in[1]);
+    offer.loanAmount = in[2].toDouble() / 100;
+    offer.annualPercent = in[3].toDouble() / 1000;
+    offer.months = in[4].toInt();
+    offer.pointsPercent = in[5].toDouble() / 1000;
+    if (in[6].toLongLong() > 0)
+        offer.fees = {{QStringLiteral("Fee"), in[6].toDouble() / 100, in[7] == "1", true}};
+    offer.fixedYears = in[8].toInt();
+    offer.thenPercent = in[9].toDouble() / 1000;
+    offer.loanDate = LoanDate;
+    offer.firstDate = LoanDate.addMonths(1);
+    return offer;
+}
+
+std::map<QByteArray, Offer> ReferenceOffers()
+{
+    std::map<QByteArray, Offer> offers;
+    for (const auto &[in, out] : ReferenceLines("offer"))
+        offers[in[1]] = ReferenceOffer(in);
+    return offers;
+}
+
+const int Horizons[] = {60, 84, 120, 360};
+
 } // namespace
 
 class TestOfferFigures : public QObject
@@ -48,6 +95,10 @@ private slots:
     void laterFirstPaymentCostsItsInterest();
     void unsoundOffers_data();
     void unsoundOffers();
+    void fixedThenVariable_data();
+    void fixedThenVariable();
+    void fixedAgainstVariableOverTime_data();
+    void fixedAgainstVariableOverTime();
 };
 
 // $200,000 with a point, a $1,000 origination fee paid, a $500 appraisal paid (no finance
@@ -255,6 +306,92 @@ void TestOfferFigures::unsoundOffers_data()
     Offer noLoan = MakeOffer(6, 0);
     noLoan.loanAmount = 0;
     QTest::newRow("no loan") << noLoan << QStringLiteral("A schedule needs a loan amount") << QString();
+    Offer fixedForTheTerm = MakeOffer(6, 0);
+    fixedForTheTerm.fixedYears = 30;
+    fixedForTheTerm.thenPercent = 7;
+    QTest::newRow("fixed years as long as the term")
+        << fixedForTheTerm << QStringLiteral("The years at the fixed rate must end before the term does.") << QString();
+    Offer negativeYears = MakeOffer(6, 0);
+    negativeYears.fixedYears = -1;
+    QTest::newRow("negative fixed years")
+        << negativeYears << QStringLiteral("The years at the fixed rate must end before the term does.") << QString();
+    Offer wildRate = MakeOffer(6, 0);
+    wildRate.fixedYears = 5;
+    wildRate.thenPercent = 1500;
+    QTest::newRow("rate after out of range") << wildRate << QStringLiteral("The change to 1500% from 15 Jan 2032: a rate runs from 0 to 1000 %") << QString();
+}
+
+// Offers fixed for their term or for some years and then at another rate, against the same
+// offers worked out in exact fractions by data/fixed_then_variable.py: the payment in the fixed
+// years and after them, the totals, the APR and APRC over the payments as the schedule has them,
+// and the cost of ending the loan after 5, 7, 10 and 30 years.
+void TestOfferFigures::fixedThenVariable_data()
+{
+    QTest::addColumn<Offer>("offer");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    for (const auto &[in, out] : ReferenceLines("offer"))
+        QTest::newRow(in[1].constData()) << ReferenceOffer(in) << out;
+}
+
+void TestOfferFigures::fixedThenVariable()
+{
+    QFETCH(Offer, offer);
+    QFETCH(QList<QByteArray>, expected);
+    QCOMPARE(expected.size(), 13);
+    const OfferFigures figures = FiguresOf(offer, QLocale::c());
+    QVERIFY2(figures.sound(), qPrintable(figures.problem));
+    QCOMPARE(figures.payment, expected[0].toLongLong());
+    QCOMPARE(figures.paymentAfter, expected[1].toLongLong());
+    QCOMPARE(figures.changePayment, expected[2].toInt());
+    QCOMPARE(figures.totalOfPayments, expected[3].toLongLong());
+    QCOMPARE(figures.totalInterest, expected[4].toLongLong());
+    QCOMPARE(figures.amountFinanced, expected[5].toLongLong());
+    QCOMPARE(figures.financeCharge, expected[6].toLongLong());
+    QVERIFY(figures.apr && figures.aprc);
+    QVERIFY2(std::fabs(*figures.apr - expected[7].toDouble()) < 1e-7, qPrintable(QString::number(*figures.apr, 'f', 9)));
+    QVERIFY2(std::fabs(*figures.aprc - expected[8].toDouble()) < 1e-7, qPrintable(QString::number(*figures.aprc, 'f', 9)));
+    for (std::size_t i = 0; i < std::size(Horizons); ++i)
+        QCOMPARE(figures.costAt(Horizons[i]), expected[int(i) + 9].toLongLong());
+    // The schedule shows the rate each payment runs at.
+    if (offer.variable()) {
+        const AmortizationRow &first = figures.schedule.rows.at(std::size_t(figures.changePayment - 1));
+        QVERIFY(first.rateChanged);
+        QCOMPARE(first.rateThousandths, std::llround(offer.thenPercent * 1000));
+        QCOMPARE(figures.schedule.rows.at(std::size_t(figures.changePayment - 2)).date, offer.loanDate.addYears(offer.fixedYears));
+    } else {
+        QVERIFY(!figures.schedule.rateChanges());
+    }
+}
+
+// A fixed offer against ones whose rate changes: which one costs more at the start, when it
+// catches up and stays the cheaper, and which is the cheaper after each horizon.
+void TestOfferFigures::fixedAgainstVariableOverTime_data()
+{
+    QTest::addColumn<Offer>("a");
+    QTest::addColumn<Offer>("b");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    const std::map<QByteArray, Offer> offers = ReferenceOffers();
+    for (const auto &[in, out] : ReferenceLines("pair"))
+        QTest::addRow("%s against %s", in[1].constData(), in[2].constData()) << offers.at(in[1]) << offers.at(in[2]) << out;
+}
+
+void TestOfferFigures::fixedAgainstVariableOverTime()
+{
+    QFETCH(Offer, a);
+    QFETCH(Offer, b);
+    QFETCH(QList<QByteArray>, expected);
+    QCOMPARE(expected.size(), 6);
+    const std::vector<OfferFigures> figures{FiguresOf(a, QLocale::c()), FiguresOf(b, QLocale::c())};
+    const std::vector<QString> names{a.name, b.name};
+    const BreakEven even = BreakEvenOf(figures, 0, 1);
+    QCOMPARE(names[even.dearer], QString::fromLatin1(expected[0]));
+    QCOMPARE(even.month ? QByteArray::number(*even.month) : QByteArray("never"), expected[1]);
+    for (std::size_t i = 0; i < std::size(Horizons); ++i) {
+        QStringList cheapest;
+        for (std::size_t offer : CheapestAt(figures, Horizons[i]))
+            cheapest << names[offer];
+        QCOMPARE(cheapest.join(u','), QString::fromLatin1(expected[int(i) + 2]));
+    }
 }
 
 void TestOfferFigures::unsoundOffers()

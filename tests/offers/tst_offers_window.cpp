@@ -8,7 +8,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/print/report_progress.h"
-#include "tests/calc/csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/save_fault.h"
@@ -605,7 +605,7 @@ void tst_OffersWindow::tabWalksTheOffersInOrder()
     }
     QStringList expected{"btnSave"};
     for (const char *offer : {"1", "2"})
-        for (const char *name : {"edtName", "edtLoan", "edtRate", "edtTerm", "cmbFrequency", "cmbCompounding", "edtPoints", "dteLoan", "dteFirstPayment",
+        for (const char *name : {"edtName", "edtLoan", "edtRate", "edtFixedYears", "edtRateAfter", "edtTerm", "cmbFrequency", "cmbCompounding", "edtPoints", "dteLoan", "dteFirstPayment",
                                  "edtFeeName", "edtFeeAmount", "chkFeeFinanced", "chkFeeCharge", "btnAddFee", "lstFees"})
             expected << QLatin1String(name) + QLatin1String(offer);
     expected << "grdComparison";

@@ -31,6 +31,8 @@ OffersDocument TwoOffers()
     second.months = 180;
     second.frequency = PaymentFrequency::AcceleratedBiweekly;
     second.compounding = Compounding::SemiAnnually;
+    second.fixedYears = 5;
+    second.thenPercent = 7.25;
     second.fees.clear();
     document.offers = {first, second};
     return document;
@@ -52,6 +54,8 @@ void CompareDocuments(const OffersDocument &a, const OffersDocument &b)
         QCOMPARE(x.pointsPercent, y.pointsPercent);
         QCOMPARE(x.loanDate, y.loanDate);
         QCOMPARE(x.firstDate, y.firstDate);
+        QCOMPARE(x.fixedYears, y.fixedYears);
+        QCOMPARE(x.thenPercent, y.thenPercent);
         QCOMPARE(x.fees.size(), y.fees.size());
         for (std::size_t f = 0; f < x.fees.size(); ++f) {
             QCOMPARE(x.fees[f].name, y.fees[f].name);
@@ -85,6 +89,8 @@ private slots:
     void sameKeyInOtherObjectsIsTaken();
     void fileRefusalNamesTheFile();
     void writtenFileReadsBack();
+    void firstVersionOpensFixed();
+    void refusedFixedYearsNameTheFile();
 };
 
 // Numbers and dates stay machine-readable whatever the desktop's regional settings.
@@ -100,7 +106,9 @@ void TestOffersDocument::roundTripUnderAGermanDesktop()
     QVERIFY(bytes.contains("\"annualPercent\": 6.875"));
     QVERIFY(bytes.contains("\"loanDate\": \"2027-01-15\""));
     QVERIFY(bytes.contains("\"format\": \"mirelton-offers\""));
-    QVERIFY(bytes.contains("\"version\": 1"));
+    QVERIFY(bytes.contains("\"version\": 2"));
+    QVERIFY(bytes.contains("\"fixedYears\": 5"));
+    QVERIFY(bytes.contains("\"annualPercentAfter\": 7.25"));
     QVERIFY(bytes.contains("\"frequency\": \"accelerated biweekly\""));
     QVERIFY(bytes.contains("\"compounding\": \"semiannually\""));
     CompareDocuments(ParseOffers(bytes), TwoOffers());
@@ -117,11 +125,11 @@ void TestOffersDocument::refused_data()
     QTest::newRow("not json") << QByteArray("[LastValues]\nLoan=1\n") << QStringLiteral("It is damaged or cut short");
     QTest::newRow("someone else's json") << QByteArray("{\"offers\": []}") << QStringLiteral("It is no file of offers.");
     QTest::newRow("a list") << QByteArray("[1, 2]") << QStringLiteral("It is no file of offers.");
-    QTest::newRow("newer version") << Altered("\"version\": 1", "\"version\": 2")
-                                   << QStringLiteral("It was written by a newer version of the program (file version 2");
-    QTest::newRow("version as text") << Altered("\"version\": 1", "\"version\": \"1\"")
+    QTest::newRow("newer version") << Altered("\"version\": 2", "\"version\": 3")
+                                   << QStringLiteral("It was written by a newer version of the program (file version 3");
+    QTest::newRow("version as text") << Altered("\"version\": 2", "\"version\": \"2\"")
                                      << QStringLiteral("It has no version this program knows.");
-    QTest::newRow("version zero") << Altered("\"version\": 1", "\"version\": 0")
+    QTest::newRow("version zero") << Altered("\"version\": 2", "\"version\": 0")
                                   << QStringLiteral("It has no version this program knows.");
     QTest::newRow("no offers") << Altered("\"offers\": [", "\"offers\": [], \"x\": [")
                                << QStringLiteral("The file has a \"offers\" that is no list of 1 to 4.");
@@ -184,6 +192,23 @@ void TestOffersDocument::refused_data()
                                  << QStringLiteral("The file has a \"offers\" that is no list of 1 to 4.");
     QTest::newRow("offer not an object") << Altered("\"offers\": [", "\"offers\": [7, ")
                                          << QStringLiteral("Offer 1 is no JSON object.");
+    // The years at the fixed rate and the rate after them, from version 2 on.
+    QTest::newRow("fixed as long as the term") << Altered("\"fixedYears\": 5", "\"fixedYears\": 15")
+                                               << QStringLiteral("Offer 2 has its rate fixed for as long as its term or longer.");
+    QTest::newRow("fixed beyond any term") << Altered("\"fixedYears\": 5", "\"fixedYears\": 84")
+                                           << QStringLiteral("Offer 2 has a \"fixedYears\" outside 0 to 83.");
+    QTest::newRow("fixed for part of a year") << Altered("\"fixedYears\": 5", "\"fixedYears\": 5.5")
+                                              << QStringLiteral("Offer 2 has a \"fixedYears\" that is no whole number.");
+    QTest::newRow("fixed for negative years") << Altered("\"fixedYears\": 5", "\"fixedYears\": -1")
+                                              << QStringLiteral("Offer 2 has a \"fixedYears\" outside 0 to 83.");
+    QTest::newRow("rate after too high") << Altered("\"annualPercentAfter\": 7.25", "\"annualPercentAfter\": 100.5")
+                                         << QStringLiteral("Offer 2 has a \"annualPercentAfter\" outside 0 to 100.");
+    QTest::newRow("rate after negative") << Altered("\"annualPercentAfter\": 7.25", "\"annualPercentAfter\": -0.5")
+                                         << QStringLiteral("Offer 2 has a \"annualPercentAfter\" outside 0 to 100.");
+    QTest::newRow("rate after as text") << Altered("\"annualPercentAfter\": 7.25", "\"annualPercentAfter\": \"7,25\"")
+                                        << QStringLiteral("Offer 2 has a \"annualPercentAfter\" that is not a number.");
+    QTest::newRow("version 2 without its fixed years") << Altered("\"fixedYears\": 5", "\"fixed\": 5")
+                                                       << QStringLiteral("Offer 2 has no \"fixedYears\".");
 }
 
 // The same key in objects side by side, or nested, or as a text, is no key given twice.
@@ -260,6 +285,56 @@ void TestOffersDocument::writtenFileReadsBack()
                                       + QStringLiteral("\" could not be saved: A folder has that name."));
     }
     QVERIFY(QFileInfo(taken).isDir());
+}
+
+// A file of the first version knew only fixed rates: its offers open fixed for their terms, and
+// a key of the later version in it means nothing there.
+void TestOffersDocument::firstVersionOpensFixed()
+{
+    const QByteArray first = R"({
+    "format": "mirelton-offers",
+    "version": 1,
+    "horizonYears": 10,
+    "offers": [
+        {"name": "Old bank", "loanAmount": 180000, "annualPercent": 5.5, "months": 300,
+         "frequency": "monthly", "compounding": "semiannually", "pointsPercent": 0.5,
+         "loanDate": "2026-06-01", "firstPaymentDate": "2026-07-01", "fixedYears": 99,
+         "fees": [{"name": "Appraisal", "amount": 450, "financed": false, "financeCharge": false}]}
+    ]
+})";
+    const OffersDocument document = ParseOffers(first);
+    QCOMPARE(document.horizonYears, 10);
+    QCOMPARE(document.offers.size(), std::size_t(1));
+    const Offer &offer = document.offers[0];
+    QCOMPARE(offer.name, QStringLiteral("Old bank"));
+    QCOMPARE(offer.months, 300);
+    QCOMPARE(offer.compounding, Compounding::SemiAnnually);
+    QCOMPARE(offer.fixedYears, 0);
+    QCOMPARE(offer.thenPercent, 0.0);
+    QVERIFY(!offer.variable());
+    QCOMPARE(offer.fees.at(0).amount, 450.0);
+    // Saved again, it is a file of this version that reads back the same.
+    const QByteArray again = OffersJson(document);
+    QVERIFY(again.contains("\"version\": 2"));
+    CompareDocuments(ParseOffers(again), document);
+}
+
+void TestOffersDocument::refusedFixedYearsNameTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Fixed too long.mrtoffers"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Altered("\"fixedYears\": 5", "\"fixedYears\": 20"));
+    file.close();
+    try {
+        ReadOffersFile(path);
+        QFAIL("an offer fixed beyond its term read");
+    } catch (const EOffersFile &error) {
+        QCOMPARE(error.message(), QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
+                                      + QStringLiteral("\" cannot be opened as offers. Offer 2 has its rate fixed for as long "
+                                                       "as its term or longer."));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOffersDocument)
