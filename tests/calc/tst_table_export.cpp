@@ -2,7 +2,7 @@
 #include "calc/exact_rounding.h"
 #include "calc/spread.h"
 #include "calc/table_export.h"
-#include "tests/calc/csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "tests/calc/fake_spread_host.h"
 
 #include <QFile>

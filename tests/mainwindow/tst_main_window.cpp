@@ -98,14 +98,6 @@ private slots:
     void exitCommandsClose();
 
 private:
-    template<class T = QWidget>
-    T *child(const QString &name) const
-    {
-        T *found = w->findChild<T *>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
-    }
     QString focusName() const;
     void clickItem(TRadioGroup *group, int index);
     void switchMode(int mode);
@@ -348,7 +340,7 @@ void tst_MainWindow::tooltipsOnlyOnToolBarAndGrid()
     for (QToolButton *button : Child<QWidget>(w.get(), "pnlToolBar")->findChildren<QToolButton *>())
         withTips << button;
     QVERIFY(withTips.contains(Child<QToolButton>(w.get(), "btnPrint")));
-    QVERIFY(withTips.contains(w->findChild<QWidget *>("btnExit")));
+    QVERIFY(withTips.contains(Child<QWidget>(w.get(), "btnExit")));
     // The windows it owns, as the preview, have tips of their own.
     for (QWidget *widget : w->findChildren<QWidget *>()) {
         if (widget->window() == w.get() && !withTips.contains(widget))
@@ -387,20 +379,20 @@ void tst_MainWindow::modeArrangement()
 
     const QList<int> tops{21, 46, 71};
     for (int i = 0; i < 3; ++i) {
-        QWidget *edit = child(expected.edits[i]);
+        QWidget *edit = Child<QWidget>(w.get(), qPrintable(expected.edits[i]));
         QVERIFY2(edit->isVisible(), qPrintable(expected.edits[i]));
         QCOMPARE(edit->geometry(), QRect(50, tops[i], 105, 21));
     }
-    QVERIFY(!child(expected.edits[3])->isVisible());
+    QVERIFY(!Child<QWidget>(w.get(), qPrintable(expected.edits[3]))->isVisible());
     QCOMPARE(Child<QLabel>(w.get(), "lbl1")->text(), expected.captions[0]);
     QCOMPARE(Child<QLabel>(w.get(), "lbl2")->text(), expected.captions[1]);
     QCOMPARE(Child<QLabel>(w.get(), "lbl3")->text(), expected.captions[2]);
-    QWidget *left = child(expected.groups[0]);
-    QWidget *right = child(expected.groups[1]);
+    QWidget *left = Child<QWidget>(w.get(), qPrintable(expected.groups[0]));
+    QWidget *right = Child<QWidget>(w.get(), qPrintable(expected.groups[1]));
     QVERIFY(left->isVisible() && right->isVisible());
     QCOMPARE(left->geometry(), QRect(284, 14, 150, 78));
     QCOMPARE(right->geometry(), QRect(451, 14, 150, 78));
-    QVERIFY(!child(expected.groups[2])->isVisible());
+    QVERIFY(!Child<QWidget>(w.get(), qPrintable(expected.groups[2]))->isVisible());
     QCOMPARE(Child<QLabel>(w.get(), "lblLeft")->text(), expected.leftCaption);
     QCOMPARE(Child<QLabel>(w.get(), "lblRight")->text(), expected.rightCaption);
     QCOMPARE(focusName(), expected.edits[0]);
@@ -708,7 +700,7 @@ void tst_MainWindow::exitCommandsClose()
 {
     // No farewell window on these closes.
     w->setFarewellDraw([] { return 1; });
-    QTest::mouseClick(w->findChild<QToolButton *>("btnExit"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(w.get(), "btnExit"), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -9,7 +9,7 @@
 #include "platform/widgets/string_align_grid.h"
 #include "offers/offers_window.h"
 #include "schedule/schedule_window.h"
-#include "tests/calc/csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/home_folder.h"

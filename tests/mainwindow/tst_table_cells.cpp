@@ -6,7 +6,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/string_align_grid.h"
-#include "tests/calc/csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/pdf_text.h"

@@ -12,7 +12,7 @@
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_report.h"
 #include "schedule/schedule_window.h"
-#include "tests/calc/csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/save_fault.h"
