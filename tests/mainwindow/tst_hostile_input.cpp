@@ -1,4 +1,3 @@
-#include "calc/loan_formulas.h"
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "controls/radio_group.h"
@@ -47,15 +46,19 @@ private slots:
     void cutAndPasteRoundTrip();
     void enterRecalculates_data();
     void enterRecalculates();
+    void centreOfTheTable_data();
+    void centreOfTheTable();
     void statusLineFollowsTheMode();
     void randomMix();
 
 private:
-    QLineEdit *box(const QString &name) const { return w->findChild<QLineEdit *>(name); }
+    QLineEdit *box(const QString &name) const { return Child<QLineEdit>(w.get(), qPrintable(name)); }
     double valueOf(const QString &name) const;
     void switchMode(int mode);
     void paste(QLineEdit *edit, const QString &text);
+    void type(const char *name, const QString &text);
     void leave(QLineEdit *edit);
+    QStringList tableTexts() const;
     void checkTableMatchesInputs();
 
     const QLocale us{QLocale::English, QLocale::UnitedStates};
@@ -81,7 +84,7 @@ double tst_HostileInput::valueOf(const QString &name) const
 {
     if (auto *money = w->findChild<TNumEdit *>(name))
         return double(money->Value());
-    return w->findChild<TFnpNumericEdit *>(name)->Value();
+    return Child<TFnpNumericEdit>(w.get(), qPrintable(name))->Value();
 }
 
 void tst_HostileInput::switchMode(int mode)
@@ -103,33 +106,33 @@ void tst_HostileInput::leave(QLineEdit *edit)
     QTest::keyClick(edit, Qt::Key_Tab);
 }
 
-// The centre cell is the calculation of the four values the boxes hold.
+// Over the whole text of the box, as typed, then Tab.
+void tst_HostileInput::type(const char *name, const QString &text)
+{
+    QLineEdit *edit = box(QLatin1String(name));
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    leave(edit);
+}
+
+QStringList tst_HostileInput::tableTexts() const
+{
+    const auto *grid = Child<TStringAlignGrid>(w.get(), "grdLS");
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int col = 0; col < grid->columnCount(); ++col)
+            texts << grid->Cells(col, row);
+    return texts;
+}
+
+// The table is the one of the values the boxes hold: calculated again from them, by the grid's
+// click, it stays as it is. The centre's figures themselves are centreOfTheTable's.
 void tst_HostileInput::checkTableMatchesInputs()
 {
-    const double loan = valueOf("edtLoan");
-    const double rate = valueOf("edtInterest");
-    const int months = int(valueOf("edtTerm"));
-    const double payment = valueOf("edtPayment");
-    // A loan or payment of zero or less, or a payment that never pays off, shows a dash.
-    const QString dash(QChar(0x2014));
-    QString expected;
-    switch (w->calcState().table.mode) {
-    case CalcMode::Payments:
-        expected = loan > 0 ? FormatCurrency(us, CalcPayment(months, loan, rate / 1200), AllDigits, 2) : dash;
-        break;
-    case CalcMode::LoanAmounts:
-        expected = payment > 0 ? FormatCurrency(us, CalcLoanAmount(months, rate, payment), AllDigits, 0) : dash;
-        break;
-    case CalcMode::Rates:
-        expected = loan > 0 && payment > 0 ? FormatFixed(us, CalcRate(months, loan, payment), AllDigits, 3) + u'%' : dash;
-        break;
-    case CalcMode::Terms: {
-        const double term = loan > 0 && payment > 0 ? CalcTerm(loan, payment, rate) : 0;
-        expected = term != 0 ? FormatFixed(us, term, AllDigits, 2) : dash;
-        break;
-    }
-    }
-    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), u' ' + expected);
+    const QStringList shown = tableTexts();
+    emit Child<TStringAlignGrid>(w.get(), "grdLS")->click();
+    QCOMPARE(tableTexts(), shown);
 }
 
 void tst_HostileInput::pastes_data()
@@ -239,6 +242,69 @@ void tst_HostileInput::enterRecalculates()
     QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), centre);
     QVERIFY(edit->hasFocus());
     QVERIFY(boxes->requests.isEmpty());
+}
+
+// The three boxes of the mode typed in; the centre worked out apart from the program, to the
+// places shown (the payment in cents, the loan in dollars, the rate to 0.001 %, the term to
+// 0.01 months). A loan or payment of zero, or a payment below the first month's interest,
+// shows a dash.
+void tst_HostileInput::centreOfTheTable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("loan");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("centre");
+
+    const QString dash = QStringLiteral(" \u2014");
+    QTest::newRow("payment of 200,000 over 360 months at 8.75%")
+        << 0 << "200000" << "360" << "8.75" << "" << " $1,573.40";
+    QTest::newRow("payment of 250,000 over 180 months at 6.125%")
+        << 0 << "250000" << "180" << "6.125" << "" << " $2,126.56";
+    QTest::newRow("payment without interest: the loan over the months")
+        << 0 << "120000" << "360" << "0" << "" << " $333.33";
+    QTest::newRow("payment of no loan: a dash") << 0 << "0" << "360" << "8.75" << "" << dash;
+    QTest::newRow("loan that 786.70 pays over 360 months at 8.75%")
+        << 1 << "" << "360" << "8.75" << "786.70" << " $100,000";
+    QTest::newRow("loan that 1,500 pays over 240 months at 5.5%")
+        << 1 << "" << "240" << "5.5" << "1500" << " $218,059";
+    QTest::newRow("loan without interest: the payments added")
+        << 1 << "" << "240" << "0" << "500" << " $120,000";
+    QTest::newRow("loan of no payment: a dash") << 1 << "" << "360" << "8.75" << "0" << dash;
+    QTest::newRow("rate at which 786.70 pays 100,000 over 360 months")
+        << 2 << "100000" << "360" << "" << "786.70" << " 8.750%";
+    QTest::newRow("rate at which 1,200 pays 150,000 over 180 months")
+        << 2 << "150000" << "180" << "" << "1200" << " 5.176%";
+    QTest::newRow("rate of payments that only add up to the loan")
+        << 2 << "36000" << "360" << "" << "100" << " 0.000%";
+    QTest::newRow("rate of no payment: a dash") << 2 << "100000" << "360" << "" << "0" << dash;
+    QTest::newRow("term of 100,000 at 8.75% paid by 1,000")
+        << 3 << "100000" << "" << "8.75" << "1000" << " 179.80";
+    QTest::newRow("term of 50,000 at 4.5% paid by 600")
+        << 3 << "50000" << "" << "4.5" << "600" << " 100.11";
+    QTest::newRow("term without interest: the loan over the payment")
+        << 3 << "12000" << "" << "0" << "100" << " 120.00";
+    QTest::newRow("term of a payment below the interest: a dash")
+        << 3 << "100000" << "" << "8.75" << "500" << dash;
+}
+
+void tst_HostileInput::centreOfTheTable()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, loan);
+    QFETCH(QString, term);
+    QFETCH(QString, rate);
+    QFETCH(QString, payment);
+    QFETCH(QString, centre);
+
+    switchMode(mode);
+    const std::pair<const char *, QString> typed[] = {
+        {"edtLoan", loan}, {"edtTerm", term}, {"edtInterest", rate}, {"edtPayment", payment}};
+    for (const auto &[name, text] : typed)
+        if (!text.isEmpty())
+            type(name, text);
+    QCOMPARE(Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6), centre);
 }
 
 // With the mouse resting over the grid, a switch of mode by keys renames the grid at once.
