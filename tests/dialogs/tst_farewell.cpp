@@ -36,6 +36,23 @@ private:
     TApplication::HintHandler m_previous;
 };
 
+// Counts the tooltip requests that reach a widget: the application asks the widget under a
+// resting mouse once the hint pause is over.
+class ToolTipAsked : public QObject
+{
+public:
+    explicit ToolTipAsked(QWidget *widget) { widget->installEventFilter(this); }
+    int times = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            ++times;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_Farewell : public QObject
@@ -162,9 +179,10 @@ private slots:
             QTest::mouseMove(Child<QToolButton>(&window, "BtnExit"));
             QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Exit Mirelton Pro"));
             auto *BtnReturn = Child<QToolButton>(&window, "BtnReturn");
+            const ToolTipAsked asked(BtnReturn);
             QTest::mouseMove(BtnReturn);
             QCOMPARE(main->statusBar()->currentMessage(), QStringLiteral(" Return to Mirelton Pro"));
-            QTest::qWait(TApplication::instance()->HintPause() + 200);
+            QTRY_VERIFY(asked.times > 0);
             QVERIFY(!QToolTip::isVisible());
             QVERIFY(BtnReturn->toolTip().isEmpty());
             QVERIFY(Child<QToolButton>(&window, "BtnExit")->toolTip().isEmpty());

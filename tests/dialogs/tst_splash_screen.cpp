@@ -59,7 +59,8 @@ private slots:
         QVERIFY(splash.isVisible());
         QTRY_VERIFY(!splash.isVisible());
         QVERIFY(!splash.Timer1->isActive());
-        QTest::qWait(100);
+        // Three intervals pass without another timeout.
+        QVERIFY(!fired.wait(100));
         QCOMPARE(fired.size(), 1);
     }
 };

@@ -8,7 +8,7 @@
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
 #include "schedule/schedule_window.h"
-#include "tests/calc/csv_reader.h"
+#include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
@@ -121,13 +121,16 @@ void tst_ScheduleChoices::chooseWithMouse(const char *name, const QString &item)
     QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView *view = box->view();
     QTRY_VERIFY(view->isVisible());
-    // A pop-up takes no click sooner than a double click would end, as a person's hand is slower.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const int row = box->findText(item);
     QVERIFY2(row >= 0, qPrintable(item));
     const QRect place = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
-    QTRY_VERIFY(!view->isVisible());
+    // A pop-up takes no click sooner than a double click would end: the hand clicks the item
+    // again until the pop-up takes it.
+    const auto clickTaken = [&] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+        return !view->isVisible();
+    };
+    QTRY_VERIFY(clickTaken());
     QCOMPARE(box->currentText(), item);
 }
 

@@ -285,7 +285,8 @@ private slots:
             QCOMPARE(error.message(), QStringLiteral("HTTP component is busy"));
         }
         QVERIFY(done.wait(20000));
-        QTest::qWait(100);
+        // No second end follows the first.
+        QVERIFY(!done.wait(100));
         QCOMPARE(done.size(), 1);
         QCOMPARE(client.StatusCode(), 200);
         QCOMPARE(stream.data(), m_page);
@@ -300,7 +301,8 @@ private slots:
             connect(&client, &THttpCli::OnDocData, &client, [&client] { client.Abort(); });
         client.GetASync();
         QVERIFY(done.wait(20000));
-        QTest::qWait(100);
+        // No second end follows the first.
+        QVERIFY(!done.wait(100));
         QCOMPARE(done.size(), 1);
         QCOMPARE(client.StatusCode(), 404);
         QCOMPARE(client.ReasonPhrase(), QStringLiteral("Connection aborted on request"));

@@ -211,10 +211,7 @@ private slots:
         QCOMPARE(exits, 1);
 
         QFile recorded(record);
-        QElapsedTimer waited;
-        waited.start();
-        while (!(recorded.exists() && recorded.size() > 0) && waited.elapsed() < 10000)
-            QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.exists() && recorded.size() > 0, 10000);
         QVERIFY(recorded.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts),
                  (QStringList{QStringLiteral("--mode"), QStringLiteral(";rm$IFS-rf$IFS~"), QStringLiteral("$(id)"),

@@ -52,12 +52,16 @@ private:
         return info;
     }
 
-    // Lets the window's activation and the check it starts run.
+    // Lets the window's activation and the check it starts run: the activation is delivered
+    // with the window system's events, the check is queued on it, so a mark queued after them
+    // comes round only once the check has begun.
     static void Settle(TfrmUpdate &form)
     {
         form.activateWindow();
-        QTest::qWait(50);
-        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QCoreApplication::processEvents();
+        bool marked = false;
+        QMetaObject::invokeMethod(&form, [&marked] { marked = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(marked && !QGuiApplication::overrideCursor());
     }
 
 private slots:
@@ -185,9 +189,10 @@ private slots:
         QWidget other;
         other.show();
         other.activateWindow();
-        QTest::qWait(50);
-        form.activateWindow();
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
+        QVERIFY(other.isActiveWindow());
+        Settle(form);
+        QVERIFY(form.isActiveWindow());
         QCOMPARE(boxes.requests.size(), 2);
         QCOMPARE(m_server->requests().size(), requests);
         QCOMPARE(Child<QLabel>(&form, "lblUpdateStatus")->text(), QStringLiteral("Update Status:  Unknown"));

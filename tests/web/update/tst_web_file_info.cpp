@@ -209,9 +209,13 @@ private slots:
         // Once active: no request, no window.
         const qsizetype requests = m_server->requests().size();
         bool windowShown = false;
-        QTimer::singleShot(0, [&] { windowShown = QApplication::activeModalWidget() != nullptr; });
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            windowShown = QApplication::activeModalWidget() != nullptr;
+            looked = true;
+        });
         QVERIFY(info->GetInfo());
-        QTest::qWait(20);
+        QTRY_VERIFY(looked);
         QVERIFY(!windowShown);
         QCOMPARE(m_server->requests().size(), requests);
 
