@@ -2,6 +2,7 @@
 #include "calc/cell_loan.h"
 #include "calc/spread.h"
 #include "tests/calc/fake_spread_host.h"
+#include "tests/calc/sound_schedule.h"
 #include "tests/support/core_test_main.h"
 
 #include <QFile>
@@ -27,30 +28,6 @@ AmortizationTerms Loan(double principal, double percent, int months)
     terms.months = months;
     terms.firstDate = January2027;
     return terms;
-}
-
-// What every schedule must hold: numbered from 1, each balance the one before less principal
-// and extra, each payment principal plus interest, the totals the sums, the end at 0.00.
-void CheckSound(const AmortizationSchedule &schedule, Cents principal)
-{
-    Cents balance = principal;
-    Cents paid = 0;
-    Cents interest = 0;
-    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
-        const AmortizationRow &row = schedule.rows[i];
-        QCOMPARE(row.number, int(i) + 1);
-        QCOMPARE(row.payment, row.principal + row.interest);
-        balance -= row.principal + row.extra;
-        QCOMPARE(row.balance, balance);
-        QVERIFY(row.principal >= 0);
-        QVERIFY(row.extra >= 0);
-        paid += row.payment + row.extra;
-        interest += row.interest;
-    }
-    QCOMPARE(balance, Cents(0));
-    QCOMPARE(schedule.totalPaid, paid);
-    QCOMPARE(schedule.totalInterest, interest);
-    QCOMPARE(schedule.totalPaid, principal + interest);
 }
 
 // The month's interest worked out apart from the program: balance x rate / 1200000 in 128 bits,

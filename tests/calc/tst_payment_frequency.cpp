@@ -1,5 +1,6 @@
 #include "calc/amortization.h"
 #include "calc/payment_frequency.h"
+#include "tests/calc/sound_schedule.h"
 #include "tests/support/core_test_main.h"
 
 #include <QFile>
@@ -47,31 +48,6 @@ AmortizationTerms Loan(PaymentFrequency frequency, Compounding compounding = Com
 QDate Iso(const QByteArray &text)
 {
     return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
-}
-
-// What every schedule holds whatever its frequency: each balance the one before less principal
-// and extra, the running totals the sums (interest added to the loan before the first payment
-// counted in), the end at 0.00.
-void CheckSound(const AmortizationSchedule &schedule, Cents principal)
-{
-    Cents balance = principal + schedule.capitalisedInterest;
-    Cents interest = schedule.capitalisedInterest;
-    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
-        const AmortizationRow &row = schedule.rows[i];
-        QCOMPARE(row.number, int(i) + 1);
-        QCOMPARE(row.payment, row.principal + row.interest);
-        QVERIFY(row.principal >= 0 && row.extra >= 0);
-        balance -= row.principal + row.extra;
-        interest += row.interest;
-        QCOMPARE(row.balance, balance);
-        QCOMPARE(row.interestToDate, interest);
-        QCOMPARE(row.principalToDate, principal - balance);
-        if (i > 0)
-            QVERIFY(row.date > schedule.rows[i - 1].date);
-    }
-    QCOMPARE(balance, Cents(0));
-    QCOMPARE(schedule.totalInterest, interest);
-    QCOMPARE(schedule.totalPaid, principal + interest);
 }
 
 AmortizationTerms Dated(PaymentFrequency frequency, PaymentTiming timing, QDate loanDate, QDate firstDate)
