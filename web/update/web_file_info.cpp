@@ -240,7 +240,7 @@ bool TWebFileInfo::GetInfo()
     QStringList visited;
     QString address = m_items.redirectURL.isEmpty() ? m_homeURL : m_items.redirectURL;
     for (;;) {
-        if (!Fetch(address, deadline, tr(kCheckingText), m_maxPageSize))
+        if (!Fetch(address, deadline, tr(kCheckingText), MaxPageBytes))
             return false;
         if (m_http->StatusCode() > 200) {
             m_lastError = m_http->ReasonPhrase();

@@ -69,13 +69,11 @@ public:
     TWfiVersionFormat VersionFormat() const { return m_versionFormat; }
     void setVersionFormat(TWfiVersionFormat format) { m_versionFormat = format; }
 
-    // Bounds of a check: its whole time, the redirections the page's own redirect tag may make,
-    // and the page's length.
+    // Bounds of a check: its whole time and the redirections the page's own redirect tag may make.
     int CheckTimeout() const { return m_checkTimeout; }
     void setCheckTimeout(int milliseconds) { m_checkTimeout = milliseconds; }
     int MaxRedirects() const { return m_maxRedirects; }
     void setMaxRedirects(int count) { m_maxRedirects = count; }
-    void setMaxPageSize(qint64 bytes) { m_maxPageSize = bytes; }
 
     // The items of the page read last.
     const QString &DownloadURL() const { return m_items.downloadURL; }
@@ -161,7 +159,8 @@ private:
     TWfiVersionFormat m_versionFormat = TWfiVersionFormat::wfivBuildNumber;
     int m_checkTimeout = 30000;
     int m_maxRedirects = 10;
-    qint64 m_maxPageSize = 1024 * 1024;
+    // A version page is a few hundred bytes; anything past this is not one.
+    static constexpr qint64 MaxPageBytes = 1024 * 1024;
 
     TWfiItems m_items;
     QDate m_productDate;
