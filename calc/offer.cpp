@@ -144,6 +144,8 @@ OfferFigures FiguresOf(const Offer &offer, const QLocale &locale)
             balance = schedule.rows[next].balance;
         }
         figures.costByMonth.push_back(paid + (next == 0 ? owedBeforeFirst(until) : balance));
+        if (figures.changePayment > 0 && figures.changeMonth == 0 && int(next) >= figures.changePayment)
+            figures.changeMonth = m;
     }
     return figures;
 }

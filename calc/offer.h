@@ -62,6 +62,8 @@ struct OfferFigures
     // payment at the new rate (0 for a fixed offer).
     Cents paymentAfter = 0;
     int changePayment = 0;
+    // The month of costByMonth that first holds a payment at the new rate; 0 for a fixed offer.
+    int changeMonth = 0;
     // Over the payments as the schedule has them, the new rate's included.
     std::optional<double> apr;
     QString aprProblem; // why there is no APR

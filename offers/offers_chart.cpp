@@ -115,6 +115,9 @@ OffersChartData OffersChartDataOf(const OffersComparison &comparison, const std:
     for (const BreakEven &pair : comparison.pairs)
         if (pair.month)
             data.marks.push_back({pair.dearer, *pair.month});
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        if (figures[i].sound() && figures[i].changeMonth > 0)
+            data.rateChanges.push_back({i, figures[i].changeMonth});
     data.horizonMonths = horizonMonths;
     return data;
 }
@@ -220,6 +223,13 @@ OffersChartLayout LayOutOffersChart(const QFontMetricsF &metrics, const QRectF &
     for (const OffersChartText &text : layout.texts())
         taken.append(text.rect);
     const double radius = line * 0.4;
+    for (const OffersChartData::Mark &change : data.rateChanges) {
+        const std::vector<Cents> &costs = data.costs[change.offer];
+        const QPointF centre = at(change.month, double(costs[std::size_t(std::min(change.month, int(costs.size()) - 1))]) / 100);
+        const QRectF square(centre - QPointF(radius * 0.75, radius * 0.75), QSizeF(radius * 1.5, radius * 1.5));
+        layout.rateChanges.append({square, change.offer});
+        taken.append(square);
+    }
     for (const OffersChartData::Mark &mark : data.marks) {
         const std::vector<Cents> &costs = data.costs[mark.offer];
         const QPointF centre = at(mark.month, double(costs[std::size_t(std::min(mark.month, int(costs.size()) - 1))]) / 100);
@@ -276,6 +286,12 @@ void DrawOffersChart(QPainter &painter, const QRectF &area, const OffersChartDat
         painter.setPen(QPen(TOffersChart::colorOf(std::size_t(i)), 2));
         painter.drawPolyline(layout.curves[i]);
     }
+    for (const OffersChartLayout::RateChange &change : layout.rateChanges) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(TOffersChart::colorOf(change.offer));
+        painter.drawRect(change.square);
+    }
+    painter.setBrush(Qt::NoBrush);
     for (const OffersChartLayout::Ring &ring : layout.rings) {
         painter.setPen(QPen(Qt::black, 2));
         painter.drawEllipse(ring.centre, ring.radius, ring.radius);
@@ -316,6 +332,8 @@ void TOffersChart::setData(const OffersChartData &data)
     QStringList description;
     for (const OffersChartData::Mark &mark : m_data.marks)
         description << tr("%1 catches up in month %2").arg(m_data.names[mark.offer], m_locale.toString(mark.month));
+    for (const OffersChartData::Mark &change : m_data.rateChanges)
+        description << tr("the rate of %1 changes in month %2").arg(m_data.names[change.offer], m_locale.toString(change.month));
     setAccessibleDescription(description.join(QStringLiteral("; ")));
     update();
 }

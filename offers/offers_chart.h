@@ -16,8 +16,8 @@ class QPainter;
 struct OffersComparison;
 
 // What the picture of the offers shows: the cumulative cost of each offer month by month (what
-// ending the loan then would have cost), the horizon, and each break-even on the curve that
-// catches up.
+// ending the loan then would have cost), the horizon, each break-even on the curve that catches
+// up, and where the rate of an offer fixed for some years changes.
 struct OffersChartData
 {
     struct Mark
@@ -30,6 +30,7 @@ struct OffersChartData
     // None for an offer that cannot be worked out: it has no curve and no name in the legend.
     std::vector<std::vector<Cents>> costs;
     std::vector<Mark> marks;
+    std::vector<Mark> rateChanges;
     int horizonMonths = 0;
 };
 
@@ -45,8 +46,9 @@ struct OffersChartText
 };
 
 // Where the picture puts everything: the legend above, the amounts up the left with their
-// grid lines, the years along the bottom, the curves, the horizon and the rings of the
-// break-evens with their months, each month where it covers no other text.
+// grid lines, the years along the bottom, the curves, the horizon, the squares where rates
+// change and the rings of the break-evens with their months, each month where it covers no other
+// text or square.
 struct OffersChartLayout
 {
     struct LegendEntry
@@ -76,6 +78,13 @@ struct OffersChartLayout
     // A curve an offer, in the offers' order; empty where an offer has none.
     QList<QPolygonF> curves;
     QList<Ring> rings;
+    // A square on an offer's curve where its rate changes.
+    struct RateChange
+    {
+        QRectF square;
+        std::size_t offer = 0;
+    };
+    QList<RateChange> rateChanges;
 
     // Every text the picture draws.
     QList<OffersChartText> texts() const;

@@ -1235,6 +1235,10 @@
         <source>month %1</source>
         <translation>Monat %1</translation>
     </message>
+    <message>
+        <source>the rate of %1 changes in month %2</source>
+        <translation>der Zinssatz von %1 ändert sich in Monat %2</translation>
+    </message>
 </context>
 <context>
     <name>TPayoffPanel</name>

@@ -1235,6 +1235,10 @@
         <source>month %1</source>
         <translation>mes %1</translation>
     </message>
+    <message>
+        <source>the rate of %1 changes in month %2</source>
+        <translation>el tipo de %1 cambia en el mes %2</translation>
+    </message>
 </context>
 <context>
     <name>TPayoffPanel</name>

@@ -1235,6 +1235,10 @@
         <source>month %1</source>
         <translation>mois %1</translation>
     </message>
+    <message>
+        <source>the rate of %1 changes in month %2</source>
+        <translation>le taux de %1 change au mois %2</translation>
+    </message>
 </context>
 <context>
     <name>TPayoffPanel</name>

@@ -1,5 +1,6 @@
 #include "calc/money_text.h"
 #include "offers/core/offers_document.h"
+#include "offers/offers_chart.h"
 #include "offers/offers_report.h"
 #include "offers/offers_window.h"
 #include "platform/core/number_text.h"
@@ -72,6 +73,8 @@ private slots:
     void fixedAgainstVariableByKeys();
     void fixedYearsAsLongAsTheTermAreTold_data();
     void fixedYearsAsLongAsTheTermAreTold();
+    void pictureMarksWhereTheRateChanges_data();
+    void pictureMarksWhereTheRateChanges();
 };
 
 void tst_VariableOffers::fixedAgainstVariableByKeys_data()
@@ -238,6 +241,60 @@ void tst_VariableOffers::fixedYearsAsLongAsTheTermAreTold()
     QCOMPARE(problem->text(), told ? QStringLiteral("The years at the fixed rate must end before the term does.") : QString());
     const auto *grid = Child<QTableWidget>(&w, "grdComparison");
     QCOMPARE(CellOf(grid, QStringLiteral("Payment"), 1).isEmpty(), told);
+    QVERIFY(boxes.requests.isEmpty());
+}
+
+void tst_VariableOffers::pictureMarksWhereTheRateChanges_data()
+{
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<int>("month");
+    // Paid monthly from a month after the loan, the payment that first runs at the new rate is
+    // the one after the fixed years' last.
+    QTest::newRow("five years") << QStringLiteral("5") << 61;
+    QTest::newRow("ten years") << QStringLiteral("10") << 121;
+    QTest::newRow("fixed") << QStringLiteral("0") << 0;
+}
+
+// A square on the curve of the offer whose rate changes, where the payments at the new rate
+// begin, clear of every text of the picture; screen readers hear of it.
+void tst_VariableOffers::pictureMarksWhereTheRateChanges()
+{
+    QFETCH(QString, years);
+    QFETCH(int, month);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const MessageBox::Recorder boxes;
+    TfrmOffers w(Start(), us);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(Child<QPushButton>(&w, "btnAddOffer"), Qt::LeftButton);
+    for (const auto &[name, text] : {std::pair{"edtRate2", QStringLiteral("5.25")}, std::pair{"edtFixedYears2", years},
+                                     std::pair{"edtRateAfter2", QStringLiteral("7.5")}}) {
+        QWidget *box = Child<QWidget>(&w, name);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    auto *chart = Child<TOffersChart>(&w, "chtOffers");
+    const OffersChartLayout layout = chart->chartLayout();
+    if (month == 0) {
+        QVERIFY(chart->data().rateChanges.empty());
+        QVERIFY(layout.rateChanges.isEmpty());
+        QVERIFY(!chart->accessibleDescription().contains(QStringLiteral("rate")));
+        return;
+    }
+    QCOMPARE(chart->data().rateChanges.size(), std::size_t(1));
+    QCOMPARE(chart->data().rateChanges[0].offer, std::size_t(1));
+    QCOMPARE(chart->data().rateChanges[0].month, month);
+    QCOMPARE(layout.rateChanges.size(), qsizetype(1));
+    const QRectF square = layout.rateChanges[0].square;
+    QCOMPARE(square.center(), layout.curves[1].at(month));
+    for (const OffersChartText &text : layout.texts())
+        QVERIFY2(!text.rect.intersects(square), qPrintable(text.text));
+    QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("the rate of Offer 2 changes in month %1").arg(month)),
+             qPrintable(chart->accessibleDescription()));
+    // Drawn in the offer's colour inside a black frame.
+    const QImage picture = chart->grab().toImage();
+    QCOMPARE(picture.pixelColor(square.center().toPoint()), TOffersChart::colorOf(1));
     QVERIFY(boxes.requests.isEmpty());
 }
 
