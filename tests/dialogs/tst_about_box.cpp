@@ -82,7 +82,7 @@ private slots:
         QFETCH(bool, grows);
 
         const TAboutBox box;
-        const auto *label = box.findChild<QLabel *>(name);
+        const auto *label = Child<QLabel>(&box, name);
         CheckLabel(label, text, designed, grows);
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(alignment));
         QCOMPARE(label->x(), designed.x());

@@ -60,7 +60,7 @@ private slots:
         QFETCH(bool, grows);
 
         const TfrmDisclaim window;
-        const auto *label = window.findChild<QLabel *>(name);
+        const auto *label = Child<QLabel>(&window, name);
         CheckLabel(label, text, designed, grows);
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

@@ -403,8 +403,7 @@ void tst_Commands::commands()
 
     QAction *action = nullptr;
     if (path.first() == QLatin1String("tool bar")) {
-        auto *button = w->findChild<QToolButton *>(path.at(1));
-        QVERIFY(button);
+        auto *button = Child<QToolButton>(w.get(), path.at(1));
         action = button->defaultAction();
         QCOMPARE(button->toolTip(), hint);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -520,7 +519,7 @@ void tst_Commands::shortcuts()
     QFETCH(QKeySequence, key);
     QFETCH(QString, focus);
     QFETCH(QStringList, expected);
-    QWidget *target = w->findChild<QWidget *>(focus);
+    QWidget *target = Child<QWidget>(w.get(), focus);
     if (auto *group = qobject_cast<TRadioGroup *>(target))
         target = group->Buttons().at(group->ItemIndex());
     target->setFocus();
@@ -577,8 +576,7 @@ void tst_Commands::popupOnEachControl()
     QFETCH(QString, control);
     QFETCH(int, mode);
     QTest::mouseClick(Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(mode), Qt::LeftButton);
-    QWidget *widget = w->findChild<QWidget *>(control);
-    QVERIFY(widget);
+    QWidget *widget = Child<QWidget>(w.get(), control);
     if (auto *group = qobject_cast<TRadioGroup *>(widget))
         widget = group->Buttons().at(0); // a click on a button inside the group
     else if (auto *grid = qobject_cast<QAbstractScrollArea *>(widget))
@@ -772,7 +770,7 @@ void tst_Commands::focusAfterDialog()
     setup.reset();
     QTest::mouseClick(Child<TRadioGroup>(w.get(), "rgCalculate")->Buttons().at(mode), Qt::LeftButton);
     Child<TFnpNumericEdit>(w.get(), "edtInterest")->setFocus();
-    w->findChild<QAction *>(command)->trigger();
+    Child<QAction>(w.get(), command)->trigger();
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }

@@ -52,7 +52,7 @@ private slots:
     void randomMix();
 
 private:
-    QLineEdit *box(const QString &name) const { return Child<QLineEdit>(w.get(), qPrintable(name)); }
+    QLineEdit *box(const QString &name) const { return Child<QLineEdit>(w.get(), name); }
     double valueOf(const QString &name) const;
     void switchMode(int mode);
     void paste(QLineEdit *edit, const QString &text);
@@ -84,7 +84,7 @@ double tst_HostileInput::valueOf(const QString &name) const
 {
     if (auto *money = w->findChild<TNumEdit *>(name))
         return double(money->Value());
-    return Child<TFnpNumericEdit>(w.get(), qPrintable(name))->Value();
+    return Child<TFnpNumericEdit>(w.get(), name)->Value();
 }
 
 void tst_HostileInput::switchMode(int mode)

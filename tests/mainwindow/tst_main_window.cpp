@@ -379,20 +379,20 @@ void tst_MainWindow::modeArrangement()
 
     const QList<int> tops{21, 46, 71};
     for (int i = 0; i < 3; ++i) {
-        QWidget *edit = Child<QWidget>(w.get(), qPrintable(expected.edits[i]));
+        QWidget *edit = Child<QWidget>(w.get(), expected.edits[i]);
         QVERIFY2(edit->isVisible(), qPrintable(expected.edits[i]));
         QCOMPARE(edit->geometry(), QRect(50, tops[i], 105, 21));
     }
-    QVERIFY(!Child<QWidget>(w.get(), qPrintable(expected.edits[3]))->isVisible());
+    QVERIFY(!Child<QWidget>(w.get(), expected.edits[3])->isVisible());
     QCOMPARE(Child<QLabel>(w.get(), "lbl1")->text(), expected.captions[0]);
     QCOMPARE(Child<QLabel>(w.get(), "lbl2")->text(), expected.captions[1]);
     QCOMPARE(Child<QLabel>(w.get(), "lbl3")->text(), expected.captions[2]);
-    QWidget *left = Child<QWidget>(w.get(), qPrintable(expected.groups[0]));
-    QWidget *right = Child<QWidget>(w.get(), qPrintable(expected.groups[1]));
+    QWidget *left = Child<QWidget>(w.get(), expected.groups[0]);
+    QWidget *right = Child<QWidget>(w.get(), expected.groups[1]);
     QVERIFY(left->isVisible() && right->isVisible());
     QCOMPARE(left->geometry(), QRect(284, 14, 150, 78));
     QCOMPARE(right->geometry(), QRect(451, 14, 150, 78));
-    QVERIFY(!Child<QWidget>(w.get(), qPrintable(expected.groups[2]))->isVisible());
+    QVERIFY(!Child<QWidget>(w.get(), expected.groups[2])->isVisible());
     QCOMPARE(Child<QLabel>(w.get(), "lblLeft")->text(), expected.leftCaption);
     QCOMPARE(Child<QLabel>(w.get(), "lblRight")->text(), expected.rightCaption);
     QCOMPARE(focusName(), expected.edits[0]);

@@ -139,8 +139,7 @@ private slots:
 
         PreviewFixture fixture(1);
         QVERIFY(fixture.open());
-        auto *button = fixture.preview.findChild<QToolButton *>(name);
-        QVERIFY(button);
+        auto *button = Child<QToolButton>(&fixture.preview, name);
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->statusTip(), hint);
         QCOMPARE(button->toolTip(), hint);
@@ -590,7 +589,7 @@ private slots:
         QVERIFY(fixture.open());
         QTest::keyClick(&fixture.preview, key, Qt::AltModifier);
         // An access key clicks its button the way a mouse does, after the button shows the press.
-        QTRY_VERIFY(!fixture.preview.findChild<QToolButton *>(disabled)->isEnabled());
+        QTRY_VERIFY(!Child<QToolButton>(&fixture.preview, disabled)->isEnabled());
         QVERIFY(Child<QToolButton>(&fixture.preview, "bbZoom100")->isEnabled());
     }
 };
