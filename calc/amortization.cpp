@@ -549,8 +549,13 @@ public:
         return extra;
     }
 
-    // Every payment, with an extra or not, moves the yearly extra's month on.
-    void paid(QDate date) { m_previousMonth = MonthIndex(date); }
+    // Every payment, with an extra or not, moves the yearly extra's month on; without a yearly
+    // extra no month is counted, which spares a calendar conversion a row.
+    void paid(QDate date)
+    {
+        if (m_yearly > 0)
+            m_previousMonth = MonthIndex(date);
+    }
 
 private:
     static int MonthIndex(QDate date) { return date.year() * 12 + date.month() - 1; }
