@@ -8,9 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-// The offers window with four 30-year offers, each with points and fees: one keystroke in the
-// horizon box (Up, then Down) works every offer out anew and refills the comparison and the
-// picture's data; painting is left out.
+// The offers window with four 30-year offers, each with points and fees, fixed for the term or
+// (the argument) for some years and then at a higher rate: one keystroke in the horizon box (Up,
+// then Down) works every offer out anew and refills the comparison and the picture's data;
+// painting is left out.
 
 namespace {
 
@@ -24,6 +25,8 @@ void BM_OffersRecalculationAfterAKeystroke(benchmark::State &state)
     start.fees = {{QStringLiteral("Origination"), 1200, false, true}, {QStringLiteral("Appraisal"), 550, true, false}};
     start.loanDate = QDate(2027, 1, 20);
     start.firstDate = QDate(2027, 3, 1);
+    start.fixedYears = int(state.range(0));
+    start.thenPercent = 8.25;
     TfrmOffers window(start, QLocale(QLocale::English, QLocale::UnitedStates));
     auto *add = window.findChild<QPushButton *>(QStringLiteral("btnAddOffer"));
     for (int i = 0; i < 3; ++i)
@@ -41,6 +44,6 @@ void BM_OffersRecalculationAfterAKeystroke(benchmark::State &state)
     if (window.comparison().names.size() != 4)
         state.SkipWithError("not four offers");
 }
-BENCHMARK(BM_OffersRecalculationAfterAKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OffersRecalculationAfterAKeystroke)->Arg(0)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
