@@ -47,7 +47,8 @@ QString Problem(const Offer &offer)
         return QCoreApplication::translate("Offer", "The offer needs the loan's date and the first payment's date.");
     if (offer.firstDate < offer.loanDate)
         return QCoreApplication::translate("Offer", "The first payment cannot come before the loan's date.");
-    // A rate fixed for the whole term is a fixed offer: its years are left empty.
+    // Years that reach the term's end leave no payment at the rate after them; a rate fixed for
+    // the whole term is a fixed offer, of 0 years.
     if (offer.fixedYears < 0 || (offer.variable() && offer.fixedYears * 12 >= offer.months))
         return QCoreApplication::translate("Offer", "The years at the fixed rate must end before the term does.");
     return QString();
