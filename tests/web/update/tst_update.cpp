@@ -11,6 +11,7 @@
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
 #include "tests/web/test_signer.h"
+#include "tests/web/version_page.h"
 #include "web/core/update_manifest.h"
 #include "web/update/download_progress.h"
 #include "web/update/program_web_file_info.h"
@@ -37,16 +38,6 @@
 #include <utility>
 
 namespace {
-
-QByteArray Tag(const QByteArray &name, const QByteArray &value)
-{
-    return "  <META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">\r\n";
-}
-
-QByteArray Page(const QByteArray &tags)
-{
-    return "<html><head>\r\n" + tags + "</head><body>Mirelton Pro</body></html>\r\n";
-}
 
 // What a page says of an update; the signature covers `signedAs` where it is given.
 struct Offer

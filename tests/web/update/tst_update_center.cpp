@@ -6,6 +6,7 @@
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 #include "tests/web/test_server.h"
+#include "tests/web/version_page.h"
 #include "web/update/program_web_file_info.h"
 #include "web/update/update_center.h"
 #include "web/update/web_file_info.h"
@@ -19,16 +20,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Page(const QByteArray &tags)
-{
-    return "<html><head>\r\n" + tags + "</head><body>Mirelton Pro</body></html>\r\n";
-}
-
-QByteArray Tag(const QByteArray &name, const QByteArray &value)
-{
-    return "<META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">\r\n";
-}
 
 QColor TextColor(const QLabel *label)
 {

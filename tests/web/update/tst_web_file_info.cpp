@@ -6,6 +6,7 @@
 #include "tests/support/test_main.h"
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
+#include "tests/web/version_page.h"
 #include "web/update/program_web_file_info.h"
 #include "web/update/wait_window.h"
 #include "web/update/web_file_info.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-QByteArray Tag(const QByteArray &name, const QByteArray &value)
-{
-    return "  <META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">\r\n";
-}
-
-QByteArray Page(const QByteArray &tags)
+// A page as an editor writes it, with its doctype, title and text around the items.
+QByteArray DressedPage(const QByteArray &tags)
 {
     return "<!DOCTYPE html>\r\n<html><head>\r\n<title>Mirelton Pro</title>\r\n" + tags
          + "</head>\r\n<body><p>The newest Mirelton Pro.</p></body></html>\r\n";
@@ -89,27 +86,27 @@ private slots:
         m_server = std::make_unique<TestServer>();
         QVERIFY(m_server->started());
         const QByteArray good = m_server->url(QStringLiteral("/files/good.htm")).toUtf8();
-        m_server->addFile(QStringLiteral("good.htm"), Page(GoodTags()));
+        m_server->addFile(QStringLiteral("good.htm"), DressedPage(GoodTags()));
         m_server->addFile(QStringLiteral("redirect.htm"),
-                          Page(Tag("name", "Old Page") + Tag("version", "9.9") + Tag("redirect", good)));
+                          DressedPage(Tag("name", "Old Page") + Tag("version", "9.9") + Tag("redirect", good)));
         m_server->addFile(QStringLiteral("redirect2.htm"),
-                          Page(Tag("redirect", m_server->url(QStringLiteral("/files/redirect.htm")).toUtf8())));
+                          DressedPage(Tag("redirect", m_server->url(QStringLiteral("/files/redirect.htm")).toUtf8())));
         m_server->addFile(QStringLiteral("self.htm"),
-                          Page(Tag("redirect", m_server->url(QStringLiteral("/files/self.htm")).toUtf8())));
+                          DressedPage(Tag("redirect", m_server->url(QStringLiteral("/files/self.htm")).toUtf8())));
         m_server->addFile(QStringLiteral("a.htm"),
-                          Page(Tag("redirect", m_server->url(QStringLiteral("/files/b.htm")).toUtf8())));
+                          DressedPage(Tag("redirect", m_server->url(QStringLiteral("/files/b.htm")).toUtf8())));
         m_server->addFile(QStringLiteral("b.htm"),
-                          Page(Tag("redirect", m_server->url(QStringLiteral("/files/a.htm")).toUtf8())));
+                          DressedPage(Tag("redirect", m_server->url(QStringLiteral("/files/a.htm")).toUtf8())));
         m_server->addFile(QStringLiteral("local.htm"),
-                          Page(Tag("url", "http://www.brannoway.example/MrtPro/Refused.exe")
+                          DressedPage(Tag("url", "http://www.brannoway.example/MrtPro/Refused.exe")
                                + Tag("redirect", "file:///etc/passwd")));
         m_server->addFile(QStringLiteral("baddate.htm"),
-                          Page(Tag("version", "1.6.12") + Tag("date", "27 June 1999")));
+                          DressedPage(Tag("version", "1.6.12") + Tag("date", "27 June 1999")));
         // Every other item's name is empty there, so this page has no tag with an empty name.
         m_server->addFile(QStringLiteral("email.htm"),
-                          Page(Tag("version", "1.6.12") + Tag("email", "support@brannoway.example")));
+                          DressedPage(Tag("version", "1.6.12") + Tag("email", "support@brannoway.example")));
         m_server->addFile(QStringLiteral("folder.htm"),
-                          Page(Tag("version", "1.6.12") + Tag("url", "http://www.brannoway.example/MrtPro/")));
+                          DressedPage(Tag("version", "1.6.12") + Tag("url", "http://www.brannoway.example/MrtPro/")));
     }
 
     void cleanupTestCase() { m_server.reset(); }
