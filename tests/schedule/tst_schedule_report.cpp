@@ -70,19 +70,29 @@ void tst_ScheduleReport::printedTextsHoldTheirPlaces_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QPageSize::PageSizeId>("paper");
-    QTest::newRow("en_US on Letter") << UnitedStates << QPageSize::Letter;
-    QTest::newRow("en_US on A4") << UnitedStates << QPageSize::A4;
-    QTest::newRow("de_DE on A4") << Germany << QPageSize::A4;
-    QTest::newRow("fr_FR on A4") << QLocale(QLocale::French, QLocale::France) << QPageSize::A4;
-    QTest::newRow("es_ES on A4") << QLocale(QLocale::Spanish, QLocale::Spain) << QPageSize::A4;
+    QTest::addColumn<bool>("rateChanges");
+    QTest::newRow("en_US on Letter") << UnitedStates << QPageSize::Letter << false;
+    QTest::newRow("en_US on A4") << UnitedStates << QPageSize::A4 << false;
+    QTest::newRow("de_DE on A4") << Germany << QPageSize::A4 << false;
+    QTest::newRow("fr_FR on A4") << QLocale(QLocale::French, QLocale::France) << QPageSize::A4 << false;
+    QTest::newRow("es_ES on A4") << QLocale(QLocale::Spanish, QLocale::Spain) << QPageSize::A4 << false;
+    // The rate's column makes room for itself beside amounts of millions.
+    QTest::newRow("en_US on Letter, rates that change") << UnitedStates << QPageSize::Letter << true;
+    QTest::newRow("de_DE on A4, rates that change") << Germany << QPageSize::A4 << true;
+    QTest::newRow("fr_FR on A4, rates that change") << QLocale(QLocale::French, QLocale::France) << QPageSize::A4 << true;
 }
 
 void tst_ScheduleReport::printedTextsHoldTheirPlaces()
 {
     QFETCH(QLocale, locale);
     QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(bool, rateChanges);
     // Many extras and a long loan line: what wraps must stay inside the margins and off the rows.
     ScheduleReportData data = Data(100);
+    if (rateChanges) {
+        data.terms.principal = 2500000;
+        data.terms.rateChanges = {RateChange(61, 7.125), RateChange(121, 10.375), RateChange(2, 6.5, QDate(2040, 3, 1))};
+    }
     data.terms.yearlyExtra = 2500;
     for (int month = 12; month <= 120; month += 12)
         data.terms.oneOffExtras.push_back(OneOffExtra(month, 1234.56));
@@ -105,6 +115,8 @@ void tst_ScheduleReport::printedTextsHoldTheirPlaces()
     const QStringList faults = PdfLayoutFaults(file, 24);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(PdfWordBoxes(file).size(), report.Rep.PageCount());
+    QCOMPARE(report.lblRateChanges->text.isEmpty(), !rateChanges);
+    QCOMPARE(report.lblHeading[9]->text.isEmpty(), !rateChanges);
 }
 
 void tst_ScheduleReport::totalsByYearAsTheViewShowsThem()
