@@ -87,6 +87,8 @@ private slots:
     void paymentBarsShowTheExtras();
     void pictureTextsFit_data();
     void pictureTextsFit();
+    void pictureWithRateChangesFits_data();
+    void pictureWithRateChangesFits();
     void windowPictureFitsInEveryLocale_data();
     void windowPictureFitsInEveryLocale();
     void saveCsvAcceptingTheProposalOnAFreshAccount();
@@ -810,6 +812,50 @@ void tst_ScheduleWindow::pictureTextsFit()
         const QString fault = LayoutFault(layout, metrics, area);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(layout.payments.legend.size(), hasExtras ? 3 : 2);
+        const QString outside = DrawnOutside(size, scale, 6, w->plainSchedule(), w->schedule(), hasExtras, locale);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    }
+}
+
+void tst_ScheduleWindow::pictureWithRateChangesFits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("ar_EG as narrow as the window lets it") << QLocale(QLocale::Arabic, QLocale::Egypt) << qreal(1)
+                                                           << QSize(260, 360);
+    QTest::newRow("de_DE at scale 2") << QLocale(QLocale::German, QLocale::Germany) << qreal(2) << QSize(420, 360);
+    QTest::newRow("en_US wide") << UnitedStates << qreal(1) << QSize(900, 500);
+}
+
+// The rate's line and its name in the legend find room beside the parts of each payment.
+void tst_ScheduleWindow::pictureWithRateChangesFits()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+    open(Loan(2500000, 8.75, 360));
+    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
+    enter(Child<QWidget>(w.get(), "edtChangePayment"), QStringLiteral("61"));
+    auto *rate = Child<QWidget>(w.get(), "edtChangeRate");
+    rate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rate, Qt::Key_End);
+    QTest::keyClick(rate, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(rate, QStringLiteral("10.125"));
+    QTest::keyClick(rate, Qt::Key_Return);
+    QVERIFY(boxes->requests.isEmpty());
+    QVERIFY(w->schedule().rateChanges());
+    for (const bool hasExtras : {false, true}) {
+        QImage image(size * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        const QFontMetricsF metrics(QApplication::font(), &image);
+        const QRectF area = QRectF(QPointF(), size).adjusted(6, 6, -6, -6);
+        const ScheduleChartLayout layout =
+            LayOutScheduleChart(metrics, area, w->plainSchedule(), w->schedule(), hasExtras, locale);
+        const QString fault = LayoutFault(layout, metrics, area);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(layout.payments.legend.size(), hasExtras ? 4 : 3);
+        QVERIFY(layout.payments.rateMax > 10.125);
         const QString outside = DrawnOutside(size, scale, 6, w->plainSchedule(), w->schedule(), hasExtras, locale);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
