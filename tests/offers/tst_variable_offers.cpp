@@ -88,7 +88,7 @@ void tst_VariableOffers::fixedAgainstVariableByKeys_data()
 // A second offer at 5.25 % with a point, fixed for five years and then at 7.5 %, typed in with
 // Tab from box to box: it pays less in the fixed years and costs less after seven, the fixed
 // offer costs less over the whole term; the figures are those worked out in exact fractions
-// (data/fixed_then_variable.txt), on screen, in CSV, on paper and through the file.
+// (tests/calc/data/fixed_then_variable.txt), on screen, in CSV, on paper and through the file.
 void tst_VariableOffers::fixedAgainstVariableByKeys()
 {
     QFETCH(QByteArray, system);
