@@ -1,36 +1,16 @@
 #include "calc/amortization.h"
 #include "calc/payment_frequency.h"
+#include "tests/calc/reference_schedule.h"
 #include "tests/calc/sound_schedule.h"
 #include "tests/support/core_test_main.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QTest>
-
-#include <map>
 
 Q_DECLARE_METATYPE(EScheduleError::Reason)
 Q_DECLARE_METATYPE(PaymentFrequency)
 
 namespace {
-
-const std::map<QByteArray, PaymentFrequency> Frequencies{
-    {"monthly", PaymentFrequency::Monthly},
-    {"weekly", PaymentFrequency::Weekly},
-    {"biweekly", PaymentFrequency::Biweekly},
-    {"semimonthly", PaymentFrequency::SemiMonthly},
-    {"quarterly", PaymentFrequency::Quarterly},
-    {"yearly", PaymentFrequency::Yearly},
-    {"accbiweekly", PaymentFrequency::AcceleratedBiweekly},
-    {"accweekly", PaymentFrequency::AcceleratedWeekly},
-};
-
-const std::map<QByteArray, Compounding> Compoundings{
-    {"each", Compounding::WithEachPayment},
-    {"monthly", Compounding::Monthly},
-    {"semiannual", Compounding::SemiAnnually},
-    {"annual", Compounding::Annually},
-};
 
 AmortizationTerms Loan(PaymentFrequency frequency, Compounding compounding = Compounding::WithEachPayment,
                        int months = 300)
@@ -43,11 +23,6 @@ AmortizationTerms Loan(PaymentFrequency frequency, Compounding compounding = Com
     terms.frequency = frequency;
     terms.compounding = compounding;
     return terms;
-}
-
-QDate Iso(const QByteArray &text)
-{
-    return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
 }
 
 AmortizationTerms Dated(PaymentFrequency frequency, PaymentTiming timing, QDate loanDate, QDate firstDate)
@@ -100,16 +75,7 @@ private slots:
 // extras, worked out apart from the program in exact fractions by data/frequency_schedules.py.
 void TestPaymentFrequency::referenceSchedules_data()
 {
-    QTest::addColumn<QByteArray>("loan");
-    QTest::addColumn<QByteArray>("expected");
-    QFile file(QFINDTESTDATA("data/frequency_schedules.txt"));
-    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
-    while (!file.atEnd()) {
-        const QList<QByteArray> halves = file.readLine().trimmed().split('|');
-        QCOMPARE(halves.size(), 2);
-        const QByteArray loan = halves[0].trimmed();
-        QTest::newRow(loan.left(loan.indexOf(' ')).constData()) << loan << halves[1].trimmed();
-    }
+    AddReferenceRows(QFINDTESTDATA("data/frequency_schedules.txt"));
 }
 
 void TestPaymentFrequency::referenceSchedules()
@@ -121,20 +87,8 @@ void TestPaymentFrequency::referenceSchedules()
     QCOMPARE(in.size(), 16);
     QCOMPARE(out.size(), 11);
 
-    AmortizationTerms terms;
-    terms.frequency = Frequencies.at(in[1]);
-    terms.compounding = Compoundings.at(in[2]);
-    terms.timing = in[3] == "start" ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
+    AmortizationTerms terms = ReferenceTerms(in);
     const Cents principal = in[4].toLongLong();
-    terms.principal = double(principal) / 100;
-    terms.annualPercent = in[5].toDouble() / 1000;
-    terms.months = in[6].toInt();
-    terms.amortizationMonths = in[7].toInt();
-    terms.interestOnlyMonths = in[8].toInt();
-    terms.balloon = in[9].toDouble() / 100;
-    terms.firstDate = Iso(in[10]);
-    terms.monthlyExtra = in[11].toDouble() / 100;
-    terms.monthlyExtraFrom = in[12].toInt();
     terms.yearlyExtra = in[13].toDouble() / 100;
     terms.yearlyExtraMonth = in[14].toInt();
     if (in[15] != "-") {

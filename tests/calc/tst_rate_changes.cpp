@@ -1,12 +1,10 @@
 #include "calc/amortization.h"
 #include "calc/rate_scenarios.h"
+#include "tests/calc/reference_schedule.h"
 #include "tests/support/core_test_main.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QTest>
-
-#include <map>
 
 Q_DECLARE_METATYPE(EScheduleError::Reason)
 Q_DECLARE_METATYPE(AmortizationTerms)
@@ -14,29 +12,6 @@ Q_DECLARE_METATYPE(PaymentFrequency)
 Q_DECLARE_METATYPE(PaymentTiming)
 
 namespace {
-
-const std::map<QByteArray, PaymentFrequency> Frequencies{
-    {"monthly", PaymentFrequency::Monthly},
-    {"weekly", PaymentFrequency::Weekly},
-    {"biweekly", PaymentFrequency::Biweekly},
-    {"semimonthly", PaymentFrequency::SemiMonthly},
-    {"quarterly", PaymentFrequency::Quarterly},
-    {"yearly", PaymentFrequency::Yearly},
-    {"accbiweekly", PaymentFrequency::AcceleratedBiweekly},
-    {"accweekly", PaymentFrequency::AcceleratedWeekly},
-};
-
-const std::map<QByteArray, Compounding> Compoundings{
-    {"each", Compounding::WithEachPayment},
-    {"monthly", Compounding::Monthly},
-    {"semiannual", Compounding::SemiAnnually},
-    {"annual", Compounding::Annually},
-};
-
-QDate Iso(const QByteArray &text)
-{
-    return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
-}
 
 // 300,000 at 6 % over 30 years, paid on the 15th from January 2027.
 AmortizationTerms Loan(std::vector<RateChange> changes = {}, RateChangeRule rule = RateChangeRule::Recast)
@@ -89,16 +64,7 @@ private slots:
 // exact fractions by data/rate_change_schedules.py.
 void TestRateChanges::referenceSchedules_data()
 {
-    QTest::addColumn<QByteArray>("loan");
-    QTest::addColumn<QByteArray>("expected");
-    QFile file(QFINDTESTDATA("data/rate_change_schedules.txt"));
-    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
-    while (!file.atEnd()) {
-        const QList<QByteArray> halves = file.readLine().trimmed().split('|');
-        QCOMPARE(halves.size(), 2);
-        const QByteArray loan = halves[0].trimmed();
-        QTest::newRow(loan.left(loan.indexOf(' ')).constData()) << loan << halves[1].trimmed();
-    }
+    AddReferenceRows(QFINDTESTDATA("data/rate_change_schedules.txt"));
 }
 
 void TestRateChanges::referenceSchedules()
@@ -109,20 +75,8 @@ void TestRateChanges::referenceSchedules()
     const QList<QByteArray> out = expected.split(' ');
     QCOMPARE(in.size(), 16);
 
-    AmortizationTerms terms;
-    terms.frequency = Frequencies.at(in[1]);
-    terms.compounding = Compoundings.at(in[2]);
-    terms.timing = in[3] == "start" ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
+    AmortizationTerms terms = ReferenceTerms(in);
     const Cents principal = in[4].toLongLong();
-    terms.principal = double(principal) / 100;
-    terms.annualPercent = in[5].toDouble() / 1000;
-    terms.months = in[6].toInt();
-    terms.amortizationMonths = in[7].toInt();
-    terms.interestOnlyMonths = in[8].toInt();
-    terms.balloon = in[9].toDouble() / 100;
-    terms.firstDate = Iso(in[10]);
-    terms.monthlyExtra = in[11].toDouble() / 100;
-    terms.monthlyExtraFrom = in[12].toInt();
     if (in[13] != "-") {
         const QList<QByteArray> oneOff = in[13].split(':');
         terms.oneOffExtras = {OneOffExtra(oneOff[0].toInt(), oneOff[1].toDouble() / 100)};
