@@ -10,6 +10,7 @@
 #include "tests/support/test_main.h"
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
+#include "tests/web/update/served_info.h"
 #include "tests/web/test_signer.h"
 #include "tests/web/version_page.h"
 #include "web/core/update_manifest.h"
@@ -134,9 +135,7 @@ private:
 
     std::unique_ptr<TWebFileInfo> MakeInfo(const QString &path, int *exits)
     {
-        auto info = std::make_unique<TWebFileInfo>();
-        ConfigureWebFileInfo(*info);
-        info->setHomeURL(m_server->url(path));
+        auto info = ServedInfo(*m_server, path);
         info->setUpdatePublicKey(m_signer.publicKey());
         info->setOnExitForUpdate([exits] { ++*exits; });
         return info;

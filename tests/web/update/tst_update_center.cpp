@@ -6,8 +6,8 @@
 #include "tests/support/handler_guard.h"
 #include "tests/support/test_main.h"
 #include "tests/web/test_server.h"
+#include "tests/web/update/served_info.h"
 #include "tests/web/version_page.h"
-#include "web/update/program_web_file_info.h"
 #include "web/update/update_center.h"
 #include "web/update/web_file_info.h"
 
@@ -35,13 +35,7 @@ class tst_UpdateCenter : public QObject
 private:
     std::unique_ptr<TestServer> m_server;
 
-    std::unique_ptr<TWebFileInfo> MakeInfo(const QString &path)
-    {
-        auto info = std::make_unique<TWebFileInfo>();
-        ConfigureWebFileInfo(*info);
-        info->setHomeURL(m_server->url(path));
-        return info;
-    }
+    std::unique_ptr<TWebFileInfo> MakeInfo(const QString &path) { return ServedInfo(*m_server, path); }
 
     // Lets the window's activation and the check it starts run: the activation is delivered
     // with the window system's events, the check is queued on it, so a mark queued after them

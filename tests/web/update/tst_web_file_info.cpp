@@ -6,6 +6,7 @@
 #include "tests/support/test_main.h"
 #include "tests/web/posted_step.h"
 #include "tests/web/test_server.h"
+#include "tests/web/update/served_info.h"
 #include "tests/web/version_page.h"
 #include "web/update/program_web_file_info.h"
 #include "web/update/wait_window.h"
@@ -60,9 +61,7 @@ private:
     // The program's configuration, pointed at the test server.
     std::unique_ptr<TWebFileInfo> MakeInfo(const QString &path)
     {
-        auto info = std::make_unique<TWebFileInfo>();
-        ConfigureWebFileInfo(*info);
-        info->setHomeURL(m_server->url(path));
+        auto info = ServedInfo(*m_server, path);
         info->setCheckTimeout(10000);
         return info;
     }
