@@ -3,6 +3,7 @@
 #include "calc/loan_choices.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringList>
@@ -228,6 +229,11 @@ Compounding CompoundingOf(const QJsonObject &object, const QString &key, const Q
 PaymentTiming Timing(const QJsonObject &object, const QString &key, const QString &where)
 {
     return ParseChoice(object, key, TimingKeys, where);
+}
+
+QString Named(const QString &path)
+{
+    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
 }
 
 } // namespace JsonReading

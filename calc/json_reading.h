@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -35,5 +36,34 @@ QJsonArray Array(const QJsonObject &object, const QString &key, qsizetype low, q
 PaymentFrequency Frequency(const QJsonObject &object, const QString &key, const QString &where);
 Compounding CompoundingOf(const QJsonObject &object, const QString &key, const QString &where);
 PaymentTiming Timing(const QJsonObject &object, const QString &key, const QString &where);
+
+// A file's name as a refusal quotes it.
+QString Named(const QString &path);
+
+// What a reader says of a file it does not take, each sentence with the file's name as %1.
+struct FileRefusals
+{
+    QString unreadable; // %2: why the file cannot be read
+    QString tooLarge;
+    QString notTaken; // %2: the refusal of its bytes
+};
+
+// The bytes of the file at `path`, at most `most` of them, handed to `parse`; a file that cannot
+// be read, is too large or whose bytes `parse` refuses is refused by an `Error` naming it.
+template <typename Error, typename Parse>
+auto ReadFile(const QString &path, qint64 most, const FileRefusals &refusals, Parse parse)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(refusals.unreadable.arg(Named(path), file.errorString()));
+    if (file.size() > most)
+        throw Error(refusals.tooLarge.arg(Named(path)));
+    const QByteArray bytes = file.read(most + 1);
+    try {
+        return parse(bytes);
+    } catch (const Error &error) {
+        throw Error(refusals.notTaken.arg(Named(path), error.message()));
+    }
+}
 
 } // namespace JsonReading

@@ -4,8 +4,6 @@
 #include "calc/loan_choices.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 
 namespace {
@@ -99,11 +97,6 @@ void CheckRateChanges(const AmortizationTerms &loan)
     }
 }
 
-QString Named(const QString &path)
-{
-    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
-}
-
 } // namespace
 
 QByteArray LoanJson(const AmortizationTerms &loan)
@@ -187,15 +180,9 @@ AmortizationTerms ParseLoan(const QByteArray &bytes)
 
 AmortizationTerms ReadLoanFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Refuse(QCoreApplication::translate("LoanDocument", "The file %1 cannot be read: %2.").arg(Named(path), file.errorString()));
-    if (file.size() > MaxLoanFileBytes)
-        Refuse(QCoreApplication::translate("LoanDocument", "The file %1 cannot be opened as a loan. It is far too large for a loan file.").arg(Named(path)));
-    const QByteArray bytes = file.read(MaxLoanFileBytes + 1);
-    try {
-        return ParseLoan(bytes);
-    } catch (const ELoanFile &error) {
-        Refuse(QCoreApplication::translate("LoanDocument", "The file %1 cannot be opened as a loan. %2").arg(Named(path), error.message()));
-    }
+    const FileRefusals refusals{
+        QCoreApplication::translate("LoanDocument", "The file %1 cannot be read: %2."),
+        QCoreApplication::translate("LoanDocument", "The file %1 cannot be opened as a loan. It is far too large for a loan file."),
+        QCoreApplication::translate("LoanDocument", "The file %1 cannot be opened as a loan. %2")};
+    return ReadFile<ELoanFile>(path, MaxLoanFileBytes, refusals, ParseLoan);
 }

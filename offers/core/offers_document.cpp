@@ -4,8 +4,6 @@
 #include "offers/core/offers_document.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 
 namespace {
@@ -86,11 +84,6 @@ QJsonObject OfferJson(const Offer &offer)
             {QStringLiteral("fees"), fees}};
 }
 
-QString Named(const QString &path)
-{
-    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
-}
-
 } // namespace
 
 QByteArray OffersJson(const OffersDocument &document)
@@ -126,15 +119,9 @@ OffersDocument ParseOffers(const QByteArray &bytes)
 
 OffersDocument ReadOffersFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Refuse(QCoreApplication::translate("OffersDocument", "The file %1 cannot be read: %2.").arg(Named(path), file.errorString()));
-    if (file.size() > MaxOffersFileBytes)
-        Refuse(QCoreApplication::translate("OffersDocument", "The file %1 cannot be opened as offers. It is far too large for a file of offers.").arg(Named(path)));
-    const QByteArray bytes = file.read(MaxOffersFileBytes + 1);
-    try {
-        return ParseOffers(bytes);
-    } catch (const EOffersFile &error) {
-        Refuse(QCoreApplication::translate("OffersDocument", "The file %1 cannot be opened as offers. %2").arg(Named(path), error.message()));
-    }
+    const FileRefusals refusals{
+        QCoreApplication::translate("OffersDocument", "The file %1 cannot be read: %2."),
+        QCoreApplication::translate("OffersDocument", "The file %1 cannot be opened as offers. It is far too large for a file of offers."),
+        QCoreApplication::translate("OffersDocument", "The file %1 cannot be opened as offers. %2")};
+    return ReadFile<EOffersFile>(path, MaxOffersFileBytes, refusals, ParseOffers);
 }
