@@ -25,26 +25,44 @@ QJsonValue DateJson(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
+// An extra or a rate change falls on a date or on a payment by its number, never both.
+QJsonObject WithWhen(QJsonObject object, const QDate &date, int payment)
+{
+    if (date.isValid())
+        object.insert(QStringLiteral("date"), DateJson(date));
+    else
+        object.insert(QStringLiteral("payment"), payment);
+    return object;
+}
+
+struct When
+{
+    QDate date; // invalid where it falls on `payment`
+    int payment = 0;
+};
+
+// `first` is the first payment it may fall on, and the number a dated one keeps.
+When ParseWhen(const QJsonObject &object, int first, const QString &where)
+{
+    const bool dated = object.contains(QStringLiteral("date"));
+    if (dated == object.contains(QStringLiteral("payment")))
+        Refuse(QCoreApplication::translate("LoanDocument", "%1 has neither a \"date\" nor a \"payment\", or both.").arg(where));
+    if (dated)
+        return {Date(object, QStringLiteral("date"), where), first};
+    return {QDate(), Whole(object, QStringLiteral("payment"), first, MaxPaymentNumber, where)};
+}
+
 QJsonObject OneOffJson(const OneOffExtra &extra)
 {
-    QJsonObject object{{QStringLiteral("amount"), extra.amount}};
-    if (extra.date.isValid())
-        object.insert(QStringLiteral("date"), DateJson(extra.date));
-    else
-        object.insert(QStringLiteral("payment"), extra.month);
-    return object;
+    return WithWhen({{QStringLiteral("amount"), extra.amount}}, extra.date, extra.month);
 }
 
 OneOffExtra ParseOneOff(const QJsonValue &value, const QString &where)
 {
     const QJsonObject object = Object(value, where);
     const double amount = Number(object, QStringLiteral("amount"), 0, MaxLoanFileAmount, where);
-    const bool dated = object.contains(QStringLiteral("date"));
-    if (dated == object.contains(QStringLiteral("payment")))
-        Refuse(QCoreApplication::translate("LoanDocument", "%1 has neither a \"date\" nor a \"payment\", or both.").arg(where));
-    if (dated)
-        return OneOffExtra(1, amount, Date(object, QStringLiteral("date"), where));
-    return OneOffExtra(Whole(object, QStringLiteral("payment"), 1, MaxPaymentNumber, where), amount);
+    const When when = ParseWhen(object, 1, where);
+    return OneOffExtra(when.payment, amount, when.date);
 }
 
 const QString RecastKey = QStringLiteral("recast");
@@ -52,24 +70,15 @@ const QString KeepPaymentKey = QStringLiteral("keep payment");
 
 QJsonObject RateChangeJson(const RateChange &change)
 {
-    QJsonObject object{{QStringLiteral("annualPercent"), change.annualPercent}};
-    if (change.date.isValid())
-        object.insert(QStringLiteral("date"), DateJson(change.date));
-    else
-        object.insert(QStringLiteral("payment"), change.payment);
-    return object;
+    return WithWhen({{QStringLiteral("annualPercent"), change.annualPercent}}, change.date, change.payment);
 }
 
 RateChange ParseRateChange(const QJsonValue &value, const QString &where)
 {
     const QJsonObject object = Object(value, where);
     const double percent = Number(object, QStringLiteral("annualPercent"), 0, MaxLoanFilePercent, where);
-    const bool dated = object.contains(QStringLiteral("date"));
-    if (dated == object.contains(QStringLiteral("payment")))
-        Refuse(QCoreApplication::translate("LoanDocument", "%1 has neither a \"date\" nor a \"payment\", or both.").arg(where));
-    if (dated)
-        return RateChange(2, percent, Date(object, QStringLiteral("date"), where));
-    return RateChange(Whole(object, QStringLiteral("payment"), 2, MaxPaymentNumber, where), percent);
+    const When when = ParseWhen(object, 2, where);
+    return RateChange(when.payment, percent, when.date);
 }
 
 RateChangeRule ParseRule(const QJsonObject &root, const QString &where)
