@@ -1,13 +1,12 @@
 #include "calc/loan_document.h"
 #include "platform/core/file_save.h"
+#include "tests/support/system_locale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <clocale>
 
 namespace {
 
@@ -114,12 +113,12 @@ private slots:
 // Numbers and dates stay machine-readable whatever the desktop's regional settings.
 void TestLoanDocument::roundTripUnderAGermanDesktop()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    const QByteArray bytes = LoanJson(EveryChoice());
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(previous);
+    QByteArray bytes;
+    {
+        const DesktopLocale german("de_DE.UTF-8", QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY2(german.installed(), "de_DE.UTF-8");
+        bytes = LoanJson(EveryChoice());
+    }
     for (const char *expected :
          {"\"format\": \"mirelton-loan\"", "\"version\": 2", "\"loanAmount\": 312500.75", "\"annualPercent\": 6.375",
           "\"payment\": 2083.12", "\"frequency\": \"accelerated biweekly\"", "\"compounding\": \"semiannually\"",

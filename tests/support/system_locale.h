@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QTest>
 
 #include <clocale>
@@ -24,6 +25,27 @@ public:
 private:
     QByteArray m_previous;
     bool m_installed;
+};
+
+// A desktop's regional settings for the scope: the C library's locale and Qt's default locale,
+// both as they were again at the end, on every path out of a test.
+class DesktopLocale
+{
+public:
+    DesktopLocale(const char *system, const QLocale &locale)
+        : m_system(system)
+    {
+        QLocale::setDefault(locale);
+    }
+    ~DesktopLocale() { QLocale::setDefault(m_previous); }
+    DesktopLocale(const DesktopLocale &) = delete;
+    DesktopLocale &operator=(const DesktopLocale &) = delete;
+
+    bool installed() const { return m_system.installed(); }
+
+private:
+    QLocale m_previous; // taken before the constructor sets another
+    SystemLocale m_system;
 };
 
 // Sets the C library's locale for the rest of the scope, or fails the test naming the locale

@@ -1,5 +1,6 @@
 #include "offers/core/offers_document.h"
 #include "platform/core/file_save.h"
+#include "tests/support/system_locale.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <clocale>
 
 namespace {
 
@@ -96,12 +95,12 @@ private slots:
 // Numbers and dates stay machine-readable whatever the desktop's regional settings.
 void TestOffersDocument::roundTripUnderAGermanDesktop()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    const QByteArray bytes = OffersJson(TwoOffers());
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(previous);
+    QByteArray bytes;
+    {
+        const DesktopLocale german("de_DE.UTF-8", QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY2(german.installed(), "de_DE.UTF-8");
+        bytes = OffersJson(TwoOffers());
+    }
     QVERIFY2(bytes.contains("\"loanAmount\": 250000.5"), bytes.constData());
     QVERIFY(bytes.contains("\"annualPercent\": 6.875"));
     QVERIFY(bytes.contains("\"loanDate\": \"2027-01-15\""));
