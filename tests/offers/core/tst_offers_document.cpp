@@ -86,10 +86,10 @@ private slots:
     void refused_data();
     void refused();
     void sameKeyInOtherObjectsIsTaken();
+    void fileRefusalNamesTheFile_data();
     void fileRefusalNamesTheFile();
     void writtenFileReadsBack();
     void firstVersionOpensFixed();
-    void refusedFixedYearsNameTheFile();
 };
 
 // Numbers and dates stay machine-readable whatever the desktop's regional settings.
@@ -230,40 +230,46 @@ void TestOffersDocument::refused()
     }
 }
 
+void TestOffersDocument::fileRefusalNamesTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral(" cannot be read: ") << false;
+    QTest::newRow("cut short") << OffersJson(TwoOffers()).left(40)
+                               << QStringLiteral(" cannot be opened as offers. It is damaged") << false;
+    QTest::newRow("key twice") << Altered("\"months\": 180", "\"months\": 180, \"months\": 360")
+                               << QStringLiteral(" cannot be opened as offers. It has the key \"months\" twice") << false;
+    QTest::newRow("far too large") << QByteArray(MaxOffersFileBytes + 1, ' ')
+                                   << QStringLiteral(" cannot be opened as offers. It is far too large for a file of offers.")
+                                   << true;
+    QTest::newRow("rate fixed as long as the term")
+        << Altered("\"fixedYears\": 5", "\"fixedYears\": 20")
+        << QStringLiteral(" cannot be opened as offers. Offer 2 has its rate fixed for as long as its term or longer.") << true;
+}
+
+// `whole`: the message is the file's name and the reason, nothing more.
 void TestOffersDocument::fileRefusalNamesTheFile()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(bool, whole);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Cut short.mrtoffers"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(OffersJson(TwoOffers()).left(40));
-    file.close();
+    const QString path = dir.filePath(QStringLiteral("Refused offers.mrtoffers"));
+    if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     try {
         ReadOffersFile(path);
-        QFAIL("a cut file read");
+        QFAIL("a refused file read");
     } catch (const EOffersFile &error) {
-        QVERIFY2(error.message().startsWith(QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
-                                            + QStringLiteral("\" cannot be opened as offers. It is damaged")),
-                 qPrintable(error.message()));
-    }
-    const QString twice = dir.filePath(QStringLiteral("Twice.mrtoffers"));
-    QFile twiceFile(twice);
-    QVERIFY(twiceFile.open(QIODevice::WriteOnly));
-    twiceFile.write(Altered("\"months\": 180", "\"months\": 180, \"months\": 360"));
-    twiceFile.close();
-    try {
-        ReadOffersFile(twice);
-        QFAIL("a file with a key twice read");
-    } catch (const EOffersFile &error) {
-        QVERIFY2(error.message().startsWith(QStringLiteral("The file \"") + QDir::toNativeSeparators(twice)
-                                            + QStringLiteral("\" cannot be opened as offers. It has the key \"months\" twice")),
-                 qPrintable(error.message()));
-    }
-    try {
-        ReadOffersFile(dir.filePath(QStringLiteral("missing.mrtoffers")));
-        QFAIL("a missing file read");
-    } catch (const EOffersFile &error) {
-        QVERIFY(error.message().contains(QStringLiteral("missing.mrtoffers\" cannot be read: ")));
+        const QString expected = QStringLiteral("The file \"") + QDir::toNativeSeparators(path) + u'"' + reason;
+        if (whole)
+            QCOMPARE(error.message(), expected);
+        else
+            QVERIFY2(error.message().startsWith(expected), qPrintable(error.message()));
     }
 }
 
@@ -316,24 +322,6 @@ void TestOffersDocument::firstVersionOpensFixed()
     const QByteArray again = OffersJson(document);
     QVERIFY(again.contains("\"version\": 2"));
     CompareDocuments(ParseOffers(again), document);
-}
-
-void TestOffersDocument::refusedFixedYearsNameTheFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Fixed too long.mrtoffers"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Altered("\"fixedYears\": 5", "\"fixedYears\": 20"));
-    file.close();
-    try {
-        ReadOffersFile(path);
-        QFAIL("an offer fixed beyond its term read");
-    } catch (const EOffersFile &error) {
-        QCOMPARE(error.message(), QStringLiteral("The file \"") + QDir::toNativeSeparators(path)
-                                      + QStringLiteral("\" cannot be opened as offers. Offer 2 has its rate fixed for as long "
-                                                       "as its term or longer."));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestOffersDocument)
