@@ -1,6 +1,7 @@
 #include "chart/payment_chart.h"
 #include "platform/print/report.h"
 #include "platform/print/report_progress.h"
+#include "tests/support/fixed_clock.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -46,7 +47,7 @@ QImage PageImage(const TQuickRep &report)
 // engine alone.
 void BM_ChartGenerateAndDraw(benchmark::State &state)
 {
-    TQRPaymentChart chart;
+    TQRPaymentChart chart(FixedClock(QDate(2026, 12, 22)));
     chart.setData(ChartData(), UnitedStates);
     QImage image = PageImage(chart.Rep);
     std::unique_ptr<ReportProgress::Recorder> answered;
@@ -64,7 +65,7 @@ void BM_ChartGenerateAndDraw(benchmark::State &state)
 
 void BM_ChartWritePdf(benchmark::State &state)
 {
-    TQRPaymentChart chart;
+    TQRPaymentChart chart(FixedClock(QDate(2026, 12, 22)));
     chart.setData(ChartData(), UnitedStates);
     ReportProgress::Recorder answered;
     chart.Rep.Prepare();

@@ -1,4 +1,5 @@
 #include "offers/offers_window.h"
+#include "tests/support/fixed_clock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,11 +24,9 @@ void BM_OffersRecalculationAfterAKeystroke(benchmark::State &state)
     start.months = 360;
     start.pointsPercent = 1;
     start.fees = {{QStringLiteral("Origination"), 1200, false, true}, {QStringLiteral("Appraisal"), 550, true, false}};
-    start.loanDate = QDate(2027, 1, 20);
-    start.firstDate = QDate(2027, 3, 1);
     start.fixedYears = int(state.range(0));
     start.thenPercent = 8.25;
-    TfrmOffers window(start, QLocale(QLocale::English, QLocale::UnitedStates));
+    TfrmOffers window(start, QLocale(QLocale::English, QLocale::UnitedStates), FixedClock(QDate(2027, 1, 20)));
     auto *add = window.findChild<QPushButton *>(QStringLiteral("btnAddOffer"));
     for (int i = 0; i < 3; ++i)
         add->click();

@@ -2,6 +2,7 @@
 #include "calc/table_export.h"
 #include "platform/print/report_progress.h"
 #include "schedule/schedule_report.h"
+#include "tests/support/fixed_clock.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -182,7 +183,7 @@ ScheduleReportData ReportData()
 
 void BM_ScheduleReportGenerate(benchmark::State &state)
 {
-    TQRSchedule report;
+    TQRSchedule report(FixedClock(QDate(2026, 12, 22)));
     report.setData(ReportData(), UnitedStates);
     ReportProgress::Recorder answered;
     for (auto _ : state) {
@@ -194,7 +195,7 @@ void BM_ScheduleReportGenerate(benchmark::State &state)
 
 void BM_ScheduleWritePdf(benchmark::State &state)
 {
-    TQRSchedule report;
+    TQRSchedule report(FixedClock(QDate(2026, 12, 22)));
     report.setData(ReportData(), UnitedStates);
     ReportProgress::Recorder answered;
     report.Rep.Prepare();

@@ -35,10 +35,10 @@ constexpr std::array<Cell, SpreadColumns> Cells{{
 } // namespace
 
 TQRPaymentChart::TQRPaymentChart(Clock clock, QString webAddress)
-    : m_webAddress(webAddress.isEmpty() ? DefaultMakerSite().host : std::move(webAddress))
+    : Rep(std::move(clock))
+    , m_webAddress(webAddress.isEmpty() ? DefaultMakerSite().host : std::move(webAddress))
 {
     Rep.ReportTitle = tr("of Results");
-    Rep.Clock = std::move(clock);
     Rep.BeforePrint = [this] { RepBeforePrint(); };
     Rep.OnNeedData = [this] { return RepNeedData(); };
     createTitle();

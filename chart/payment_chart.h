@@ -33,7 +33,7 @@ class TQRPaymentChart
 
 public:
     // The web address is the maker's host, as the footer shows it.
-    explicit TQRPaymentChart(Clock clock = SystemClock(), QString webAddress = QString());
+    explicit TQRPaymentChart(Clock clock, QString webAddress = QString());
     TQRPaymentChart(const TQRPaymentChart &) = delete;
     TQRPaymentChart &operator=(const TQRPaymentChart &) = delete;
 

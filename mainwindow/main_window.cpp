@@ -456,7 +456,7 @@ void TfrmMain::createMenus()
 
 void TfrmMain::createPrinting()
 {
-    QRPaymentChart = std::make_unique<TQRPaymentChart>();
+    QRPaymentChart = std::make_unique<TQRPaymentChart>(m_clock);
     frmPreview = new TfrmPreview(QRPaymentChart->Rep, this);
     InstallPreview(*QRPaymentChart, *frmPreview);
 }

@@ -43,7 +43,7 @@ class TfrmMain : public QMainWindow, public SpreadInputs
 public:
     // Reads the last values from the settings folder and keeps them there at exit, unless it is
     // empty; sets the application's help file in the help folder. The schedules and offers it
-    // opens start on the clock's day.
+    // opens start on the clock's day, and what it and they print is dated by the clock.
     explicit TfrmMain(const QLocale &locale, const ProgramFolders &folders = {}, Clock clock = SystemClock(),
                       QWidget *parent = nullptr);
     ~TfrmMain() override;

@@ -29,7 +29,6 @@ void TfrmMain::mnuFileOffersClick()
 
 void TfrmMain::showOffers(const QString &file)
 {
-    const QDate today = m_clock().date();
     Offer start;
     if (const std::optional<AmortizationTerms> loan = LoanOfCell(m_calcState, SpreadCentreColumn, SpreadCentreRow)) {
         start.loanAmount = loan->principal;
@@ -41,12 +40,10 @@ void TfrmMain::showOffers(const QString &file)
         start.annualPercent = m_calcState.LastInterest;
         start.months = int(m_calcState.LastTerm);
     }
-    start.loanDate = today;
-    start.firstDate = DefaultFirstPayment(today, start.frequency, PaymentTiming::EndOfPeriod);
     std::optional<MarkingRate> markedBy;
     if (m_calcState.OffersMarkingRate != 0)
         markedBy = m_calcState.OffersMarkingRate == 1 ? MarkingRate::Apr : MarkingRate::Aprc;
-    TfrmOffers offers(start, m_locale, markedBy, this);
+    TfrmOffers offers(start, m_locale, m_clock, markedBy, this);
     connect(&offers, &TfrmOffers::fileUsed, this, &TfrmMain::rememberFile);
     if (!file.isEmpty() && !offers.openFile(file))
         return;

@@ -123,7 +123,7 @@ void TfrmMain::grdLSDblClick(int column, int row)
                           MessageBox::Buttons::Ok});
         return;
     }
-    TfrmSchedule schedule(*loan, m_locale, today, this);
+    TfrmSchedule schedule(*loan, m_locale, m_clock, this);
     connect(&schedule, &TfrmSchedule::fileUsed, this, &TfrmMain::rememberFile);
     ShowModal(schedule);
 }

@@ -30,9 +30,9 @@ ReportShape Rule(double top)
 } // namespace
 
 TQROffers::TQROffers(Clock clock)
+    : Rep(std::move(clock))
 {
     Rep.ReportTitle = QCoreApplication::translate("TQROffers", "Loan Offers");
-    Rep.Clock = std::move(clock);
     Rep.BeforePrint = [this] {
         ReportRow = 0;
         PageNumber = 0;

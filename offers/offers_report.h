@@ -17,7 +17,7 @@
 class TQROffers
 {
 public:
-    explicit TQROffers(Clock clock = SystemClock());
+    explicit TQROffers(Clock clock);
     TQROffers(const TQROffers &) = delete;
     TQROffers &operator=(const TQROffers &) = delete;
 

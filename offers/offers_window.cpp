@@ -1,5 +1,6 @@
 #include "offers/offers_window.h"
 
+#include "calc/payment_frequency.h"
 #include "offers/offer_panel.h"
 #include "offers/offers_chart.h"
 #include "offers/offers_report.h"
@@ -51,13 +52,22 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
     return button;
 }
 
+// A comparison opened anew is of loans taken out on the day it opens.
+Offer TakenOut(Offer offer, QDate day)
+{
+    offer.loanDate = day;
+    offer.firstDate = DefaultFirstPayment(day, offer.frequency, PaymentTiming::EndOfPeriod);
+    return offer;
+}
+
 } // namespace
 
-TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<MarkingRate> markedBy, QWidget *parent)
+TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, const Clock &clock, std::optional<MarkingRate> markedBy,
+                       QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , m_locale(locale)
-    , m_report(std::make_unique<TQROffers>())
+    , m_report(std::make_unique<TQROffers>(clock))
 {
     setObjectName(QStringLiteral("frmOffers"));
     setLocale(locale);
@@ -68,7 +78,7 @@ TfrmOffers::TfrmOffers(const Offer &start, const QLocale &locale, std::optional<
     createResults();
     layOut();
     createShortcuts();
-    addPanel(start);
+    addPanel(TakenOut(start, clock().date()));
     fitScreen();
     Recalculate();
     m_saved = OffersJson(document());

@@ -3,6 +3,7 @@
 #include "calc/offer.h"
 #include "offers/core/offers_comparison.h"
 #include "offers/core/offers_document.h"
+#include "platform/core/clock.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -36,9 +37,11 @@ class TfrmOffers : public QDialog
     Q_OBJECT
 
 public:
-    // New offers start as `start`; the lowest rate is marked by `markedBy`, else by the region's own.
-    TfrmOffers(const Offer &start, const QLocale &locale, std::optional<MarkingRate> markedBy = std::nullopt,
-               QWidget *parent = nullptr);
+    // New offers start as `start`, taken out on the clock's day with the first payment a payment
+    // period later; the printed pages are dated by the clock. The lowest rate is marked by
+    // `markedBy`, else by the region's own.
+    TfrmOffers(const Offer &start, const QLocale &locale, const Clock &clock,
+               std::optional<MarkingRate> markedBy = std::nullopt, QWidget *parent = nullptr);
     ~TfrmOffers() override;
 
     OffersDocument document() const;

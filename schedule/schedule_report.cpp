@@ -72,9 +72,9 @@ ReportShape Rule(double top)
 } // namespace
 
 TQRSchedule::TQRSchedule(Clock clock)
+    : Rep(std::move(clock))
 {
     Rep.ReportTitle = TQRSchedule::tr("Amortization Schedule");
-    Rep.Clock = std::move(clock);
     Rep.BeforePrint = [this] {
         ReportRow = 0;
         PageNumber = 0;

@@ -34,7 +34,7 @@ class TQRSchedule
     Q_DECLARE_TR_FUNCTIONS(TQRSchedule)
 
 public:
-    explicit TQRSchedule(Clock clock = SystemClock());
+    explicit TQRSchedule(Clock clock);
     TQRSchedule(const TQRSchedule &) = delete;
     TQRSchedule &operator=(const TQRSchedule &) = delete;
 

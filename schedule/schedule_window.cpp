@@ -78,7 +78,8 @@ TFnpNumericEdit *MonthBox(const char *name, QWidget *parent)
             MessageBox::information(TfrmSchedule::tr("The payment number must be between 1 and %1.")
                                         .arg(edit->locale().toString(int(edit->MaxValue()))));
         else
-            MessageBox::information(TfrmSchedule::tr("The month must be between 1 and 999."));
+            MessageBox::information(TfrmSchedule::tr("The month must be between 1 and %1.")
+                                        .arg(edit->locale().toString(MaxScheduleMonths)));
         edit->setFocus();
     };
     return edit;
@@ -91,7 +92,8 @@ TFnpNumericEdit *MonthsOrNoneBox(const char *name, QWidget *parent)
     edit->setValue(0);
     edit->setFixedWidth(60);
     edit->OnInvalidEntry = [edit](QObject *) {
-        MessageBox::information(TfrmSchedule::tr("The months must be between 0 and 999."));
+        MessageBox::information(TfrmSchedule::tr("The months must be between 0 and %1.")
+                                    .arg(edit->locale().toString(MaxScheduleMonths)));
         edit->setFocus();
     };
     return edit;
@@ -189,18 +191,18 @@ void AlignColumns(std::initializer_list<QGridLayout *> grids)
 
 } // namespace
 
-TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale, QDate today, QWidget *parent)
+TfrmSchedule::TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale, const Clock &clock, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , m_loan(WithoutExtras(loan))
     , m_locale(locale)
-    , m_report(std::make_unique<TQRSchedule>())
+    , m_report(std::make_unique<TQRSchedule>(clock))
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setLocale(locale);
     setSizeGripEnabled(true);
-    m_loan.loanDate = today;
-    m_loan.firstDate = DefaultFirstPayment(today, m_loan.frequency, m_loan.timing);
+    m_loan.loanDate = clock().date();
+    m_loan.firstDate = DefaultFirstPayment(m_loan.loanDate, m_loan.frequency, m_loan.timing);
     m_defaultFirst = m_loan.firstDate;
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] { Help::topic(HelpContext); });
 

@@ -2,6 +2,7 @@
 
 #include "calc/amortization.h"
 #include "calc/schedule_totals.h"
+#include "platform/core/clock.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -42,9 +43,9 @@ class TfrmSchedule : public QDialog
     Q_OBJECT
 
 public:
-    // `loan` without a date or extras, taken out `today`; the first payment falls one payment
-    // period after it, clamped to the month's end.
-    TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale, QDate today, QWidget *parent = nullptr);
+    // `loan` without a date or extras, taken out on the clock's day; the first payment falls one
+    // payment period after it, clamped to the month's end. The printed pages are dated by the clock.
+    TfrmSchedule(const AmortizationTerms &loan, const QLocale &locale, const Clock &clock, QWidget *parent = nullptr);
     ~TfrmSchedule() override;
 
     // The loan with the extras and date as entered.

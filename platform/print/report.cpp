@@ -223,9 +223,9 @@ void DrawReportPage(QPainter &painter, const ReportPage &page, double scale, dou
     painter.restore();
 }
 
-TQuickRep::TQuickRep()
+TQuickRep::TQuickRep(Clock clock)
     : PageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF())
-    , Clock([] { return QDateTime::currentDateTime(); })
+    , PrintClock(std::move(clock))
 {
 }
 
@@ -254,7 +254,7 @@ double TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem
     std::vector<QString> texts;
     std::vector<QStringList> lines;
     for (const auto &label : labels) {
-        texts.push_back(label->printDate ? ReportDateTimeText(Locale, Clock()) : label->text);
+        texts.push_back(label->printDate ? ReportDateTimeText(Locale, PrintClock()) : label->text);
         lines.push_back(label->wordWrap ? WrapReportText(texts.back(), label->font, label->rect.width())
                                         : QStringList{texts.back()});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/clock.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -143,7 +145,7 @@ void DrawReportPage(QPainter &painter, const ReportPage &page, double scale, dou
 class TQuickRep
 {
 public:
-    TQuickRep();
+    explicit TQuickRep(Clock clock);
     ~TQuickRep();
     TQuickRep(const TQuickRep &) = delete;
     TQuickRep &operator=(const TQuickRep &) = delete;
@@ -156,7 +158,7 @@ public:
     QPageLayout PageLayout;
     // The print-date field's locale and clock.
     QLocale Locale;
-    std::function<QDateTime()> Clock;
+    Clock PrintClock;
 
     // Called once when generation begins.
     std::function<void()> BeforePrint;

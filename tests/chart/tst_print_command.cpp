@@ -3,6 +3,7 @@
 #include "platform/print/report_progress.h"
 #include "tests/chart/chart_sample.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ struct CommandFixture
         return QString();
     }
 
-    TQRPaymentChart chart;
+    TQRPaymentChart chart{FixedClock(QDate(2026, 12, 22))};
     int previews = 0;
     int pageCount = 0;
     QString title;
@@ -96,7 +97,7 @@ private slots:
     // The preview window shows the generated chart: one page, both paging buttons off.
     void previewWindowShowsTheChart()
     {
-        TQRPaymentChart chart;
+        TQRPaymentChart chart(FixedClock(QDate(2026, 12, 22)));
         TfrmPreview preview(chart.Rep);
         QString label;
         bool prevEnabled = true;

@@ -12,6 +12,7 @@
 #include "platform/widgets/application.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "web/links/url.h"
 #include "web/update/update_center.h"
 #include "web/update/web_file_info.h"
@@ -246,7 +247,7 @@ void tst_Languages::smallWindows()
     windows.push_back(std::make_unique<TfrmClose>(suggestions));
     TWebFileInfo info;
     windows.push_back(std::make_unique<TfrmUpdate>(info));
-    TQuickRep report;
+    TQuickRep report(FixedClock(QDate(2026, 12, 22)));
     windows.push_back(std::make_unique<TfrmPreview>(report));
     QFile help(QCoreApplication::applicationDirPath() + u'/' + TfrmMain::tr("mrtpro.hlp"));
     QVERIFY(help.open(QIODevice::ReadOnly));
@@ -278,7 +279,7 @@ void tst_Languages::scheduleWindow()
     loan.principal = 100000;
     loan.annualPercent = 8.75;
     loan.months = 360;
-    TfrmSchedule window(loan, QLocale(), QDate(2026, 12, 22));
+    TfrmSchedule window(loan, QLocale(), FixedClock(QDate(2026, 12, 22)));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), TfrmSchedule::tr("Amortization Schedule") + QStringLiteral("[*]"));
@@ -304,9 +305,7 @@ void tst_Languages::offersWindow()
     start.months = 360;
     start.pointsPercent = 2;
     start.fees = {{QStringLiteral("Origination"), 1500, false, true}, {QStringLiteral("Appraisal"), 500, true, false}};
-    start.loanDate = QDate(2026, 12, 22);
-    start.firstDate = QDate(2027, 2, 1);
-    TfrmOffers window(start, QLocale());
+    TfrmOffers window(start, QLocale(), FixedClock(QDate(2026, 12, 22)));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), TfrmOffers::tr("Compare Offers") + QStringLiteral("[*]"));

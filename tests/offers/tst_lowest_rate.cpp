@@ -1,6 +1,7 @@
 #include "offers/offers_window.h"
 #include "platform/widgets/message_box.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 
@@ -16,13 +17,16 @@ namespace {
 
 // Monthly at 5.95%: the lower APR (5.950% against 6.000%), the higher APRC (6.11% against 6.00%)
 // beside yearly payments at 6%.
+// The day the windows open on, the offers' loan date.
+const QDate Today(2027, 1, 15);
+
 Offer Start()
 {
     Offer offer;
     offer.loanAmount = 200000;
     offer.annualPercent = 5.95;
     offer.months = 360;
-    offer.loanDate = QDate(2027, 1, 15);
+    offer.loanDate = Today;
     offer.firstDate = QDate(2027, 2, 15);
     return offer;
 }
@@ -88,7 +92,7 @@ void tst_LowestRate::markedByEitherRate()
     std::optional<MarkingRate> markedBy;
     if (remembered != 0)
         markedBy = MarkingRate(remembered - 1);
-    TfrmOffers w(Start(), locale, markedBy);
+    TfrmOffers w(Start(), locale, FixedClock(Today), markedBy);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 

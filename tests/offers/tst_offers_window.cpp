@@ -10,6 +10,7 @@
 #include "platform/print/report_progress.h"
 #include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
@@ -39,13 +40,16 @@ namespace {
 
 const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
 
+// The day the windows open on, the offers' loan date.
+const QDate Today(2027, 1, 15);
+
 Offer Start()
 {
     Offer offer;
     offer.loanAmount = 200000;
     offer.annualPercent = 6.5;
     offer.months = 360;
-    offer.loanDate = QDate(2027, 1, 15);
+    offer.loanDate = Today;
     offer.firstDate = QDate(2027, 2, 15);
     return offer;
 }
@@ -141,7 +145,7 @@ private:
 void tst_OffersWindow::init()
 {
     boxes = std::make_unique<MessageBox::Recorder>();
-    w = std::make_unique<TfrmOffers>(Start(), UnitedStates);
+    w = std::make_unique<TfrmOffers>(Start(), UnitedStates, FixedClock(Today));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
@@ -323,7 +327,7 @@ void tst_OffersWindow::saveAndOpenAgain()
         QCOMPARE(dialogs.requests[0].defaultSuffix, QStringLiteral("mrtoffers"));
     }
     QVERIFY(QFile::exists(path));
-    TfrmOffers other(Start(), UnitedStates);
+    TfrmOffers other(Start(), UnitedStates, FixedClock(Today));
     {
         FileDialog::Recorder dialogs;
         dialogs.answers = {path};
@@ -712,7 +716,7 @@ void tst_OffersWindow::titleNamesTheFileAndMarksChanges()
     QVERIFY(w->isWindowModified());
 
     // Opened in another window: named and unmarked, and the next Save As proposes its name.
-    TfrmOffers other(Start(), UnitedStates);
+    TfrmOffers other(Start(), UnitedStates, FixedClock(Today));
     QVERIFY(other.openFile(path));
     QCOMPARE(other.windowTitle(), QStringLiteral("bank offers.mrtoffers[*] - Compare Offers"));
     QVERIFY(!other.isWindowModified());
@@ -784,7 +788,7 @@ void tst_OffersWindow::closingWithChangesAsks()
     close();
     QVERIFY(!w->isVisible());
     QVERIFY(boxes->requests.isEmpty());
-    w = std::make_unique<TfrmOffers>(Start(), UnitedStates);
+    w = std::make_unique<TfrmOffers>(Start(), UnitedStates, FixedClock(Today));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     if (named) {

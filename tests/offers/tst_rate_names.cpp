@@ -2,6 +2,7 @@
 #include "schedule/schedule_window.h"
 #include "platform/widgets/message_box.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 
@@ -80,7 +81,7 @@ void tst_RateNames::namesInOrder()
     loan.annualPercent = 6.5;
     loan.months = 360;
     {
-        TfrmSchedule schedule(loan, locale, QDate(2027, 1, 15));
+        TfrmSchedule schedule(loan, locale, FixedClock(QDate(2027, 1, 15)));
         schedule.show();
         QVERIFY(QTest::qWaitForWindowExposed(&schedule));
         const QString summary = Child<QLabel>(&schedule, "lblLoan")->text();
@@ -98,9 +99,7 @@ void tst_RateNames::namesInOrder()
     start.loanAmount = 200000;
     start.annualPercent = 6.5;
     start.months = 360;
-    start.loanDate = QDate(2027, 1, 15);
-    start.firstDate = QDate(2027, 2, 15);
-    TfrmOffers offers(start, locale);
+    TfrmOffers offers(start, locale, FixedClock(QDate(2027, 1, 15)));
     offers.show();
     QVERIFY(QTest::qWaitForWindowExposed(&offers));
     const auto *grid = Child<QTableWidget>(&offers, "grdComparison");

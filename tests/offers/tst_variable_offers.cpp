@@ -8,6 +8,7 @@
 #include "platform/widgets/message_box.h"
 #include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
@@ -27,13 +28,16 @@
 namespace {
 
 // $300,000 over 30 years at 6.5 %, fixed for the term.
+// The day the windows open on, the offers' loan date.
+const QDate Today(2027, 1, 15);
+
 Offer Start()
 {
     Offer offer;
     offer.loanAmount = 300000;
     offer.annualPercent = 6.5;
     offer.months = 360;
-    offer.loanDate = QDate(2027, 1, 15);
+    offer.loanDate = Today;
     offer.firstDate = QDate(2027, 2, 15);
     return offer;
 }
@@ -98,7 +102,7 @@ void tst_VariableOffers::fixedAgainstVariableByKeys()
     const QLocale previous;
     QLocale::setDefault(locale);
     const MessageBox::Recorder boxes;
-    TfrmOffers w(Start(), locale);
+    TfrmOffers w(Start(), locale, FixedClock(Today));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const auto *grid = Child<QTableWidget>(&w, "grdComparison");
@@ -190,7 +194,7 @@ void tst_VariableOffers::fixedAgainstVariableByKeys()
         dialogs.answers = {path};
         QTest::mouseClick(Child<QPushButton>(&w, "btnSave"), Qt::LeftButton);
     }
-    TfrmOffers other(Start(), locale);
+    TfrmOffers other(Start(), locale, FixedClock(Today));
     QVERIFY(other.openFile(path));
     QCOMPARE(Child<QLineEdit>(&other, "edtFixedYears2")->text(), QStringLiteral("5"));
     QCOMPARE(Child<QLineEdit>(&other, "edtRateAfter2")->text(), locale.toString(7.5, 'f', 3));
@@ -229,7 +233,7 @@ void tst_VariableOffers::fixedYearsAsLongAsTheTermAreTold()
     QFETCH(bool, told);
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const MessageBox::Recorder boxes;
-    TfrmOffers w(Start(), us);
+    TfrmOffers w(Start(), us, FixedClock(Today));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto *box = Child<QWidget>(&w, "edtFixedYears1");
@@ -263,7 +267,7 @@ void tst_VariableOffers::pictureMarksWhereTheRateChanges()
     QFETCH(int, month);
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const MessageBox::Recorder boxes;
-    TfrmOffers w(Start(), us);
+    TfrmOffers w(Start(), us, FixedClock(Today));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::mouseClick(Child<QPushButton>(&w, "btnAddOffer"), Qt::LeftButton);

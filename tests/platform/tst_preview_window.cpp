@@ -8,6 +8,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/message_box.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/handler_guard.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/save_fault.h"
@@ -71,7 +72,7 @@ struct PreviewFixture
         return QTest::qWaitForWindowActive(&preview);
     }
 
-    TQuickRep report;
+    TQuickRep report{FixedClock(QDate(2026, 12, 22))};
     TfrmPreview preview;
 };
 

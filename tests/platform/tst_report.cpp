@@ -1,6 +1,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/print/report.h"
 #include "platform/print/report_progress.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/test_main.h"
 
 #include <QPrinter>
@@ -36,7 +37,7 @@ struct LoggedReport
         band(ReportBand::Type::PageFooter, 50, "footer");
     }
 
-    TQuickRep report;
+    TQuickRep report{FixedClock(QDate(2026, 12, 22))};
     QStringList log;
     int rowsLeft;
 };

@@ -14,6 +14,7 @@
 #include "schedule/schedule_report.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 
@@ -117,7 +118,7 @@ void tst_RateChangesWindow::open(const QLocale &locale)
     w.reset();
     m_locale = locale;
     QLocale::setDefault(locale);
-    w = std::make_unique<TfrmSchedule>(Loan(), locale, Today);
+    w = std::make_unique<TfrmSchedule>(Loan(), locale, FixedClock(Today));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }

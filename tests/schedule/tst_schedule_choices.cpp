@@ -10,6 +10,7 @@
 #include "schedule/schedule_window.h"
 #include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractItemView>
@@ -101,7 +102,7 @@ void tst_ScheduleChoices::cleanup()
 
 void tst_ScheduleChoices::open(const AmortizationTerms &loan)
 {
-    w = std::make_unique<TfrmSchedule>(loan, UnitedStates, Today);
+    w = std::make_unique<TfrmSchedule>(loan, UnitedStates, FixedClock(Today));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }

@@ -5,6 +5,7 @@
 #include "schedule/schedule_texts.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/test_main.h"
 
 #include <QDateEdit>
@@ -81,7 +82,7 @@ void tst_ScheduleDates::fullYearInEveryLocale()
     const QLocale regional(locale);
     QCOMPARE(FullYearDateFormat(regional), format);
 
-    TfrmSchedule window(Loan(), regional, Today);
+    TfrmSchedule window(Loan(), regional, FixedClock(Today));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto *grid = Child<QTableView>(&window, "grdSchedule");
@@ -118,7 +119,7 @@ void tst_ScheduleDates::typedDateWithItsYear()
     QFETCH(QStringList, sections);
     QFETCH(QString, first);
     QFETCH(QString, last);
-    TfrmSchedule window(Loan(), QLocale(locale), Today);
+    TfrmSchedule window(Loan(), QLocale(locale), FixedClock(Today));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *date = Child<QDateEdit>(&window, "dteFirstPayment");

@@ -14,6 +14,7 @@
 #include "schedule/schedule_window.h"
 #include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/save_fault.h"
 #include "tests/support/system_locale.h"
@@ -125,7 +126,7 @@ void tst_ScheduleWindow::cleanup()
 
 void tst_ScheduleWindow::open(const AmortizationTerms &loan)
 {
-    w = std::make_unique<TfrmSchedule>(loan, UnitedStates, Today);
+    w = std::make_unique<TfrmSchedule>(loan, UnitedStates, FixedClock(Today));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
@@ -876,7 +877,7 @@ void tst_ScheduleWindow::windowPictureFitsInEveryLocale()
     SystemLocale desktop(system.constData());
     QVERIFY2(desktop.installed(), "the locale is not installed here: run scripts/install-deps.sh");
 
-    w = std::make_unique<TfrmSchedule>(Loan(100000, 8.75, 360), locale, Today);
+    w = std::make_unique<TfrmSchedule>(Loan(100000, 8.75, 360), locale, FixedClock(Today));
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     addOneOff(QStringLiteral("24"), QStringLiteral("5000"));
