@@ -1,9 +1,9 @@
 #include "calc/loan_document.h"
 #include "platform/core/file_save.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/system_locale.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,13 +85,6 @@ QByteArray Altered(const char *from, const char *to)
     if (at < 0)
         qFatal("no %s in the document", from);
     return bytes.replace(at, qsizetype(qstrlen(from)), to);
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -274,7 +267,7 @@ void TestLoanDocument::fileRefusalNamesTheFile()
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Refused.mrtloan"));
-    WriteFile(path, bytes);
+    QVERIFY(WriteBytes(path, bytes));
     try {
         ReadLoanFile(path);
         QFAIL("a refused file read");

@@ -7,6 +7,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "schedule/schedule_window.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_child.h"
 #include "tests/support/test_main.h"
 
@@ -41,7 +42,6 @@ private slots:
 private:
     // An offers file of one offer of `loan` at `path`.
     static bool writeOffers(const QString &path, double loan);
-    static bool writeBytes(const QString &path, const QByteArray &bytes);
     // Opens `path` and returns the loan of the first offer shown, or 0 when no window opened.
     double openAndRead(TfrmMain &window, const QString &path);
     QString file(const QString &name) const { return dir->filePath(name); }
@@ -50,12 +50,6 @@ private:
     std::unique_ptr<MessageBox::Recorder> boxes;
     std::unique_ptr<TfrmMain> w;
 };
-
-bool tst_DesktopFiles::writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-}
 
 bool tst_DesktopFiles::writeOffers(const QString &path, double loan)
 {
@@ -67,7 +61,7 @@ bool tst_DesktopFiles::writeOffers(const QString &path, double loan)
     offer.loanDate = QDate(2024, 3, 1);
     offer.firstDate = QDate(2024, 4, 1);
     document.offers.push_back(offer);
-    return writeBytes(path, OffersJson(document));
+    return WriteBytes(path, OffersJson(document));
 }
 
 double tst_DesktopFiles::openAndRead(TfrmMain &window, const QString &path)
@@ -129,7 +123,7 @@ void tst_DesktopFiles::opensFromCommandLine()
     if (content.isEmpty())
         QVERIFY(writeOffers(path, 250000));
     else if (content != "-")
-        QVERIFY(writeBytes(path, content));
+        QVERIFY(WriteBytes(path, content));
 
     double loan = 0;
     ModalDriver driver;
@@ -213,7 +207,7 @@ void tst_DesktopFiles::filesUsedInTheirWindowsJoinTheList()
         loan.months = 120;
         loan.loanDate = QDate(2024, 3, 1);
         loan.firstDate = QDate(2024, 4, 1);
-        QVERIFY(writeBytes(file(name), LoanJson(loan)));
+        QVERIFY(WriteBytes(file(name), LoanJson(loan)));
     }
     FileDialog::Recorder dialogs;
     dialogs.answers << file(name);
@@ -255,7 +249,7 @@ void tst_DesktopFiles::listKeptAcrossRuns()
 {
     const QString settings = file("settings") + u'/';
     QVERIFY(QDir().mkpath(settings));
-    QVERIFY(writeBytes(settings + SettingsWriteName,
+    QVERIFY(WriteBytes(settings + SettingsWriteName,
                        "[LastValues]\nLoan=100000\n[RecentFiles]\nFile1=/old/one.mrtoffers\nFile2=/old/two.mrtloan\n"
                        "File3=/old/three.mrtoffers\n"));
     w = std::make_unique<TfrmMain>(QLocale(QLocale::English, QLocale::UnitedStates), ProgramFolders{settings, {}});
@@ -285,7 +279,7 @@ void tst_DesktopFiles::openLoanFromTheFileMenu()
     loan.loanDate = QDate(2027, 1, 15);
     loan.firstDate = QDate(2027, 2, 15);
     const QString path = file(QStringLiteral("house.mrtloan"));
-    QVERIFY(writeBytes(path, LoanJson(loan)));
+    QVERIFY(WriteBytes(path, LoanJson(loan)));
 
     FileDialog::Recorder dialogs;
     dialogs.answers << path;

@@ -8,6 +8,7 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/string_align_grid.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_child.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/save_fault.h"
@@ -27,19 +28,6 @@
 namespace {
 
 const QByteArray DefaultsFile("[LastValues]\nLoan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n");
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &name, const QByteArray &text)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 } // namespace
 
@@ -125,7 +113,7 @@ void tst_Lifecycle::firstRun()
 
     closeWindow();
     QVERIFY(!w->isVisible());
-    QCOMPARE(readFile(settingsFile()), DefaultsFile);
+    QCOMPARE(FileBytes(settingsFile()), DefaultsFile);
     QCOMPARE(m_help->requests.size(), 1);
     QCOMPARE(m_help->requests.first().command, Help::Command::Quit);
     QCOMPARE(m_help->requests.first().file, m_dir->filePath(QStringLiteral("mrtpro.hlp")));
@@ -188,10 +176,10 @@ void tst_Lifecycle::valuesSurviveAChangeOfLanguage()
 {
     QFETCH(QString, written);
     QFETCH(QString, read);
-    writeFile(settingsFile(), "[LastValues]\nLoan=150000\nInterest=6.125\nTerm=240\nPayment=1085.42\n");
+    QVERIFY(WriteBytes(settingsFile(), "[LastValues]\nLoan=150000\nInterest=6.125\nTerm=240\nPayment=1085.42\n"));
     start(QLocale(written));
     closeWindow();
-    QCOMPARE(readFile(settingsFile()),
+    QCOMPARE(FileBytes(settingsFile()),
              QByteArray("[LastValues]\nLoan=150000\nInterest=6.125\nTerm=240\nPayment=1085.42\n"));
     start(QLocale(read));
     QCOMPARE(double(Child<TNumEdit>(w.get(), "edtLoan")->Value()), 150000.0);
@@ -206,7 +194,7 @@ void tst_Lifecycle::storedValues()
     QFETCH(QString, locale);
     QFETCH(QByteArray, file);
     QFETCH(QList<double>, values);
-    writeFile(m_dir->filePath(QStringLiteral("MrtPro.Ini")), file);
+    QVERIFY(WriteBytes(m_dir->filePath(QStringLiteral("MrtPro.Ini")), file));
     start(QLocale(locale));
     QCOMPARE(double(Child<TNumEdit>(w.get(), "edtLoan")->Value()), values.at(0));
     QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtInterest")->Value(), values.at(1));
@@ -220,12 +208,12 @@ void tst_Lifecycle::storedValues()
 
 void tst_Lifecycle::saveKeepsTheRestOfTheFile()
 {
-    writeFile(m_dir->filePath(QStringLiteral("MrtPro.Ini")),
-              "; my loans\r\n[other]\r\nkeep=this\r\n\r\n[lastvalues]\r\n; the term\r\nTERM=240\r\nextra=1\r\n");
+    QVERIFY(WriteBytes(m_dir->filePath(QStringLiteral("MrtPro.Ini")),
+                       "; my loans\r\n[other]\r\nkeep=this\r\n\r\n[lastvalues]\r\n; the term\r\nTERM=240\r\nextra=1\r\n"));
     start(QLocale(QLocale::German, QLocale::Germany));
     closeWindow();
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("MrtPro.Ini")});
-    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("MrtPro.Ini"))),
+    QCOMPARE(FileBytes(m_dir->filePath(QStringLiteral("MrtPro.Ini"))),
              QByteArray("; my loans\r\n[other]\r\nkeep=this\r\n\r\n[lastvalues]\r\n; the term\r\nTERM=240\r\nextra=1\r\n"
                         "Loan=100000\r\nInterest=8.75\r\nPayment=786.7\r\n"));
 }
@@ -259,7 +247,7 @@ void tst_Lifecycle::farewell()
     QCOMPARE(QFile::exists(settingsFile()), quit);
     QCOMPARE(m_help->requests.size(), quit ? 1 : 0);
     if (quit)
-        QCOMPARE(readFile(settingsFile()), DefaultsFile);
+        QCOMPARE(FileBytes(settingsFile()), DefaultsFile);
 }
 
 void tst_Lifecycle::untypedValueNotSaved()
@@ -280,7 +268,7 @@ void tst_Lifecycle::untypedValueNotSaved()
     QTest::keyClick(edtLoan, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edtLoan, QStringLiteral("7000"));
     closeWindow();
-    QCOMPARE(readFile(settingsFile()),
+    QCOMPARE(FileBytes(settingsFile()),
              QByteArray("[LastValues]\nLoan=5000\nInterest=8.75\nTerm=120\nPayment=786.7\n"));
 }
 
@@ -296,11 +284,11 @@ void tst_Lifecycle::unwritableFileAtExit()
 {
     QFETCH(SaveFault, fault);
     const QByteArray old("; old\n[LastValues]\nTerm=240\n");
-    writeFile(settingsFile(), old);
+    QVERIFY(WriteBytes(settingsFile(), old));
     start();
     SaveUnder(fault, m_dir->path(), [this] { closeWindow(); });
     QVERIFY(!w->isVisible());
-    QCOMPARE(readFile(settingsFile()), old);
+    QCOMPARE(FileBytes(settingsFile()), old);
     QCOMPARE(FolderEntries(m_dir->path()), QStringList{QStringLiteral("MrtPro.ini")});
     QCOMPARE(m_boxes->requests.size(), 1);
     const MessageBox::Request &box = m_boxes->requests.first();
@@ -374,7 +362,7 @@ void tst_Lifecycle::offersMarkingRateRemembered()
     showOffers(true);
     showOffers(false);
     closeWindow();
-    QCOMPARE(readFile(settingsFile()), DefaultsFile + "MarkingRate=2\n");
+    QCOMPARE(FileBytes(settingsFile()), DefaultsFile + "MarkingRate=2\n");
     w.reset();
     start();
     showOffers(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/full_disk.h"
 
 #include <QCoreApplication>
@@ -72,19 +73,6 @@ inline QString SaveFaultReason(SaveFault fault)
 inline QStringList FolderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-inline QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-inline void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
 }
 
 Q_DECLARE_METATYPE(SaveFault)

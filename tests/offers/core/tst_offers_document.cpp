@@ -1,9 +1,9 @@
 #include "offers/core/offers_document.h"
 #include "platform/core/file_save.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/system_locale.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -256,11 +256,8 @@ void TestOffersDocument::fileRefusalNamesTheFile()
     QFETCH(bool, whole);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Refused offers.mrtoffers"));
-    if (!bytes.isNull()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    if (!bytes.isNull())
+        QVERIFY(WriteBytes(path, bytes));
     try {
         ReadOffersFile(path);
         QFAIL("a refused file read");

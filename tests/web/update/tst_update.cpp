@@ -4,6 +4,7 @@
 #include "platform/widgets/modal.h"
 #include "platform/widgets/shell.h"
 #include "program_info.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_child.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/home_folder.h"
@@ -345,10 +346,7 @@ private slots:
         auto info = MakeInfo(Publish(offer, signedAs, signer), &exits);
 
         const QString target = folder.filePath(QStringLiteral("keep.sh"));
-        QFile existing(target);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("the user's own file");
-        existing.close();
+        QVERIFY(WriteBytes(target, "the user's own file"));
 
         MessageBox::Recorder boxes;
         FileDialog::Recorder dialogs;
@@ -365,11 +363,9 @@ private slots:
         // An unsigned file is whole and is put in place, but never started.
         if (fault == u"unsigned" || fault == u"wrong key" || fault == u"older" || fault == u"version"
             || fault == u"file" || fault == u"size" || fault == u"sha256" || fault == u"runparams") {
-            QVERIFY(existing.open(QIODevice::ReadOnly));
-            QCOMPARE(existing.readAll(), content);
+            QCOMPARE(FileBytes(target), content);
         } else {
-            QVERIFY(existing.open(QIODevice::ReadOnly));
-            QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+            QCOMPARE(FileBytes(target), QByteArray("the user's own file"));
         }
     }
 
@@ -404,10 +400,7 @@ private slots:
                                      Tag("readme", m_server->url(QStringLiteral("/files/readme-refused.txt")).toUtf8())),
                              &exits);
         const QString target = folder.filePath(QStringLiteral("keep.sh"));
-        QFile existing(target);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("the user's own file");
-        existing.close();
+        QVERIFY(WriteBytes(target, "the user's own file"));
         QVERIFY(info->GetInfo());
         const qsizetype requests = m_server->requests().size();
 
@@ -432,8 +425,7 @@ private slots:
         QCOMPARE(shell.calls.size(), 0);
         QCOMPARE(exits, 0);
         QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("keep.sh")});
-        QVERIFY(existing.open(QIODevice::ReadOnly));
-        QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+        QCOMPARE(FileBytes(target), QByteArray("the user's own file"));
     }
 
     void proposedName_data()
@@ -525,10 +517,7 @@ private slots:
         auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
         info->setDownloadStallTimeout(1500);
         const QString target = folder.filePath(QStringLiteral("keep.bin"));
-        QFile existing(target);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("the user's own file");
-        existing.close();
+        QVERIFY(WriteBytes(target, "the user's own file"));
 
         QString labelAtCancel;
         QString labelAfter;
@@ -565,8 +554,7 @@ private slots:
                  QStringLiteral("Error occurred while downloading update.\rError: \"%1.\"").arg(reason));
         QCOMPARE(info->LastError(), reason);
         QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("keep.bin")});
-        QVERIFY(existing.open(QIODevice::ReadOnly));
-        QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+        QCOMPARE(FileBytes(target), QByteArray("the user's own file"));
         QCOMPARE(shell.calls.size(), 0);
         if (cancel && !labelAfter.isEmpty())
             QCOMPARE(labelAfter, labelAtCancel);
@@ -581,10 +569,7 @@ private slots:
         int exits = 0;
         auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
         const QString target = folder.filePath(QStringLiteral("small.sh"));
-        QFile existing(target);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("old");
-        existing.close();
+        QVERIFY(WriteBytes(target, "old"));
         MessageBox::Recorder boxes;
         FileDialog::Recorder dialogs;
         Shell::Recorder shell;
@@ -597,8 +582,7 @@ private slots:
         QCOMPARE(boxes.requests.last().text,
                  QStringLiteral("Error occurred while downloading update.\rError: \"The disk is full.\""));
         QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("small.sh")});
-        QVERIFY(existing.open(QIODevice::ReadOnly));
-        QCOMPARE(existing.readAll(), QByteArray("old"));
+        QCOMPARE(FileBytes(target), QByteArray("old"));
         QCOMPARE(shell.calls.size(), 0);
         QCOMPARE(exits, 0);
     }
@@ -615,10 +599,7 @@ private slots:
         int exits = 0;
         auto info = MakeInfo(Publish(offer, offer, &m_signer), &exits);
         const QString target = folder.filePath(QStringLiteral("keep.bin"));
-        QFile existing(target);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("the user's own file");
-        existing.close();
+        QVERIFY(WriteBytes(target, "the user's own file"));
         PostedStep failure([] { throw EHttpException(QStringLiteral("Socket error")); });
         bool posted = false;
         connect(info.get(), &TWebFileInfo::OnDownloadProgress, this, [&] {
@@ -637,8 +618,7 @@ private slots:
         QCOMPARE(info->LastError(), QStringLiteral("Socket error"));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("keep.bin")});
-        QVERIFY(existing.open(QIODevice::ReadOnly));
-        QCOMPARE(existing.readAll(), QByteArray("the user's own file"));
+        QCOMPARE(FileBytes(target), QByteArray("the user's own file"));
         QCOMPARE(shell.calls.size(), 0);
 
         // The component works again afterwards.
