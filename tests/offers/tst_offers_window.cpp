@@ -9,9 +9,11 @@
 #include "platform/widgets/modal.h"
 #include "platform/print/report_progress.h"
 #include "tests/support/csv_reader.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/report_pdf.h"
 #include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
 
@@ -384,10 +386,7 @@ void tst_OffersWindow::refusedFileKeepsTheWindow()
     enter(box("edtRate", 1), QStringLiteral("7.125"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("newer.mrtoffers"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"format": "mirelton-offers", "version": 9, "horizonYears": 7, "offers": []})");
-    file.close();
+    QVERIFY(WriteBytes(path, R"({"format": "mirelton-offers", "version": 9, "horizonYears": 7, "offers": []})"));
     FileDialog::Recorder dialogs;
     dialogs.answers = {path};
     // Opening over the changes asks first; the file refused, the window keeps what it had.
@@ -483,10 +482,7 @@ void tst_OffersWindow::offersThatCostTheSame()
     report.setData(w->comparison(), w->chartData(), 7, UnitedStates);
     QVERIFY(report.Rep.Prepare());
     const QString pdfPath = folder.filePath(QStringLiteral("offers.pdf"));
-    QFile pdf(pdfPath);
-    QVERIFY(pdf.open(QIODevice::WriteOnly));
-    report.Rep.WritePdf(pdf, QStringLiteral("test"));
-    pdf.close();
+    QVERIFY(WriteReportPdf(report.Rep, pdfPath));
     const QString page = PdfPages(pdfPath).value(0);
     QVERIFY(page.contains(LineOf({"Cheapest after 7 years", "Cheapest", "Cheapest"})));
     QVERIFY(page.contains(QStringLiteral("Offer 1 and Other bank cost the same.")));
@@ -504,10 +500,7 @@ void tst_OffersWindow::printedComparison()
     QVERIFY(report.Rep.Prepare());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("offers.pdf"));
-    QFile pdf(path);
-    QVERIFY(pdf.open(QIODevice::WriteOnly));
-    report.Rep.WritePdf(pdf, QStringLiteral("test"));
-    pdf.close();
+    QVERIFY(WriteReportPdf(report.Rep, path));
     const QStringList pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     const QString &page = pages[0];
@@ -553,10 +546,7 @@ void tst_OffersWindow::printedComparisonHoldsItsTexts()
     QVERIFY(report.Rep.Prepare());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("offers.pdf"));
-    QFile pdf(path);
-    QVERIFY(pdf.open(QIODevice::WriteOnly));
-    report.Rep.WritePdf(pdf, QStringLiteral("test"));
-    pdf.close();
+    QVERIFY(WriteReportPdf(report.Rep, path));
 
     // A third of an inch at each edge: the bands' sides and the page's margins top and bottom.
     const QStringList faults = PdfLayoutFaults(path, 24);

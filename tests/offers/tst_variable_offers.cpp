@@ -10,6 +10,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/report_pdf.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 
@@ -178,10 +179,7 @@ void tst_VariableOffers::fixedAgainstVariableByKeys()
     report.setData(w.comparison(), w.chartData(), horizon->value(), locale);
     QVERIFY(report.Rep.Prepare());
     const QString pdfPath = folder.filePath(QStringLiteral("offers.pdf"));
-    QFile pdf(pdfPath);
-    QVERIFY(pdf.open(QIODevice::WriteOnly));
-    report.Rep.WritePdf(pdf, QStringLiteral("test"));
-    pdf.close();
+    QVERIFY(WriteReportPdf(report.Rep, pdfPath));
     const QString page = PdfPages(pdfPath).value(0);
     QVERIFY2(page.contains(LineOf({"Rate fixed for", "the whole term", "5 years"})), qPrintable(page));
     // A blank within an amount ("2.042,93 €") is one between words on the page.
