@@ -84,10 +84,8 @@ void tst_LowestRate::markedByEitherRate()
     QFETCH(QString, chosen);
     QFETCH(int, markedFirst);
     QFETCH(int, markedAfter);
-    SystemLocale desktop(system.constData());
+    const DesktopLocale desktop(system.constData(), locale);
     QVERIFY2(desktop.installed(), system.constData());
-    const QLocale previous;
-    QLocale::setDefault(locale);
     const MessageBox::Recorder boxes;
     std::optional<MarkingRate> markedBy;
     if (remembered != 0)
@@ -135,7 +133,6 @@ void tst_LowestRate::markedByEitherRate()
     check(chosen, markedAfter);
     QCOMPARE(w.markedBy(), chosen == "APR" ? MarkingRate::Apr : MarkingRate::Aprc);
     QVERIFY(boxes.requests.isEmpty());
-    QLocale::setDefault(previous);
 }
 
 MRT_TEST_MAIN(tst_LowestRate)

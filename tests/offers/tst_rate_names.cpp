@@ -65,10 +65,8 @@ void tst_RateNames::namesInOrder()
     QFETCH(QString, periodic);
     QFETCH(QString, leadingShown);
     QFETCH(QString, secondShown);
-    SystemLocale desktop(system.constData());
+    const DesktopLocale desktop(system.constData(), locale);
     QVERIFY2(desktop.installed(), system.constData());
-    const QLocale previous;
-    QLocale::setDefault(locale);
     QTranslator translator;
     if (!language.isEmpty()) {
         QVERIFY(translator.load(QStringLiteral("mrtpro_") + language, QStringLiteral(":/translations")));
@@ -118,7 +116,6 @@ void tst_RateNames::namesInOrder()
     QVERIFY(boxes.requests.isEmpty());
 
     QCoreApplication::removeTranslator(&translator);
-    QLocale::setDefault(previous);
 }
 
 MRT_TEST_MAIN(tst_RateNames)

@@ -98,10 +98,8 @@ void tst_VariableOffers::fixedAgainstVariableByKeys()
 {
     QFETCH(QByteArray, system);
     QFETCH(QLocale, locale);
-    SystemLocale desktop(system.constData());
+    const DesktopLocale desktop(system.constData(), locale);
     QVERIFY2(desktop.installed(), system.constData());
-    const QLocale previous;
-    QLocale::setDefault(locale);
     const MessageBox::Recorder boxes;
     TfrmOffers w(Start(), locale, FixedClock(Today));
     w.show();
@@ -211,7 +209,6 @@ void tst_VariableOffers::fixedAgainstVariableByKeys()
     QVERIFY(!HasRow(grid, QStringLiteral("Payment after the fixed years")));
     QCOMPARE(CellOf(grid, QStringLiteral("Payment"), 2), money(165661));
     QVERIFY(boxes.requests.isEmpty());
-    QLocale::setDefault(previous);
 }
 
 void tst_VariableOffers::fixedYearsAsLongAsTheTermAreTold_data()
