@@ -7,7 +7,11 @@
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/modal.h"
 #include "platform/widgets/string_align_grid.h"
+#include "platform/print/report.h"
+#include "platform/print/report_progress.h"
+#include "offers/offers_report.h"
 #include "offers/offers_window.h"
+#include "schedule/schedule_report.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/csv_reader.h"
 #include "tests/support/find_child.h"
@@ -25,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
@@ -51,6 +56,8 @@ private slots:
     void doubleClickOnAnUnsoundLoan();
     void bothWindowsAgreeOnTheDefaults_data();
     void bothWindowsAgreeOnTheDefaults();
+    void printedPagesAreDatedByTheClock_data();
+    void printedPagesAreDatedByTheClock();
     void copyTable();
     void copyInABoxCopiesItsText();
     void saveTableAs();
@@ -281,6 +288,54 @@ void tst_ScheduleCommands::bothWindowsAgreeOnTheDefaults()
     QCOMPARE(offersApr, scheduleApr);
     // No points or fees: the note rate.
     QCOMPARE(scheduleApr, QStringLiteral("8.750%"));
+}
+
+void tst_ScheduleCommands::printedPagesAreDatedByTheClock_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("footer");
+    // Days far from any the test may run on, so that the desktop's clock cannot pass for it.
+    QTest::newRow("schedule") << "mnuFileSchedule" << QDate(2026, 12, 22) << "Printed at 12/22/2026 12:00:00 PM";
+    QTest::newRow("schedule on a leap day") << "mnuFileSchedule" << QDate(2028, 2, 29) << "Printed at 2/29/2028 12:00:00 PM";
+    QTest::newRow("comparison of offers") << "mnuFileOffers" << QDate(2031, 7, 4) << "Printed at 7/4/2031 12:00:00 PM";
+}
+
+// The schedule and the comparison opened from the main window print the time of the main
+// window's clock in every page's footer.
+void tst_ScheduleCommands::printedPagesAreDatedByTheClock()
+{
+    QFETCH(QString, command);
+    QFETCH(QDate, today);
+    QFETCH(QString, footer);
+    open(today);
+    QStringList previews;
+    QList<QStringList> footers;
+    ModalDriver driver;
+    driver.steps << [&](QDialog &dialog) {
+        ModalDriver preview;
+        ReportProgress::Recorder progress;
+        QTest::mouseClick(Child<QPushButton>(&dialog, "btnPrintPreview"), Qt::LeftButton);
+        previews = preview.shown;
+        const TQuickRep *report = nullptr;
+        if (auto *schedule = qobject_cast<TfrmSchedule *>(&dialog))
+            report = &schedule->report().Rep;
+        else if (auto *offers = qobject_cast<TfrmOffers *>(&dialog))
+            report = &offers->report().Rep;
+        QVERIFY(report);
+        for (const ReportPage &page : report->pages()) {
+            QStringList texts;
+            for (const ReportItem &item : page.footer)
+                texts << item.text;
+            footers << texts;
+        }
+    };
+    Child<QAction>(w.get(), command)->trigger();
+    QCOMPARE(driver.shown.size(), 1);
+    QCOMPARE(previews, QStringList{QStringLiteral("frmPreview")});
+    QVERIFY(!footers.isEmpty());
+    for (const QStringList &texts : footers)
+        QVERIFY2(texts.contains(footer), qPrintable(texts.join(QStringLiteral(" | "))));
 }
 
 void tst_ScheduleCommands::copyTable()
