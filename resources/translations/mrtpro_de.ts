@@ -2940,12 +2940,12 @@ bisher</translation>
         <translation>Die Nummer der Rate muss zwischen 1 und %1 liegen.</translation>
     </message>
     <message>
-        <source>The month must be between 1 and 999.</source>
-        <translation>Der Monat muss zwischen 1 und 999 liegen.</translation>
+        <source>The month must be between 1 and %1.</source>
+        <translation>Der Monat muss zwischen 1 und %1 liegen.</translation>
     </message>
     <message>
-        <source>The months must be between 0 and 999.</source>
-        <translation>Die Zahl der Monate muss zwischen 0 und 999 liegen.</translation>
+        <source>The months must be between 0 and %1.</source>
+        <translation>Die Zahl der Monate muss zwischen 0 und %1 liegen.</translation>
     </message>
     <message>
         <source>Loan files (*.mrtloan)</source>

@@ -2940,12 +2940,12 @@ acumulado</translation>
         <translation>El número de cuota debe estar entre 1 y %1.</translation>
     </message>
     <message>
-        <source>The month must be between 1 and 999.</source>
-        <translation>El mes debe estar entre 1 y 999.</translation>
+        <source>The month must be between 1 and %1.</source>
+        <translation>El mes debe estar entre 1 y %1.</translation>
     </message>
     <message>
-        <source>The months must be between 0 and 999.</source>
-        <translation>El número de meses debe estar entre 0 y 999.</translation>
+        <source>The months must be between 0 and %1.</source>
+        <translation>El número de meses debe estar entre 0 y %1.</translation>
     </message>
     <message>
         <source>Loan files (*.mrtloan)</source>

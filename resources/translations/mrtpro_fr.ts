@@ -2940,12 +2940,12 @@ cumulé</translation>
         <translation>Le numéro de l&apos;échéance doit être compris entre 1 et %1.</translation>
     </message>
     <message>
-        <source>The month must be between 1 and 999.</source>
-        <translation>Le mois doit être compris entre 1 et 999.</translation>
+        <source>The month must be between 1 and %1.</source>
+        <translation>Le mois doit être compris entre 1 et %1.</translation>
     </message>
     <message>
-        <source>The months must be between 0 and 999.</source>
-        <translation>Le nombre de mois doit être compris entre 0 et 999.</translation>
+        <source>The months must be between 0 and %1.</source>
+        <translation>Le nombre de mois doit être compris entre 0 et %1.</translation>
     </message>
     <message>
         <source>Loan files (*.mrtloan)</source>
