@@ -9,6 +9,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/radio_click.h"
 #include "tests/support/test_main.h"
+#include "tests/support/typing.h"
 
 #include <QAction>
 #include <QCursor>
@@ -101,7 +102,6 @@ private:
     QString focusName() const;
     void clickItem(TRadioGroup *group, int index);
     void switchMode(int mode);
-    void enter(QWidget *edit, const QString &text);
     void clickCell(int col, int row);
     void moveMouseTo(QWidget *widget, QPoint pos = {});
     Table gridTable() const;
@@ -153,16 +153,6 @@ void tst_MainWindow::switchMode(int mode)
 {
     clickItem(Child<TRadioGroup>(w.get(), "rgCalculate"), mode);
     QCOMPARE(Child<TRadioGroup>(w.get(), "rgCalculate")->ItemIndex(), mode);
-}
-
-// Takes the focus into the box, selects its text, types and leaves with Tab.
-void tst_MainWindow::enter(QWidget *edit, const QString &text)
-{
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
 }
 
 void tst_MainWindow::clickCell(int col, int row)
@@ -428,7 +418,7 @@ void tst_MainWindow::termRange()
     QFETCH(bool, message);
 
     const QString startPayment = Child<TStringAlignGrid>(w.get(), "grdLS")->Cells(4, 6);
-    enter(Child<TFnpNumericEdit>(w.get(), "edtTerm"), typed);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtTerm"), typed);
     QCOMPARE(Child<TFnpNumericEdit>(w.get(), "edtTerm")->Value(), double(months));
     if (message) {
         QCOMPARE(boxes->requests.size(), 1);
@@ -507,7 +497,7 @@ void tst_MainWindow::cornerOfLoanPaymentModes()
     QCOMPARE(grdLS->Cells(0, 0), corner);
     const QString loanHeading = grdLS->Cells(0, 6);
 
-    enter(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("150000"));
+    TypeOver(Child<TNumEdit>(w.get(), "edtLoan"), QStringLiteral("150000"));
     QCOMPARE(grdLS->Cells(0, 0), corner);
     QVERIFY(grdLS->Cells(0, 6) != loanHeading);
 
@@ -551,8 +541,8 @@ void tst_MainWindow::arithmeticFailure()
     switch (mode) {
     case 0:
         edtPayment->setValue(1234);
-        enter(edtLoan, QStringLiteral("150000"));
-        enter(edtTerm, QStringLiteral("240"));
+        TypeOver(edtLoan, QStringLiteral("150000"));
+        TypeOver(edtTerm, QStringLiteral("240"));
         clickCell(1, 1);
         // A minus cannot be typed into the rate box.
         edtInterest->setValue(-1300);
@@ -560,8 +550,8 @@ void tst_MainWindow::arithmeticFailure()
         break;
     case 1:
         edtLoan->setValue(123456);
-        enter(edtPayment, QStringLiteral("900"));
-        enter(edtTerm, QStringLiteral("999"));
+        TypeOver(edtPayment, QStringLiteral("900"));
+        TypeOver(edtTerm, QStringLiteral("999"));
         clickCell(1, 1);
         edtInterest->setValue(-1300);
         clickCell(2, 2);
@@ -569,8 +559,8 @@ void tst_MainWindow::arithmeticFailure()
     case 3:
         // The payment headings 0 and 50 show dashes; the rate fails at the first payment after.
         edtTerm->setValue(240);
-        enter(edtLoan, QStringLiteral("150000"));
-        enter(edtPayment, QStringLiteral("150"));
+        TypeOver(edtLoan, QStringLiteral("150000"));
+        TypeOver(edtPayment, QStringLiteral("150"));
         edtInterest->setValue(-1300);
         clickCell(2, 2);
         break;
@@ -612,7 +602,7 @@ void tst_MainWindow::otherErrorKeepsInputs()
     if (mode != 0)
         switchMode(mode);
     auto *edtLoan = Child<TNumEdit>(w.get(), "edtLoan");
-    enter(edtLoan, QStringLiteral("150000"));
+    TypeOver(edtLoan, QStringLiteral("150000"));
     // With the focus in the grid no box's exit takes part below.
     clickCell(1, 1);
     const Table table = gridTable();

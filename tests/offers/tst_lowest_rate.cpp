@@ -4,6 +4,7 @@
 #include "tests/support/fixed_clock.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
+#include "tests/support/typing.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -97,11 +98,7 @@ void tst_LowestRate::markedByEitherRate()
     // A second offer, yearly at 6%: its first box takes the focus, Tab goes on to the others.
     QTest::mouseClick(Child<QWidget>(&w, "btnAddOffer"), Qt::LeftButton);
     auto *rate = Child<QWidget>(&w, "edtRate2");
-    rate->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(rate, Qt::Key_End);
-    QTest::keyClick(rate, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(rate, locale.toString(6));
-    QTest::keyClick(rate, Qt::Key_Tab);
+    TypeOver(rate, locale.toString(6));
     auto *frequency = Child<QComboBox>(&w, "cmbFrequency2");
     frequency->setFocus(Qt::TabFocusReason);
     for (int step = 0; step < 5; ++step)

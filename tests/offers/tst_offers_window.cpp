@@ -16,6 +16,7 @@
 #include "tests/support/report_pdf.h"
 #include "tests/support/save_fault.h"
 #include "tests/support/test_main.h"
+#include "tests/support/typing.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -136,7 +137,6 @@ private slots:
     void closingWithChangesAsks();
 
 private:
-    void enter(QWidget *edit, const QString &text);
     QString cell(const char *caption, int offer) const;
     QWidget *box(const char *name, int offer) const;
 
@@ -156,16 +156,6 @@ void tst_OffersWindow::cleanup()
 {
     w.reset();
     boxes.reset();
-}
-
-// Takes the focus into the box, selects its text, types and leaves with Tab.
-void tst_OffersWindow::enter(QWidget *edit, const QString &text)
-{
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
 }
 
 QWidget *tst_OffersWindow::box(const char *name, int offer) const
@@ -205,8 +195,8 @@ void tst_OffersWindow::addOfferTypePointsAndCompare()
     QTRY_COMPARE(Child<QTableWidget>(w.get(), "grdComparison")->columnCount(), 2);
     QCOMPARE(QApplication::focusWidget(), box("edtName", 2));
     QTest::keyClicks(box("edtName", 2), QStringLiteral("Two points"));
-    enter(box("edtRate", 2), QStringLiteral("6"));
-    enter(box("edtPoints", 2), QStringLiteral("2"));
+    TypeOver(box("edtRate", 2), QStringLiteral("6"));
+    TypeOver(box("edtPoints", 2), QStringLiteral("2"));
     QCOMPARE(cell("Points", 2), QStringLiteral("$4,000.00"));
     QCOMPARE(cell("Payment", 2), QStringLiteral("$1,199.10"));
     QCOMPARE(w->comparison().names[1], QStringLiteral("Two points"));
@@ -214,7 +204,7 @@ void tst_OffersWindow::addOfferTypePointsAndCompare()
     QVERIFY2(apr.startsWith(QStringLiteral("6.1")), qPrintable(apr));
 
     auto *horizon = Child<QSpinBox>(w.get(), "spnHorizon");
-    enter(horizon, QStringLiteral("3"));
+    TypeOver(horizon, QStringLiteral("3"));
     QCOMPARE(horizon->value(), 3);
     QCOMPARE(cell("Cheapest", 1), QStringLiteral("Cheapest"));
     QCOMPARE(cell("Cheapest", 2), QString());
@@ -230,9 +220,9 @@ void tst_OffersWindow::addOfferTypePointsAndCompare()
     const int month = breakEven.section(u' ', 9, 9).toInt();
     QVERIFY(month > 12 && month < 120);
     // Just before it the first offer is the cheaper, from it on the second.
-    enter(horizon, QString::number((month - 1) / 12));
+    TypeOver(horizon, QString::number((month - 1) / 12));
     QCOMPARE(cell("Cheapest", 1), QStringLiteral("Cheapest"));
-    enter(horizon, QString::number((month - 1) / 12 + 1));
+    TypeOver(horizon, QString::number((month - 1) / 12 + 1));
     QCOMPARE(cell("Cheapest", 2), QStringLiteral("Cheapest"));
     // Every two weeks, chosen with the arrow key, pays about half as much.
     auto *frequency = Child<QWidget>(w.get(), "cmbFrequency2");
@@ -259,7 +249,7 @@ void tst_OffersWindow::horizonSaysOneYearOrMany()
     QFETCH(QString, box);
     QFETCH(QString, caption);
     auto *horizon = Child<QSpinBox>(w.get(), "spnHorizon");
-    enter(horizon, typed);
+    TypeOver(horizon, typed);
     QCOMPARE(horizon->value(), typed.toInt());
     QCOMPARE(horizon->text(), box);
     const auto *grid = Child<QTableWidget>(w.get(), "grdComparison");
@@ -272,11 +262,11 @@ void tst_OffersWindow::horizonSaysOneYearOrMany()
 void tst_OffersWindow::feesLowerTheAmountFinanced()
 {
     QTest::keyClicks(box("edtFeeName", 1), QStringLiteral("Origination"));
-    enter(box("edtFeeAmount", 1), QStringLiteral("1500"));
+    TypeOver(box("edtFeeAmount", 1), QStringLiteral("1500"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddFee1"), Qt::LeftButton);
     // An appraisal is no finance charge; Space unticks the box.
     QTest::keyClicks(box("edtFeeName", 1), QStringLiteral("Appraisal"));
-    enter(box("edtFeeAmount", 1), QStringLiteral("500"));
+    TypeOver(box("edtFeeAmount", 1), QStringLiteral("500"));
     auto *charge = Child<QCheckBox>(w.get(), "chkFeeCharge1");
     charge->setFocus();
     QTest::keyClick(charge, Qt::Key_Space);
@@ -317,8 +307,8 @@ void tst_OffersWindow::atMostFourOffers()
 void tst_OffersWindow::saveAndOpenAgain()
 {
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
-    enter(box("edtPoints", 2), QStringLiteral("1.25"));
-    enter(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("5"));
+    TypeOver(box("edtPoints", 2), QStringLiteral("1.25"));
+    TypeOver(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("5"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mine.mrtoffers"));
     {
@@ -383,7 +373,7 @@ void tst_OffersWindow::failedSaveKeepsTheOldFile()
 
 void tst_OffersWindow::refusedFileKeepsTheWindow()
 {
-    enter(box("edtRate", 1), QStringLiteral("7.125"));
+    TypeOver(box("edtRate", 1), QStringLiteral("7.125"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("newer.mrtoffers"));
     QVERIFY(WriteBytes(path, R"({"format": "mirelton-offers", "version": 9, "horizonYears": 7, "offers": []})"));
@@ -409,7 +399,7 @@ void tst_OffersWindow::refusedFileKeepsTheWindow()
 void tst_OffersWindow::csvHoldsTheNumbersShown()
 {
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
-    enter(box("edtPoints", 2), QStringLiteral("1"));
+    TypeOver(box("edtPoints", 2), QStringLiteral("1"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("offers.csv"));
     FileDialog::Recorder dialogs;
@@ -451,7 +441,7 @@ void tst_OffersWindow::offersThatCostTheSame()
     QCOMPARE(third->text(), QStringLiteral("Other bank"));
     third->selectAll();
     QTest::keyClicks(third, QStringLiteral("Third bank"));
-    enter(box("edtRate", 3), QStringLiteral("7"));
+    TypeOver(box("edtRate", 3), QStringLiteral("7"));
     for (int offer : {1, 2})
         QCOMPARE(cell("Cheapest", offer), QStringLiteral("Cheapest"));
     QCOMPARE(cell("Cheapest", 3), QString());
@@ -493,8 +483,8 @@ void tst_OffersWindow::printedComparison()
 {
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
     QTest::keyClicks(box("edtName", 2), QStringLiteral("A bank whose name is longer than a column"));
-    enter(box("edtRate", 2), QStringLiteral("6"));
-    enter(box("edtPoints", 2), QStringLiteral("2"));
+    TypeOver(box("edtRate", 2), QStringLiteral("6"));
+    TypeOver(box("edtPoints", 2), QStringLiteral("2"));
     TQROffers &report = w->report();
     report.setData(w->comparison(), w->chartData(), 7, UnitedStates);
     QVERIFY(report.Rep.Prepare());
@@ -610,8 +600,8 @@ void tst_OffersWindow::tabWalksTheOffersInOrder()
 void tst_OffersWindow::pictureDrawsEachOfferAndNamesTheBreakEven()
 {
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
-    enter(box("edtRate", 2), QStringLiteral("6"));
-    enter(box("edtPoints", 2), QStringLiteral("2"));
+    TypeOver(box("edtRate", 2), QStringLiteral("6"));
+    TypeOver(box("edtPoints", 2), QStringLiteral("2"));
     auto *chart = Child<TOffersChart>(w.get(), "chtOffers");
     const QImage picture = chart->grab().toImage();
     auto count = [&](QColor color) {
@@ -684,7 +674,7 @@ void tst_OffersWindow::printPreviewThroughTheButton()
 // Saved, the title names the file; a change marks it, and undoing the change clears the mark.
 void tst_OffersWindow::titleNamesTheFileAndMarksChanges()
 {
-    enter(box("edtRate", 1), QStringLiteral("7"));
+    TypeOver(box("edtRate", 1), QStringLiteral("7"));
     QVERIFY(w->isWindowModified());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bank offers.mrtoffers"));
@@ -698,9 +688,9 @@ void tst_OffersWindow::titleNamesTheFileAndMarksChanges()
     QCOMPARE(used, QStringList{path});
     QVERIFY(!w->isWindowModified());
     QCOMPARE(w->windowTitle(), QStringLiteral("bank offers.mrtoffers[*] - Compare Offers"));
-    enter(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("10"));
+    TypeOver(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("10"));
     QVERIFY(w->isWindowModified());
-    enter(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("7"));
+    TypeOver(Child<QSpinBox>(w.get(), "spnHorizon"), QStringLiteral("7"));
     QVERIFY(!w->isWindowModified());
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOffer"), Qt::LeftButton);
     QVERIFY(w->isWindowModified());
@@ -721,11 +711,7 @@ void tst_OffersWindow::titleNamesTheFileAndMarksChanges()
 void tst_OffersWindow::escapeInABoxOnlyLeavesIt()
 {
     QWidget *rate = box("edtRate", 1);
-    rate->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(rate, Qt::Key_End);
-    QTest::keyClick(rate, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(rate, QStringLiteral("7.125"));
-    QTest::keyClick(rate, Qt::Key_Escape);
+    TypeOver(rate, QStringLiteral("7.125"), Qt::Key_Escape);
     QVERIFY(w->isVisible());
     QVERIFY(!rate->hasFocus());
     QCOMPARE(cell("Note rate", 1), QStringLiteral("7.125%"));
@@ -785,7 +771,7 @@ void tst_OffersWindow::closingWithChangesAsks()
         WriteBytes(path, OffersJson(w->document()));
         QVERIFY(w->openFile(path));
     }
-    enter(box("edtPoints", 1), QStringLiteral("1.5"));
+    TypeOver(box("edtPoints", 1), QStringLiteral("1.5"));
     FileDialog::Recorder dialogs;
     dialogs.answers = {path};
     boxes->answers = {answer};

@@ -12,6 +12,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/test_main.h"
+#include "tests/support/typing.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -135,15 +136,10 @@ void tst_ScheduleChoices::chooseWithMouse(const char *name, const QString &item)
     QCOMPARE(box->currentText(), item);
 }
 
-// Takes the focus into the box, selects its text, types and leaves with Tab.
+// The box of that name typed over and left with Tab.
 void tst_ScheduleChoices::enter(const char *name, const QString &typed)
 {
-    auto *edit = Child<QWidget>(w.get(), name);
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(edit, typed);
-    QTest::keyClick(edit, Qt::Key_Tab);
+    TypeOver(Child<QWidget>(w.get(), name), typed);
 }
 
 void tst_ScheduleChoices::firstPaymentOn(QDate date)
