@@ -54,6 +54,9 @@ constexpr int StatusBarHeight = 19;
 // Every label on the panel to the left of the edits ends at this x.
 constexpr int CaptionRight = 46;
 
+// The topic of the print preview in the help file.
+constexpr int PreviewHelpTopic = 35;
+
 const char *const WelcomeText = QT_TRANSLATE_NOOP("TfrmMain", " Welcome to Brannoway Software's Mirelton Pro!");
 
 QStringList itemCaptions(std::span<const Increment> increments)
@@ -456,6 +459,8 @@ void TfrmMain::createMenus()
 
 void TfrmMain::createPrinting()
 {
+    // The previews of the schedule and the offers, too, name the program and open its topic.
+    TfrmPreview::setProgram({QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION), PreviewHelpTopic});
     QRPaymentChart = std::make_unique<TQRPaymentChart>(m_clock);
     frmPreview = new TfrmPreview(QRPaymentChart->Rep, this);
     InstallPreview(*QRPaymentChart, *frmPreview);

@@ -14,7 +14,6 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/first_drawing.h"
-#include "program_info.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -31,8 +30,13 @@ namespace {
 
 constexpr int ToolPanelHeight = 30;
 constexpr int SavePdfWidth = 100;
-// The topic of the preview in the program's help file.
-constexpr int HelpContext = 35;
+
+// Set once by the program; each preview keeps a copy from when it is made.
+PreviewProgram &Program()
+{
+    static PreviewProgram program;
+    return program;
+}
 
 } // namespace
 
@@ -40,17 +44,18 @@ TfrmPreview::TfrmPreview(TQuickRep &report, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_report(report)
+    , m_program(Program())
     , m_screen(std::make_unique<QtScreenProvider>(this))
 {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(tr("Print Preview - %1").arg(QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION)));
+    setWindowTitle(tr("Print Preview - %1").arg(m_program.name));
     setFont(DesignFont());
 
     createToolPanel();
 
     QRPreview1 = new TQRPreview(this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
-    QRPreview1->setProperty("HelpContext", HelpContext);
+    QRPreview1->setProperty("HelpContext", m_program.helpTopic);
     // Nothing in the window takes the focus, so every key reaches the window's own handler.
     QRPreview1->setFocusPolicy(Qt::NoFocus);
     QRPreview1->setReport(&m_report);
@@ -65,12 +70,17 @@ TfrmPreview::TfrmPreview(TQuickRep &report, QWidget *parent)
 
 TfrmPreview::~TfrmPreview() = default;
 
+void TfrmPreview::setProgram(PreviewProgram program)
+{
+    Program() = std::move(program);
+}
+
 void TfrmPreview::createToolPanel()
 {
     pnlTools = new QWidget(this);
     pnlTools->setObjectName(QStringLiteral("pnlTools"));
     pnlTools->setFixedHeight(ToolPanelHeight);
-    pnlTools->setProperty("HelpContext", HelpContext);
+    pnlTools->setProperty("HelpContext", m_program.helpTopic);
 
     Label1 = new QLabel(tr("Page %1 of %2").arg(1).arg(1), pnlTools);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -312,7 +322,7 @@ void TfrmPreview::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_F1:
         if (!modifiers) {
-            Help::topic(HelpContext);
+            Help::topic(m_program.helpTopic);
             return;
         }
         break;
@@ -341,6 +351,6 @@ void TfrmPreview::bbSavePdfClick()
     if (name.isEmpty())
         return;
     SaveFileOrWarn(tr("Save as PDF"), name, [this](QIODevice &device) {
-        m_report.WritePdf(device, QStringLiteral(MRT_PRODUCT_NAME " " MRT_VERSION));
+        m_report.WritePdf(device, m_program.name);
     });
 }

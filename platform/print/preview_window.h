@@ -12,6 +12,14 @@ class ScreenProvider;
 class TQRPreview;
 class TQuickRep;
 
+// What a preview tells of the program it belongs to: the name and version that its title and
+// every PDF it saves carry, and the topic of the program's help that F1 opens.
+struct PreviewProgram
+{
+    QString name;
+    int helpTopic = 0;
+};
+
 // The print preview: the generated report's pages with paging, zoom, keyboard scrolling, Print
 // and Save as PDF. It lives for the whole run and is shown modally for each preview; opening
 // and closing set the page, zoom and scroll positions back.
@@ -22,6 +30,9 @@ class TfrmPreview : public QDialog
 public:
     explicit TfrmPreview(TQuickRep &report, QWidget *parent = nullptr);
     ~TfrmPreview() override;
+
+    // The program of every preview made from then on; the program sets it once, at start.
+    static void setProgram(PreviewProgram program);
 
     // The screen and task bar the window fills on activation.
     void setScreenProvider(std::unique_ptr<ScreenProvider> screen);
@@ -70,6 +81,7 @@ private:
     void bbSavePdfClick();
 
     TQuickRep &m_report;
+    const PreviewProgram m_program;
     std::unique_ptr<ScreenProvider> m_screen;
     QString m_pdfName = QStringLiteral("Payment Chart.pdf");
 };

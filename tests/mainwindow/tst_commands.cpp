@@ -127,7 +127,8 @@ private slots:
     void popupOnEachControl_data();
     void popupOnEachControl();
     void supportMailFromBothMenus();
-    void f1InThePreviewOpensItsTopic();
+    void everyPreviewNamesTheProgramAndOpensItsTopic_data();
+    void everyPreviewNamesTheProgramAndOpensItsTopic();
     void f1InTheScheduleOpensItsTopic();
     void exitAsksTheFarewell_data();
     void exitAsksTheFarewell();
@@ -602,11 +603,41 @@ void tst_Commands::supportMailFromBothMenus()
     QCOMPARE(Child<QAction>(w.get(), "mnuHelpEmailSupport")->text(), Site.supportMail);
 }
 
-void tst_Commands::f1InThePreviewOpensItsTopic()
+void tst_Commands::everyPreviewNamesTheProgramAndOpensItsTopic_data()
 {
-    modal->steps << [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_F1); };
-    QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrint"), Qt::LeftButton);
-    QCOMPARE(effects(), QStringList({"dialog frmPreview", "help topic 35"}));
+    // The command that opens the window whose Print Preview button shows the preview; none for
+    // the main window's own.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("payment chart") << "" << QStringList{"dialog frmPreview", "help topic 35"};
+    QTest::newRow("amortization schedule")
+        << "mnuFileSchedule" << QStringList{"dialog frmSchedule", "dialog frmPreview", "help topic 35"};
+    QTest::newRow("compared offers") << "mnuFileOffers"
+                                     << QStringList{"dialog frmOffers", "dialog frmPreview", "help topic 35"};
+}
+
+void tst_Commands::everyPreviewNamesTheProgramAndOpensItsTopic()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, expected);
+    QString title;
+    auto preview = [&title](QDialog &dialog) {
+        title = dialog.windowTitle();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+    };
+    if (window.isEmpty()) {
+        modal->steps << preview;
+        QTest::mouseClick(Child<QToolButton>(w.get(), "btnPrint"), Qt::LeftButton);
+    } else {
+        modal->steps << [](QDialog &dialog) {
+            QTest::mouseClick(Child<QPushButton>(&dialog, "btnPrintPreview"), Qt::LeftButton);
+            dialog.reject();
+        };
+        modal->steps << preview;
+        Child<QAction>(w.get(), qPrintable(window))->trigger();
+    }
+    QCOMPARE(effects(), expected);
+    QCOMPARE(title, TfrmPreview::tr("Print Preview - %1").arg(w->windowTitle()));
 }
 
 void tst_Commands::f1InTheScheduleOpensItsTopic()

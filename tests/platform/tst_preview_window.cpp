@@ -1,4 +1,5 @@
 #include "platform/core/exceptions.h"
+#include "platform/help/help.h"
 #include "platform/print/preview_window.h"
 #include "platform/print/printer.h"
 #include "platform/print/report.h"
@@ -86,24 +87,33 @@ QTestEventList Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifie
 
 constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 
-int PdfPageCount(const QString &file)
+// The value pdfinfo gives the field, such as "Pages" or "Creator"; empty where it gives none.
+QString PdfInfo(const QString &file, const QString &field)
 {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});
     pdfinfo.waitForFinished(30000);
     const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    const qsizetype at = info.indexOf(QLatin1String("Pages:"));
-    return at < 0 ? -1 : info.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
+    for (const QString &line : info.split(u'\n'))
+        if (line.startsWith(field + u':'))
+            return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+int PdfPageCount(const QString &file)
+{
+    bool number = false;
+    const int pages = PdfInfo(file, QStringLiteral("Pages")).toInt(&number);
+    return number ? pages : -1;
 }
 
 QString PdfPaper(const QString &file)
 {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
-    pdfinfo.waitForFinished(30000);
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    return info.mid(info.indexOf(QLatin1String("Page size:"))).section(u'\n', 0, 0);
+    return PdfInfo(file, QStringLiteral("Page size"));
 }
+
+// Not the program's own, so that what the preview shows can only be what it was handed.
+const PreviewProgram Program{QStringLiteral("Loan Desk 3.2"), 47};
 
 } // namespace
 
@@ -112,6 +122,8 @@ class tst_PreviewWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TfrmPreview::setProgram(Program); }
+
     void controls_data()
     {
         QTest::addColumn<QString>("name");
@@ -155,17 +167,22 @@ private slots:
     {
         PreviewFixture fixture(1);
         QVERIFY(fixture.open());
-        QCOMPARE(fixture.preview.windowTitle(), QStringLiteral("Print Preview - Mirelton Pro 1.6.11"));
+        QCOMPARE(fixture.preview.windowTitle(), QStringLiteral("Print Preview - Loan Desk 3.2"));
         QCOMPARE(Child<QWidget>(&fixture.preview, "pnlTools")->height(), 30);
         QCOMPARE(Child<QLabel>(&fixture.preview, "Label1")->pos(), QPoint(15, 8));
         QVERIFY(Child<QLabel>(&fixture.preview, "Label1")->font().bold());
-        QCOMPARE(Child<QWidget>(&fixture.preview, "pnlTools")->property("HelpContext").toInt(), 35);
+        QCOMPARE(Child<QWidget>(&fixture.preview, "pnlTools")->property("HelpContext").toInt(), Program.helpTopic);
         auto *QRPreview1 = Child<TQRPreview>(&fixture.preview, "QRPreview1");
-        QCOMPARE(QRPreview1->property("HelpContext").toInt(), 35);
+        QCOMPARE(QRPreview1->property("HelpContext").toInt(), Program.helpTopic);
         QVERIFY(!(fixture.preview.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(fixture.preview.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(QRPreview1->horizontalScrollBar()->hasTracking());
         QVERIFY(QRPreview1->verticalScrollBar()->hasTracking());
+        Help::Recorder help;
+        QTest::keyClick(&fixture.preview, Qt::Key_F1);
+        QCOMPARE(help.requests.size(), 1);
+        QCOMPARE(help.requests.first().command, Help::Command::Topic);
+        QCOMPARE(help.requests.first().topic, Program.helpTopic);
     }
 
     void opening_data()
@@ -487,6 +504,7 @@ private slots:
         QVERIFY(boxes.requests.isEmpty());
         QCOMPARE(PdfPageCount(file), 1);
         QVERIFY2(PdfPaper(file).contains(paper), qPrintable(PdfPaper(file)));
+        QCOMPARE(PdfInfo(file, QStringLiteral("Creator")), Program.name);
         QVERIFY(fixture.preview.isVisible());
     }
 
