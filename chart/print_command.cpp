@@ -16,5 +16,6 @@ void PrintPaymentChart(TQRPaymentChart &chart, const PaymentChartData &data, con
 
 void InstallPreview(TQRPaymentChart &chart, TfrmPreview &preview)
 {
+    preview.setPdfName(QStringLiteral("Payment Chart.pdf"));
     chart.Rep.OnPreview = [&preview] { preview.ShowModal(); };
 }

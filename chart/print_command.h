@@ -12,5 +12,6 @@ class TfrmPreview;
 // The chart's paper is that of the current printer.
 void PrintPaymentChart(TQRPaymentChart &chart, const PaymentChartData &data, const QLocale &locale);
 
-// Installs the preview window as the chart's preview request, shown modally.
+// Installs the preview window as the chart's preview request, shown modally, its PDF proposed
+// as "Payment Chart.pdf".
 void InstallPreview(TQRPaymentChart &chart, TfrmPreview &preview);

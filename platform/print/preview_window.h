@@ -83,5 +83,5 @@ private:
     TQuickRep &m_report;
     const PreviewProgram m_program;
     std::unique_ptr<ScreenProvider> m_screen;
-    QString m_pdfName = QStringLiteral("Payment Chart.pdf");
+    QString m_pdfName;
 };

@@ -1,6 +1,8 @@
 #include "chart/print_command.h"
 #include "platform/print/preview_window.h"
 #include "platform/print/report_progress.h"
+#include "platform/widgets/file_dialog.h"
+#include "platform/widgets/modal.h"
 #include "tests/chart/chart_sample.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
@@ -114,6 +116,26 @@ private slots:
         QCOMPARE(label, QStringLiteral("Page 1 of 1"));
         QVERIFY(!prevEnabled);
         QVERIFY(!nextEnabled);
+    }
+
+    // The preview the main window installs shows the chart modally and proposes its PDF by name.
+    void installedPreviewProposesTheChartsPdf()
+    {
+        TQRPaymentChart chart(FixedClock(QDate(2026, 12, 22)));
+        TfrmPreview preview(chart.Rep);
+        InstallPreview(chart, preview);
+        ModalDriver modal;
+        QString proposed;
+        modal.steps << [&proposed](QDialog &dialog) {
+            FileDialog::Recorder dialogs;
+            QTest::mouseClick(Child<QToolButton>(&dialog, "bbSavePdf"), Qt::LeftButton);
+            proposed = dialogs.requests.value(0).suggestedName;
+            dialog.reject();
+        };
+        ReportProgress::Recorder progress;
+        PrintPaymentChart(chart, SampleChartData(CalcMode::Payments), UnitedStates);
+        QCOMPARE(modal.shown, QStringList{QStringLiteral("frmPreview")});
+        QVERIFY2(proposed.endsWith(QLatin1String("/Payment Chart.pdf")), qPrintable(proposed));
     }
 };
 

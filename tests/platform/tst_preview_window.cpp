@@ -64,6 +64,7 @@ struct PreviewFixture
         }
         report.setPages(made);
         preview.setScreenProvider(std::make_unique<FakeScreen>(Screen, work));
+        preview.setPdfName(QStringLiteral("Loan Desk Report.pdf"));
     }
 
     bool open()
@@ -499,7 +500,7 @@ private slots:
         QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton);
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests[0].caption, QStringLiteral("Save as PDF"));
-        QVERIFY(dialogs.requests[0].suggestedName.endsWith(QLatin1String("/Payment Chart.pdf")));
+        QVERIFY(dialogs.requests[0].suggestedName.endsWith(QLatin1String("/Loan Desk Report.pdf")));
         QCOMPARE(dialogs.requests[0].defaultSuffix, QStringLiteral("pdf"));
         QVERIFY(boxes.requests.isEmpty());
         QCOMPARE(PdfPageCount(file), 1);
@@ -522,7 +523,7 @@ private slots:
         QTest::mouseClick(Child<QToolButton>(&fixture.preview, "bbSavePdf"), Qt::LeftButton);
         QCOMPARE(dialogs.requests.size(), 1);
         QVERIFY(boxes.requests.isEmpty());
-        QCOMPARE(PdfPageCount(home.filePath(QStringLiteral("Payment Chart.pdf"))), 1);
+        QCOMPARE(PdfPageCount(home.filePath(QStringLiteral("Loan Desk Report.pdf"))), 1);
     }
 
     void saveAsPdfCancelled()
