@@ -3,6 +3,7 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "platform/core/date_text.h"
+#include "platform/widgets/message_box.h"
 
 #include <QDateEdit>
 #include <QLocale>
@@ -20,16 +21,31 @@ TNumEdit *MakeMoneyBox(const char *name, QWidget *parent)
     return edit;
 }
 
-TFnpNumericEdit *MakeMonthBox(const char *name, int low, int high, QWidget *parent)
+TFnpNumericEdit *MakeNumberBox(const char *name, int decimals, double low, double high, QWidget *parent)
 {
     auto *edit = new TFnpNumericEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setAlignment(taCenter);
-    edit->setDecimals(0);
+    edit->setDecimals(decimals);
     edit->setMinValue(low);
     edit->setMaxValue(high);
-    edit->setMaxIntegerDigits(int(QString::number(high).size()));
+    edit->setMaxIntegerDigits(int(QString::number(qint64(high)).size()));
     return edit;
+}
+
+TFnpNumericEdit *MakeMonthBox(const char *name, int low, int high, QWidget *parent)
+{
+    return MakeNumberBox(name, 0, low, high, parent);
+}
+
+void RefuseOutsideRange(TFnpNumericEdit *edit, std::function<QString(const QString &low, const QString &high)> message)
+{
+    edit->OnInvalidEntry = [edit, message = std::move(message)](QObject *) {
+        const QLocale &locale = edit->locale();
+        MessageBox::information(message(locale.toString(edit->MinValue(), 'f', edit->Decimals()),
+                                        locale.toString(edit->MaxValue(), 'f', edit->Decimals())));
+        edit->setFocus();
+    };
 }
 
 QDateEdit *MakeDateBox(const char *name, QDate date, const QLocale &locale, QWidget *parent)

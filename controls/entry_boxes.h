@@ -2,8 +2,11 @@
 
 #include <QDate>
 
+#include <functional>
+
 class QDateEdit;
 class QLocale;
+class QString;
 class QWidget;
 class TFnpNumericEdit;
 class TNumEdit;
@@ -14,9 +17,18 @@ class TNumEdit;
 // cent when it is left; a text that is no amount is mended rather than reported.
 TNumEdit *MakeMoneyBox(const char *name, QWidget *parent);
 
+// A number with `decimals` places, centred, from `low` to `high`; no more digits can be typed
+// before the separator than `high` has.
+TFnpNumericEdit *MakeNumberBox(const char *name, int decimals, double low, double high, QWidget *parent);
+
 // A whole number of months (or payments), centred, from `low` to `high`; no more digits can be
 // typed than `high` has.
 TFnpNumericEdit *MakeMonthBox(const char *name, int low, int high, QWidget *parent);
+
+// A number outside the box's range, when the box is left, is refused with the text `message`
+// makes of the range's ends (in the box's locale, with its places), and the focus stays in the
+// box. The ends are read then, so a range that changes is told as it stands.
+void RefuseOutsideRange(TFnpNumericEdit *edit, std::function<QString(const QString &low, const QString &high)> message);
 
 // A date with its calendar, in the locale's form with the year in full.
 QDateEdit *MakeDateBox(const char *name, QDate date, const QLocale &locale, QWidget *parent);

@@ -7,7 +7,6 @@
 #include "platform/core/date_text.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/event_guard.h"
-#include "platform/widgets/message_box.h"
 #include "platform/widgets/tab_chain.h"
 
 #include <QApplication>
@@ -75,11 +74,9 @@ TPayoffPanel::TPayoffPanel(const QLocale &locale, QWidget *parent) : QWidget(par
     edtGoalPayments->setFixedWidth(70);
     edtGoalPayments->setValue(1);
     edtGoalPayments->setEnabled(false);
-    edtGoalPayments->OnInvalidEntry = [this](QObject *) {
-        MessageBox::information(tr("The number of payments must be between 1 and %1.")
-                                    .arg(m_locale.toString(int(edtGoalPayments->MaxValue()))));
-        edtGoalPayments->setFocus();
-    };
+    RefuseOutsideRange(edtGoalPayments, [](const QString &, const QString &most) {
+        return tr("The number of payments must be between 1 and %1.").arg(most);
+    });
     btnFindGoal = Button("btnFindGoal", tr("Find Extra"), this);
     lblGoal = Line("lblGoal", this);
     btnApplyGoal = Button("btnApplyGoal", tr("Apply Extra"), this);

@@ -9,6 +9,7 @@
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/tab_chain.h"
+#include "platform/widgets/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,24 +26,15 @@
 
 namespace {
 
-TFnpNumericEdit *NumberBox(const char *name, int decimals, double low, double high, int integerDigits, QWidget *parent)
+// A rate, points or years, beginning at its least.
+TFnpNumericEdit *NumberBox(const char *name, int decimals, double low, double high, QWidget *parent)
 {
-    auto *edit = new TFnpNumericEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setAlignment(taCenter);
-    edit->setDecimals(decimals);
-    edit->setMinValue(low);
-    edit->setMaxValue(high);
-    edit->setMaxIntegerDigits(integerDigits);
+    TFnpNumericEdit *edit = MakeNumberBox(name, decimals, low, high, parent);
     edit->setValue(low);
     edit->setFixedWidth(70);
-    edit->OnInvalidEntry = [edit](QObject *) {
-        const QLocale &locale = edit->locale();
-        MessageBox::information(TRateChangesPanel::tr("The value must be between %1 and %2.")
-                                    .arg(locale.toString(edit->MinValue(), 'f', edit->Decimals()),
-                                         locale.toString(edit->MaxValue(), 'f', edit->Decimals())));
-        edit->setFocus();
-    };
+    RefuseOutsideRange(edit, [](const QString &least, const QString &most) {
+        return TRateChangesPanel::tr("The value must be between %1 and %2.").arg(least, most);
+    });
     return edit;
 }
 
@@ -71,16 +63,6 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
     return button;
 }
 
-// A box still being typed in takes its text first.
-void TakeTypingIn(std::initializer_list<QWidget *> boxes)
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (std::find(boxes.begin(), boxes.end(), focus) != boxes.end()) {
-        focus->clearFocus();
-        focus->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 QString PercentText(const QLocale &locale, double percent)
 {
     return FormatPercentTrimmed(locale, percent, 3);
@@ -98,18 +80,16 @@ TRateChangesPanel::TRateChangesPanel(const QLocale &locale, QWidget *parent) : Q
     edtChangePayment = MakeMonthBox("edtChangePayment", 2, PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly), this);
     edtChangePayment->setFixedWidth(70);
     edtChangePayment->setValue(13);
-    edtChangePayment->OnInvalidEntry = [this](QObject *) {
-        MessageBox::information(tr("The payment number must be between 2 and %1.")
-                                    .arg(m_locale.toString(int(edtChangePayment->MaxValue()))));
-        edtChangePayment->setFocus();
-    };
+    RefuseOutsideRange(edtChangePayment, [](const QString &, const QString &most) {
+        return tr("The payment number must be between 2 and %1.").arg(most);
+    });
     chkChangeDate = new QCheckBox(tr("or from date:"), this);
     chkChangeDate->setObjectName(QStringLiteral("chkChangeDate"));
     // The loan's date a year on, once the window hands the loan in.
     dteChange = MakeDateBox("dteChange", QDate(), locale, this);
     dteChange->setAccessibleName(tr("Date of the rate change"));
     dteChange->setEnabled(false);
-    edtChangeRate = NumberBox("edtChangeRate", 3, 0, 1000, 4, this);
+    edtChangeRate = NumberBox("edtChangeRate", 3, 0, 1000, this);
     btnAddChange = Button("btnAddChange", tr("Add Change"), this);
     lstRateChanges = new QListWidget(this);
     lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
@@ -125,19 +105,19 @@ TRateChangesPanel::TRateChangesPanel(const QLocale &locale, QWidget *parent) : Q
     cmbChangeRule->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbChangeRule->addItem(tr("recalculate the payment over the rest of the term"), int(RateChangeRule::Recast));
     cmbChangeRule->addItem(tr("keep the payment, so the term moves"), int(RateChangeRule::KeepPayment));
-    edtFixedYears = NumberBox("edtFixedYears", 0, 1, 50, 2, this);
+    edtFixedYears = NumberBox("edtFixedYears", 0, 1, 50, this);
     edtFixedYears->setValue(5);
-    edtFixedRate = NumberBox("edtFixedRate", 3, 0, 1000, 4, this);
+    edtFixedRate = NumberBox("edtFixedRate", 3, 0, 1000, this);
     edtFixedRate->setAccessibleName(tr("Fixed rate"));
-    edtThenRate = NumberBox("edtThenRate", 3, 0, 1000, 4, this);
+    edtThenRate = NumberBox("edtThenRate", 3, 0, 1000, this);
     edtThenRate->setAccessibleName(tr("Rate after the fixed years"));
     btnFillFixed = Button("btnFillFixed", tr("Fill In"), this);
     btnFillFixed->setAccessibleName(tr("Fill in the fixed years and the rate after them"));
-    edtRisePoints = NumberBox("edtRisePoints", 3, 0.001, 100, 3, this);
+    edtRisePoints = NumberBox("edtRisePoints", 3, 0.001, 100, this);
     edtRisePoints->setValue(1);
-    edtRiseYears = NumberBox("edtRiseYears", 0, 1, 50, 2, this);
+    edtRiseYears = NumberBox("edtRiseYears", 0, 1, 50, this);
     edtRiseYears->setValue(2);
-    edtRiseCap = NumberBox("edtRiseCap", 3, 0, 1000, 4, this);
+    edtRiseCap = NumberBox("edtRiseCap", 3, 0, 1000, this);
     edtRiseCap->setAccessibleName(tr("Highest rate"));
     btnFillRising = Button("btnFillRising", tr("Fill In"), this);
     btnFillRising->setAccessibleName(tr("Fill in the rising rates"));
@@ -291,7 +271,7 @@ void TRateChangesPanel::showChanges()
 
 void TRateChangesPanel::btnAddChangeClick()
 {
-    TakeTypingIn({edtChangePayment, edtChangeRate});
+    TakeTyping(this);
     const bool byDate = chkChangeDate->isChecked();
     const RateChange change(byDate ? 2 : int(ValueOf(edtChangePayment)), ValueOf(edtChangeRate),
                             byDate ? dteChange->date() : QDate());
@@ -348,7 +328,7 @@ void TRateChangesPanel::fill(std::vector<RateChange> changes)
 
 void TRateChangesPanel::btnFillFixedClick()
 {
-    TakeTypingIn({edtFixedYears, edtFixedRate, edtThenRate});
+    TakeTyping(this);
     const double fixed = ValueOf(edtFixedRate);
     const AmortizationTerms filled = FixedThenVariable(m_loan, int(ValueOf(edtFixedYears)), fixed, ValueOf(edtThenRate));
     m_loan.annualPercent = fixed;
@@ -358,7 +338,7 @@ void TRateChangesPanel::btnFillFixedClick()
 
 void TRateChangesPanel::btnFillRisingClick()
 {
-    TakeTypingIn({edtRisePoints, edtRiseYears, edtRiseCap});
+    TakeTyping(this);
     try {
         fill(RisingRates(m_loan, ValueOf(edtRisePoints), int(ValueOf(edtRiseYears)), ValueOf(edtRiseCap)).rateChanges);
     } catch (const EScheduleError &error) {

@@ -72,16 +72,12 @@ TFnpNumericEdit *MonthBox(const char *name, QWidget *parent)
     TFnpNumericEdit *edit = MakeMonthBox(name, 1, MaxScheduleMonths, parent);
     edit->setValue(1);
     edit->setFixedWidth(60);
-    edit->OnInvalidEntry = [edit](QObject *) {
+    RefuseOutsideRange(edit, [edit](const QString &, const QString &most) {
         // For other than monthly payments the box takes payment numbers, up to the longest term's.
-        if (edit->MaxValue() > MaxScheduleMonths)
-            MessageBox::information(TfrmSchedule::tr("The payment number must be between 1 and %1.")
-                                        .arg(edit->locale().toString(int(edit->MaxValue()))));
-        else
-            MessageBox::information(TfrmSchedule::tr("The month must be between 1 and %1.")
-                                        .arg(edit->locale().toString(MaxScheduleMonths)));
-        edit->setFocus();
-    };
+        return (edit->MaxValue() > MaxScheduleMonths ? TfrmSchedule::tr("The payment number must be between 1 and %1.")
+                                                     : TfrmSchedule::tr("The month must be between 1 and %1."))
+            .arg(most);
+    });
     return edit;
 }
 
@@ -91,11 +87,9 @@ TFnpNumericEdit *MonthsOrNoneBox(const char *name, QWidget *parent)
     TFnpNumericEdit *edit = MakeMonthBox(name, 0, MaxScheduleMonths, parent);
     edit->setValue(0);
     edit->setFixedWidth(60);
-    edit->OnInvalidEntry = [edit](QObject *) {
-        MessageBox::information(TfrmSchedule::tr("The months must be between 0 and %1.")
-                                    .arg(edit->locale().toString(MaxScheduleMonths)));
-        edit->setFocus();
-    };
+    RefuseOutsideRange(edit, [](const QString &, const QString &most) {
+        return TfrmSchedule::tr("The months must be between 0 and %1.").arg(most);
+    });
     return edit;
 }
 
