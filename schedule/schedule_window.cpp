@@ -321,7 +321,6 @@ void TfrmSchedule::layOut(QWidget *choices, QWidget *inputs, QWidget *results, Q
     topLayout->addWidget(inputs);
     topLayout->addWidget(pnlRateChanges);
     topLayout->addWidget(pnlPayoff);
-    topLayout->addWidget(lblMessage);
     topLayout->addWidget(lblRate);
     topLayout->addWidget(lblRateChanges);
     topLayout->addWidget(lblNote);
@@ -342,10 +341,16 @@ void TfrmSchedule::layOut(QWidget *choices, QWidget *inputs, QWidget *results, Q
         if (now && top->isAncestorOf(now))
             scroll->ensureWidgetVisible(now);
     });
+    // Why the table is empty stands above it, in view wherever the boxes are scrolled to.
+    auto *below = new QWidget(this);
+    auto *belowLayout = new QVBoxLayout(below);
+    belowLayout->setContentsMargins(0, 0, 0, 0);
+    belowLayout->addWidget(lblMessage);
+    belowLayout->addWidget(results, 1);
     auto *parts = new QSplitter(Qt::Vertical, this);
     parts->setObjectName(QStringLiteral("splParts"));
     parts->addWidget(scroll);
-    parts->addWidget(results);
+    parts->addWidget(below);
     parts->setStretchFactor(0, 0);
     parts->setStretchFactor(1, 1);
     parts->setChildrenCollapsible(false);

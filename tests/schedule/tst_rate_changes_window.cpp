@@ -71,6 +71,8 @@ private slots:
     void keptPaymentMovesTheTerm_data();
     void keptPaymentMovesTheTerm();
     void keptPaymentBelowTheInterestNamesTheChange();
+    void refusalInViewOnASmallScreen_data();
+    void refusalInViewOnASmallScreen();
     void refusedChangesSaySo_data();
     void refusedChangesSaySo();
     void fixedThenVariable_data();
@@ -237,6 +239,41 @@ void tst_RateChangesWindow::keptPaymentBelowTheInterestNamesTheChange()
                                                        "kept does not cover the interest of ")),
              qPrintable(message->text()));
     QVERIFY(w->schedule().rows.empty());
+}
+
+void tst_RateChangesWindow::refusalInViewOnASmallScreen_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("toTheEnd");
+    QTest::newRow("en_US, boxes at the change") << "en_US" << false;
+    QTest::newRow("de_DE, boxes scrolled to the end") << "de_DE" << true;
+}
+
+// The boxes scroll on a small screen; the reason the table is empty stays in view wherever
+// they are scrolled to.
+void tst_RateChangesWindow::refusalInViewOnASmallScreen()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, toTheEnd);
+    MRT_USE_SYSTEM_LOCALE("de_DE.UTF-8");
+    open(QLocale(locale));
+    w->resize(1000, 700);
+    QCoreApplication::processEvents();
+    auto *rule = Child<QComboBox>(w.get(), "cmbChangeRule");
+    rule->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rule, Qt::Key_Down);
+    addChange(QStringLiteral("121"), QStringLiteral("12"));
+    if (toTheEnd) {
+        auto *quote = Child<QDateEdit>(w.get(), "dteQuote");
+        quote->setFocus(Qt::TabFocusReason);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(w->schedule().rows.empty());
+    auto *message = Child<QLabel>(w.get(), "lblMessage");
+    QVERIFY(!message->text().isEmpty());
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->visibleRegion().boundingRect(), message->rect());
+    QVERIFY(w->rect().contains(QRect(message->mapTo(w.get(), QPoint()), message->size())));
 }
 
 void tst_RateChangesWindow::refusedChangesSaySo_data()
