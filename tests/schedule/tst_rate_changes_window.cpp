@@ -17,6 +17,7 @@
 #include "tests/support/fixed_clock.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
+#include "tests/support/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,9 +28,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -73,6 +77,8 @@ private slots:
     void keptPaymentBelowTheInterestNamesTheChange();
     void refusalInViewOnASmallScreen_data();
     void refusalInViewOnASmallScreen();
+    void wheelScrollsPastTheBoxes_data();
+    void wheelScrollsPastTheBoxes();
     void refusedChangesSaySo_data();
     void refusedChangesSaySo();
     void fixedThenVariable_data();
@@ -91,7 +97,6 @@ private slots:
 private:
     void open(const QLocale &locale);
     // Types into a box whose text it selects first, then leaves it with Tab.
-    void type(QWidget *box, const QString &text);
     // A change from a month at a rate, typed and added with Enter in the rate's box.
     void addChange(const QString &month, const QString &rate);
     QString cell(int row, int column) const;
@@ -125,24 +130,11 @@ void tst_RateChangesWindow::open(const QLocale &locale)
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
 
-void tst_RateChangesWindow::type(QWidget *box, const QString &text)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-}
-
 void tst_RateChangesWindow::addChange(const QString &month, const QString &rate)
 {
-    type(Child<TFnpNumericEdit>(w.get(), "edtChangePayment"), month);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtChangePayment"), month);
     auto *rateBox = Child<TFnpNumericEdit>(w.get(), "edtChangeRate");
-    rateBox->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(rateBox, Qt::Key_End);
-    QTest::keyClick(rateBox, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(rateBox, rate);
-    QTest::keyClick(rateBox, Qt::Key_Return);
+    TypeOver(rateBox, rate, Qt::Key_Return);
 }
 
 QString tst_RateChangesWindow::cell(int row, int column) const
@@ -276,6 +268,49 @@ void tst_RateChangesWindow::refusalInViewOnASmallScreen()
     QVERIFY(w->rect().contains(QRect(message->mapTo(w.get(), QPoint()), message->size())));
 }
 
+void tst_RateChangesWindow::wheelScrollsPastTheBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("inIt");
+    QTest::newRow("frequency, keyboard elsewhere") << "cmbFrequency" << false;
+    QTest::newRow("loan date, keyboard elsewhere") << "dteLoanDate" << false;
+    QTest::newRow("rule at a change, keyboard elsewhere") << "cmbChangeRule" << false;
+    QTest::newRow("payoff goal by, keyboard elsewhere") << "cmbGoalBy" << false;
+    QTest::newRow("rule at a change, keyboard in it") << "cmbChangeRule" << true;
+}
+
+// Scrolling the boxes with the wheel changes none that the mouse passes over; a box the
+// keyboard is in takes the wheel as its own.
+void tst_RateChangesWindow::wheelScrollsPastTheBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, inIt);
+    w->resize(1000, 700);
+    QCoreApplication::processEvents();
+    auto *target = Child<QWidget>(w.get(), box);
+    auto *bar = Child<QScrollArea>(w.get(), "scrTop")->verticalScrollBar();
+    if (inIt) {
+        target->setFocus(Qt::TabFocusReason);
+    } else {
+        Child<QTableView>(w.get(), "grdSchedule")->setFocus(Qt::TabFocusReason);
+        bar->setValue(0);
+    }
+    QVERIFY(bar->maximum() > 0);
+    const auto held = [target] {
+        if (const auto *combo = qobject_cast<const QComboBox *>(target))
+            return QVariant(combo->currentIndex());
+        return QVariant(qobject_cast<const QDateEdit *>(target)->date());
+    };
+    const QVariant before = held();
+    const int scrolled = bar->value();
+    const QPointF inside(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    QCOMPARE(held() != before, inIt);
+    QCOMPARE(bar->value() > scrolled, !inIt);
+}
+
 void tst_RateChangesWindow::refusedChangesSaySo_data()
 {
     QTest::addColumn<QString>("month");
@@ -317,14 +352,10 @@ void tst_RateChangesWindow::fixedThenVariable()
     MRT_USE_SYSTEM_LOCALE("de_DE.UTF-8");
     open(QLocale(locale));
     addChange(QStringLiteral("100"), then);
-    type(Child<TFnpNumericEdit>(w.get(), "edtFixedYears"), QStringLiteral("5"));
-    type(Child<TFnpNumericEdit>(w.get(), "edtFixedRate"), fixed);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtFixedYears"), QStringLiteral("5"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtFixedRate"), fixed);
     auto *thenBox = Child<TFnpNumericEdit>(w.get(), "edtThenRate");
-    thenBox->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(thenBox, Qt::Key_End);
-    QTest::keyClick(thenBox, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(thenBox, then);
-    QTest::keyClick(thenBox, Qt::Key_Return);
+    TypeOver(thenBox, then, Qt::Key_Return);
     // The list holds the one change, in place of what it had; the loan's rate is the fixed one.
     QCOMPARE(ListTexts(list()), QStringList{item});
     QCOMPARE(w->terms().annualPercent, 3.875);
@@ -335,14 +366,10 @@ void tst_RateChangesWindow::fixedThenVariable()
 
 void tst_RateChangesWindow::risingRates()
 {
-    type(Child<TFnpNumericEdit>(w.get(), "edtRisePoints"), QStringLiteral("1"));
-    type(Child<TFnpNumericEdit>(w.get(), "edtRiseYears"), QStringLiteral("5"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtRisePoints"), QStringLiteral("1"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtRiseYears"), QStringLiteral("5"));
     auto *cap = Child<TFnpNumericEdit>(w.get(), "edtRiseCap");
-    cap->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(cap, Qt::Key_End);
-    QTest::keyClick(cap, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(cap, QStringLiteral("8.5"));
-    QTest::keyClick(cap, Qt::Key_Return);
+    TypeOver(cap, QStringLiteral("8.5"), Qt::Key_Return);
     QCOMPARE(ListTexts(list()), (QStringList{"From 12/1/2031 (month 61 on): 7%", "From 12/1/2036 (month 121 on): 8%",
                                              "From 12/1/2041 (month 181 on): 8.5%"}));
     QCOMPARE(w->schedule().rows.back().rateThousandths, std::int64_t(8500));
@@ -417,11 +444,7 @@ void tst_RateChangesWindow::payoffGoalFoundAndApplied()
     by->setFocus(Qt::TabFocusReason);
     QTest::keyClick(by, Qt::Key_Down);
     auto *payments = Child<TFnpNumericEdit>(w.get(), "edtGoalPayments");
-    payments->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(payments, Qt::Key_End);
-    QTest::keyClick(payments, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(payments, QStringLiteral("240"));
-    QTest::keyClick(payments, Qt::Key_Return);
+    TypeOver(payments, QStringLiteral("240"), Qt::Key_Return);
     const PayoffGoalResult expected = FindPayoffGoal(w->terms(), PayoffGoal{QDate(), 240});
     QCOMPARE(expected.outcome, PayoffGoalResult::Outcome::Found);
     const QString goal = Child<QLabel>(w.get(), "lblGoal")->text();
@@ -446,15 +469,15 @@ void tst_RateChangesWindow::payoffGoalMessages()
 {
     auto *by = Child<QComboBox>(w.get(), "cmbGoalBy");
     by->setCurrentIndex(1);
-    type(Child<TFnpNumericEdit>(w.get(), "edtGoalPayments"), QStringLiteral("400"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtGoalPayments"), QStringLiteral("400"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnFindGoal"), Qt::LeftButton);
     QCOMPARE(Child<QLabel>(w.get(), "lblGoal")->text(),
              QStringLiteral("The loan is paid off by then without an extra with each payment: with payment 360 on "
                             "12/1/2056."));
     QVERIFY(!Child<QPushButton>(w.get(), "btnApplyGoal")->isEnabled());
     // No extra comes before the extra's first month: month 13 cannot end a loan by month 12.
-    type(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("13"));
-    type(Child<TFnpNumericEdit>(w.get(), "edtGoalPayments"), QStringLiteral("12"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("13"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtGoalPayments"), QStringLiteral("12"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnFindGoal"), Qt::LeftButton);
     QCOMPARE(Child<QLabel>(w.get(), "lblGoal")->text(),
              QStringLiteral("No extra with each payment below the loan's balance pays it off by then."));

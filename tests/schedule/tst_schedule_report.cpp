@@ -3,10 +3,10 @@
 #include "platform/print/report_progress.h"
 #include "schedule/schedule_report.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/report_pdf.h"
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,11 +42,8 @@ ScheduleReportData Data(double monthlyExtra)
 QStringList PrintedPages(TQRSchedule &report, QTemporaryDir &folder)
 {
     const QString file = folder.filePath(QStringLiteral("schedule.pdf"));
-    QFile pdf(file);
-    if (!pdf.open(QIODevice::WriteOnly))
+    if (!WriteReportPdf(report.Rep, file))
         return {};
-    report.Rep.WritePdf(pdf, QStringLiteral("test"));
-    pdf.close();
     return PdfPages(file);
 }
 
@@ -107,10 +104,7 @@ void tst_ScheduleReport::printedTextsHoldTheirPlaces()
     QVERIFY(report.Rep.Prepare());
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("schedule.pdf"));
-    QFile pdf(file);
-    QVERIFY(pdf.open(QIODevice::WriteOnly));
-    report.Rep.WritePdf(pdf, QStringLiteral("test"));
-    pdf.close();
+    QVERIFY(WriteReportPdf(report.Rep, file));
     // A third of an inch at each edge: the bands' sides and the page's margins top and bottom.
     const QStringList faults = PdfLayoutFaults(file, 24);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

@@ -19,6 +19,7 @@
 #include "tests/support/save_fault.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
+#include "tests/support/typing.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -103,7 +104,6 @@ private slots:
 
 private:
     void open(const AmortizationTerms &loan);
-    void enter(QWidget *edit, const QString &text);
     // A one-off extra typed into its boxes and added with a click on Add.
     void addOneOff(const QString &month, const QString &amount);
     QString cell(int row, int column) const;
@@ -131,20 +131,10 @@ void tst_ScheduleWindow::open(const AmortizationTerms &loan)
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
 
-// Takes the focus into the box, selects its text, types and leaves with Tab.
-void tst_ScheduleWindow::enter(QWidget *edit, const QString &text)
-{
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-}
-
 void tst_ScheduleWindow::addOneOff(const QString &month, const QString &amount)
 {
-    enter(Child<QWidget>(w.get(), "edtOneOffMonth"), month);
-    enter(Child<QWidget>(w.get(), "edtOneOffAmount"), amount);
+    TypeOver(Child<QWidget>(w.get(), "edtOneOffMonth"), month);
+    TypeOver(Child<QWidget>(w.get(), "edtOneOffAmount"), amount);
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
 }
 
@@ -182,7 +172,7 @@ void tst_ScheduleWindow::opensOnThePlainSchedule()
 
 void tst_ScheduleWindow::extraEveryMonth()
 {
-    enter(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    TypeOver(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 238);
     QCOMPARE(cell(0, 5), QStringLiteral("$100.00"));
     QCOMPARE(Child<QLabel>(w.get(), "lblSaved")->text(),
@@ -191,7 +181,7 @@ void tst_ScheduleWindow::extraEveryMonth()
              QStringLiteral("First payment: 1/1/2027    Paid off: 10/1/2046, after 238 months"));
 
     // From month 13 on: the first year has none.
-    enter(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("13"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("13"));
     QCOMPARE(cell(11, 5), QString());
     QCOMPARE(cell(12, 5), QStringLiteral("$100.00"));
     QVERIFY(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount() > 238);
@@ -200,9 +190,9 @@ void tst_ScheduleWindow::extraEveryMonth()
 
 void tst_ScheduleWindow::oneOffExtrasAddAndRemove()
 {
-    enter(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("24"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("24"));
     auto *edtOneOffAmount = Child<TNumEdit>(w.get(), "edtOneOffAmount");
-    enter(edtOneOffAmount, QStringLiteral("200000"));
+    TypeOver(edtOneOffAmount, QStringLiteral("200000"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
     auto *lstOneOffs = Child<QListWidget>(w.get(), "lstOneOffs");
     QCOMPARE(lstOneOffs->count(), 1);
@@ -213,12 +203,8 @@ void tst_ScheduleWindow::oneOffExtrasAddAndRemove()
     QCOMPARE(cell(23, 6), QStringLiteral("$0.00"));
 
     // Enter in the amount box adds, too; the list keeps month order.
-    enter(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("12"));
-    edtOneOffAmount->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(edtOneOffAmount, Qt::Key_End);
-    QTest::keyClick(edtOneOffAmount, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(edtOneOffAmount, QStringLiteral("5000"));
-    QTest::keyClick(edtOneOffAmount, Qt::Key_Return);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtOneOffMonth"), QStringLiteral("12"));
+    TypeOver(edtOneOffAmount, QStringLiteral("5000"), Qt::Key_Return);
     QCOMPARE(lstOneOffs->count(), 2);
     QCOMPARE(lstOneOffs->item(0)->text(), QStringLiteral("Month 12: $5,000.00"));
     QCOMPARE(w->oneOffExtras().size(), std::size_t(2));
@@ -234,7 +220,7 @@ void tst_ScheduleWindow::oneOffExtrasAddAndRemove()
     QCOMPARE(Child<QTableView>(w.get(), "grdSchedule")->model()->rowCount(), 360);
 
     // An amount of nothing adds nothing and says so.
-    enter(edtOneOffAmount, QStringLiteral("0"));
+    TypeOver(edtOneOffAmount, QStringLiteral("0"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
     QCOMPARE(lstOneOffs->count(), 0);
     QCOMPARE(boxes->requests.size(), 1);
@@ -308,7 +294,7 @@ void tst_ScheduleWindow::paymentBelowInterestSaysWhy()
 void tst_ScheduleWindow::monthOutOfRange()
 {
     // The box takes three digits at most, so 0 is the month out of range that can be typed.
-    enter(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("0"));
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"), QStringLiteral("0"));
     QCOMPARE(boxes->requests.size(), 1);
     QCOMPARE(boxes->requests.at(0).text, QStringLiteral("The month must be between 1 and 999."));
     QCOMPARE(QApplication::focusWidget(), Child<TFnpNumericEdit>(w.get(), "edtExtraFrom"));
@@ -316,7 +302,7 @@ void tst_ScheduleWindow::monthOutOfRange()
 
 void tst_ScheduleWindow::saveCsv()
 {
-    enter(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    TypeOver(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("schedule.csv"));
     FileDialog::Recorder dialogs;
@@ -420,7 +406,7 @@ void tst_ScheduleWindow::printPreviewPages()
 
 void tst_ScheduleWindow::pictureShowsBothBalances()
 {
-    enter(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    TypeOver(Child<TNumEdit>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     QImage image(600, 480, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -566,7 +552,7 @@ void tst_ScheduleWindow::oneOffAfterTheTermIsRefused()
 void tst_ScheduleWindow::oneOffAfterThePayoffSaysSo()
 {
     // With 100 a month more the loan is paid off in month 238: an extra in month 300 comes too late.
-    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     addOneOff(QStringLiteral("300"), QStringLiteral("5000"));
     addOneOff(QStringLiteral("12"), QStringLiteral("1000"));
     auto *list = Child<QListWidget>(w.get(), "lstOneOffs");
@@ -576,7 +562,7 @@ void tst_ScheduleWindow::oneOffAfterThePayoffSaysSo()
     QVERIFY(boxes->requests.isEmpty());
 
     // Without the monthly extra it falls within the schedule again.
-    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("0"));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("0"));
     QCOMPARE(ListTexts(list), (QStringList{"Month 12: $1,000.00", "Month 300: $5,000.00"}));
     QCOMPARE(cell(299, 5), QStringLiteral("$5,000.00"));
 }
@@ -628,11 +614,11 @@ void tst_ScheduleWindow::monthlyExtraAfterThePayoffSaysSo()
     auto *extra = Child<QWidget>(w.get(), "edtMonthlyExtra");
     auto *start = Child<QWidget>(w.get(), "edtExtraFrom");
     if (fromFirst) {
-        enter(start, from);
-        enter(extra, QStringLiteral("100"));
+        TypeOver(start, from);
+        TypeOver(extra, QStringLiteral("100"));
     } else {
-        enter(extra, QStringLiteral("100"));
-        enter(start, from);
+        TypeOver(extra, QStringLiteral("100"));
+        TypeOver(start, from);
     }
     QStringList shown;
     for (const MessageBox::Request &request : boxes->requests)
@@ -646,7 +632,7 @@ void tst_ScheduleWindow::monthlyExtraAfterThePayoffSaysSo()
     if (!note.isEmpty())
         QCOMPARE(message->text(), note.arg(payoff));
     // From within the schedule again, the note goes.
-    enter(start, QStringLiteral("1"));
+    TypeOver(start, QStringLiteral("1"));
     QVERIFY(message->isHidden());
     QCOMPARE(boxes->requests.size(), shown.size());
 }
@@ -800,7 +786,7 @@ void tst_ScheduleWindow::pictureTextsFit()
 
     // A loan of millions with both kinds of extra, for the widest amounts and all three parts.
     open(Loan(2500000, 8.75, 360));
-    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
     addOneOff(QStringLiteral("24"), QStringLiteral("100000"));
     QVERIFY(boxes->requests.isEmpty());
     for (const bool hasExtras : {false, true}) {
@@ -836,14 +822,10 @@ void tst_ScheduleWindow::pictureWithRateChangesFits()
     QFETCH(qreal, scale);
     QFETCH(QSize, size);
     open(Loan(2500000, 8.75, 360));
-    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
-    enter(Child<QWidget>(w.get(), "edtChangePayment"), QStringLiteral("61"));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
+    TypeOver(Child<QWidget>(w.get(), "edtChangePayment"), QStringLiteral("61"));
     auto *rate = Child<QWidget>(w.get(), "edtChangeRate");
-    rate->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(rate, Qt::Key_End);
-    QTest::keyClick(rate, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(rate, QStringLiteral("10.125"));
-    QTest::keyClick(rate, Qt::Key_Return);
+    TypeOver(rate, QStringLiteral("10.125"), Qt::Key_Return);
     QVERIFY(boxes->requests.isEmpty());
     QVERIFY(w->schedule().rateChanges());
     for (const bool hasExtras : {false, true}) {
@@ -923,15 +905,15 @@ void tst_ScheduleWindow::savedLoanOpensToTheSameSchedule()
     choose("cmbCompounding", 2);
     choose("cmbTiming", 1);
     Child<QDateEdit>(w.get(), "dteLoanDate")->setDate(QDate(2027, 2, 10));
-    enter(Child<QWidget>(w.get(), "edtAmortization"), QStringLiteral("360"));
-    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("50"));
-    enter(Child<QWidget>(w.get(), "edtExtraFrom"), QStringLiteral("12"));
-    enter(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1500"));
+    TypeOver(Child<QWidget>(w.get(), "edtAmortization"), QStringLiteral("360"));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("50"));
+    TypeOver(Child<QWidget>(w.get(), "edtExtraFrom"), QStringLiteral("12"));
+    TypeOver(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1500"));
     choose("cmbYearlyMonth", 5);
     addOneOff(QStringLiteral("30"), QStringLiteral("4000"));
     Child<QCheckBox>(w.get(), "chkOneOffDate")->click();
     Child<QDateEdit>(w.get(), "dteOneOff")->setDate(QDate(2031, 7, 1));
-    enter(Child<QWidget>(w.get(), "edtOneOffAmount"), QStringLiteral("2500"));
+    TypeOver(Child<QWidget>(w.get(), "edtOneOffAmount"), QStringLiteral("2500"));
     QTest::mouseClick(Child<QPushButton>(w.get(), "btnAddOneOff"), Qt::LeftButton);
     QVERIFY(w->isWindowModified());
     QCOMPARE(w->oneOffExtras().size(), std::size_t(2));
@@ -973,7 +955,7 @@ void tst_ScheduleWindow::savedLoanOpensToTheSameSchedule()
     QVERIFY(boxes->requests.isEmpty());
 
     // Saved again under its name without a dialog; Ctrl+Shift+S asks for another.
-    enter(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1600"));
+    TypeOver(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1600"));
     {
         FileDialog::Recorder dialogs;
         QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
@@ -1042,7 +1024,7 @@ void tst_ScheduleWindow::closingWithChangesAsks()
     QCOMPARE(w->isVisible(), way == QLatin1String("program's close"));
     QVERIFY(boxes->requests.isEmpty());
     open(Loan(100000, 8.75, 360));
-    enter(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1000"));
+    TypeOver(Child<QWidget>(w.get(), "edtYearlyExtra"), QStringLiteral("1000"));
     FileDialog::Recorder dialogs;
     dialogs.answers = {path};
     boxes->answers = {answer};
@@ -1058,7 +1040,7 @@ void tst_ScheduleWindow::closingWithChangesAsks()
 
 void tst_ScheduleWindow::refusedLoanFileKeepsTheWindow()
 {
-    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     const QByteArray csv = ScheduleCsv(w->schedule());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("newer.mrtloan"));
@@ -1096,7 +1078,7 @@ void tst_ScheduleWindow::failedLoanSaveKeepsTheOldFile()
     const QString path = folder.filePath(QStringLiteral("loan.mrtloan"));
     const QByteArray old(686, 'o');
     WriteBytes(path, old);
-    enter(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("100"));
     FileDialog::Recorder dialogs;
     dialogs.answers = {path};
     SaveUnder(fault, folder.path(), [&] { QTest::mouseClick(Child<QPushButton>(w.get(), "btnSaveAs"), Qt::LeftButton); });
