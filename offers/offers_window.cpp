@@ -11,6 +11,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/flow_layout.h"
+#include "platform/widgets/form_scroll_area.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/tab_chain.h"
 #include "platform/widgets/typing.h"
@@ -158,18 +159,7 @@ QScrollArea *TfrmOffers::createOffersArea()
     m_panelRow->addStretch(1);
     contentLayout->addLayout(m_panelRow);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrOffers"));
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    // The box the keyboard goes to comes into view.
-    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content](QWidget *, QWidget *now) {
-        if (now && content->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now);
-    });
-    return scroll;
+    return MakeFormScrollArea(content, QStringLiteral("scrOffers"), this);
 }
 
 void TfrmOffers::layOut()

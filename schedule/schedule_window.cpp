@@ -13,9 +13,10 @@
 #include "platform/print/preview_report.h"
 #include "platform/widgets/csv_file.h"
 #include "platform/widgets/event_guard.h"
-#include "platform/widgets/flow_layout.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
+#include "platform/widgets/flow_layout.h"
+#include "platform/widgets/form_scroll_area.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/tab_chain.h"
 #include "platform/widgets/typing.h"
@@ -330,17 +331,7 @@ void TfrmSchedule::layOut(QWidget *choices, QWidget *inputs, QWidget *results, Q
     topLayout->addWidget(lblSaved);
     topLayout->addWidget(lblCompare);
     topLayout->addStretch(1);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrTop"));
-    scroll->setWidget(top);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    // The box the keyboard goes to comes into view.
-    connect(qApp, &QApplication::focusChanged, scroll, [scroll, top](QWidget *, QWidget *now) {
-        if (now && top->isAncestorOf(now))
-            scroll->ensureWidgetVisible(now);
-    });
+    QScrollArea *scroll = MakeFormScrollArea(top, QStringLiteral("scrTop"), this);
     // Why the table is empty stands above it, in view wherever the boxes are scrolled to.
     auto *below = new QWidget(this);
     auto *belowLayout = new QVBoxLayout(below);
