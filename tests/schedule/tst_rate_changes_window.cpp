@@ -15,6 +15,7 @@
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/list_texts.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
 #include "tests/support/typing.h"
@@ -49,14 +50,6 @@ AmortizationTerms Loan()
     terms.annualPercent = 6;
     terms.months = 360;
     return terms;
-}
-
-QStringList ListTexts(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
 }
 
 } // namespace
@@ -96,7 +89,6 @@ private slots:
 
 private:
     void open(const QLocale &locale);
-    // Types into a box whose text it selects first, then leaves it with Tab.
     // A change from a month at a rate, typed and added with Enter in the rate's box.
     void addChange(const QString &month, const QString &rate);
     QString cell(int row, int column) const;
@@ -133,8 +125,7 @@ void tst_RateChangesWindow::open(const QLocale &locale)
 void tst_RateChangesWindow::addChange(const QString &month, const QString &rate)
 {
     TypeOver(Child<TFnpNumericEdit>(w.get(), "edtChangePayment"), month);
-    auto *rateBox = Child<TFnpNumericEdit>(w.get(), "edtChangeRate");
-    TypeOver(rateBox, rate, Qt::Key_Return);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtChangeRate"), rate, Qt::Key_Return);
 }
 
 QString tst_RateChangesWindow::cell(int row, int column) const
@@ -354,8 +345,7 @@ void tst_RateChangesWindow::fixedThenVariable()
     addChange(QStringLiteral("100"), then);
     TypeOver(Child<TFnpNumericEdit>(w.get(), "edtFixedYears"), QStringLiteral("5"));
     TypeOver(Child<TFnpNumericEdit>(w.get(), "edtFixedRate"), fixed);
-    auto *thenBox = Child<TFnpNumericEdit>(w.get(), "edtThenRate");
-    TypeOver(thenBox, then, Qt::Key_Return);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtThenRate"), then, Qt::Key_Return);
     // The list holds the one change, in place of what it had; the loan's rate is the fixed one.
     QCOMPARE(ListTexts(list()), QStringList{item});
     QCOMPARE(w->terms().annualPercent, 3.875);
@@ -368,8 +358,7 @@ void tst_RateChangesWindow::risingRates()
 {
     TypeOver(Child<TFnpNumericEdit>(w.get(), "edtRisePoints"), QStringLiteral("1"));
     TypeOver(Child<TFnpNumericEdit>(w.get(), "edtRiseYears"), QStringLiteral("5"));
-    auto *cap = Child<TFnpNumericEdit>(w.get(), "edtRiseCap");
-    TypeOver(cap, QStringLiteral("8.5"), Qt::Key_Return);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtRiseCap"), QStringLiteral("8.5"), Qt::Key_Return);
     QCOMPARE(ListTexts(list()), (QStringList{"From 12/1/2031 (month 61 on): 7%", "From 12/1/2036 (month 121 on): 8%",
                                              "From 12/1/2041 (month 181 on): 8.5%"}));
     QCOMPARE(w->schedule().rows.back().rateThousandths, std::int64_t(8500));
@@ -443,8 +432,7 @@ void tst_RateChangesWindow::payoffGoalFoundAndApplied()
     auto *by = Child<QComboBox>(w.get(), "cmbGoalBy");
     by->setFocus(Qt::TabFocusReason);
     QTest::keyClick(by, Qt::Key_Down);
-    auto *payments = Child<TFnpNumericEdit>(w.get(), "edtGoalPayments");
-    TypeOver(payments, QStringLiteral("240"), Qt::Key_Return);
+    TypeOver(Child<TFnpNumericEdit>(w.get(), "edtGoalPayments"), QStringLiteral("240"), Qt::Key_Return);
     const PayoffGoalResult expected = FindPayoffGoal(w->terms(), PayoffGoal{QDate(), 240});
     QCOMPARE(expected.outcome, PayoffGoalResult::Outcome::Found);
     const QString goal = Child<QLabel>(w.get(), "lblGoal")->text();

@@ -16,6 +16,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/home_folder.h"
+#include "tests/support/list_texts.h"
 #include "tests/support/save_fault.h"
 #include "tests/support/system_locale.h"
 #include "tests/support/test_main.h"
@@ -104,6 +105,8 @@ private slots:
 
 private:
     void open(const AmortizationTerms &loan);
+    // A loan of millions with 1,000 more each month, for the widest amounts of the picture.
+    void openMillionsWithExtra();
     // A one-off extra typed into its boxes and added with a click on Add.
     void addOneOff(const QString &month, const QString &amount);
     QString cell(int row, int column) const;
@@ -129,6 +132,12 @@ void tst_ScheduleWindow::open(const AmortizationTerms &loan)
     w = std::make_unique<TfrmSchedule>(loan, UnitedStates, FixedClock(Today));
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_ScheduleWindow::openMillionsWithExtra()
+{
+    open(Loan(2500000, 8.75, 360));
+    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
 }
 
 void tst_ScheduleWindow::addOneOff(const QString &month, const QString &amount)
@@ -457,14 +466,6 @@ void tst_ScheduleWindow::keyboardReachesEveryInput()
 
 namespace {
 
-QStringList ListTexts(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
 // What is wrong with a laid-out picture, or an empty text: every text must lie inside the area
 // in a box that holds the text as the font measures it, clear of every other text, legend patch
 // and plot frame.
@@ -529,6 +530,30 @@ QString DrawnOutside(const QSize &size, qreal scale, int margin, const Amortizat
                 && image.pixel(x, y) != qRgb(255, 255, 255))
                 return QStringLiteral("ink at %1, %2 outside the picture").arg(x).arg(y);
     return QString();
+}
+
+struct PictureCheck
+{
+    ScheduleChartLayout layout;
+    QString fault;
+};
+
+// The window's picture laid out and drawn on an image of `size` at `scale` device pixels a
+// pixel, 6 pixels in from each edge: its layout, and the first fault of either, or an empty text.
+PictureCheck CheckPicture(const TfrmSchedule &window, const QSize &size, qreal scale, bool hasExtras,
+                          const QLocale &locale)
+{
+    constexpr int Margin = 6;
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    const QFontMetricsF metrics(QApplication::font(), &image);
+    const QRectF area = QRectF(QPointF(), size).adjusted(Margin, Margin, -Margin, -Margin);
+    PictureCheck check{LayOutScheduleChart(metrics, area, window.plainSchedule(), window.schedule(), hasExtras, locale),
+                       QString()};
+    check.fault = LayoutFault(check.layout, metrics, area);
+    if (check.fault.isEmpty())
+        check.fault = DrawnOutside(size, scale, Margin, window.plainSchedule(), window.schedule(), hasExtras, locale);
+    return check;
 }
 
 } // namespace
@@ -784,23 +809,14 @@ void tst_ScheduleWindow::pictureTextsFit()
     QFETCH(qreal, scale);
     QFETCH(QSize, size);
 
-    // A loan of millions with both kinds of extra, for the widest amounts and all three parts.
-    open(Loan(2500000, 8.75, 360));
-    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
+    // Both kinds of extra, for all three parts.
+    openMillionsWithExtra();
     addOneOff(QStringLiteral("24"), QStringLiteral("100000"));
     QVERIFY(boxes->requests.isEmpty());
     for (const bool hasExtras : {false, true}) {
-        QImage image(size * scale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        const QFontMetricsF metrics(QApplication::font(), &image);
-        const QRectF area = QRectF(QPointF(), size).adjusted(6, 6, -6, -6);
-        const ScheduleChartLayout layout =
-            LayOutScheduleChart(metrics, area, w->plainSchedule(), w->schedule(), hasExtras, locale);
-        const QString fault = LayoutFault(layout, metrics, area);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(layout.payments.legend.size(), hasExtras ? 3 : 2);
-        const QString outside = DrawnOutside(size, scale, 6, w->plainSchedule(), w->schedule(), hasExtras, locale);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        const PictureCheck picture = CheckPicture(*w, size, scale, hasExtras, locale);
+        QVERIFY2(picture.fault.isEmpty(), qPrintable(picture.fault));
+        QCOMPARE(picture.layout.payments.legend.size(), hasExtras ? 3 : 2);
     }
 }
 
@@ -821,26 +837,16 @@ void tst_ScheduleWindow::pictureWithRateChangesFits()
     QFETCH(QLocale, locale);
     QFETCH(qreal, scale);
     QFETCH(QSize, size);
-    open(Loan(2500000, 8.75, 360));
-    TypeOver(Child<QWidget>(w.get(), "edtMonthlyExtra"), QStringLiteral("1000"));
+    openMillionsWithExtra();
     TypeOver(Child<QWidget>(w.get(), "edtChangePayment"), QStringLiteral("61"));
-    auto *rate = Child<QWidget>(w.get(), "edtChangeRate");
-    TypeOver(rate, QStringLiteral("10.125"), Qt::Key_Return);
+    TypeOver(Child<QWidget>(w.get(), "edtChangeRate"), QStringLiteral("10.125"), Qt::Key_Return);
     QVERIFY(boxes->requests.isEmpty());
     QVERIFY(w->schedule().rateChanges());
     for (const bool hasExtras : {false, true}) {
-        QImage image(size * scale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        const QFontMetricsF metrics(QApplication::font(), &image);
-        const QRectF area = QRectF(QPointF(), size).adjusted(6, 6, -6, -6);
-        const ScheduleChartLayout layout =
-            LayOutScheduleChart(metrics, area, w->plainSchedule(), w->schedule(), hasExtras, locale);
-        const QString fault = LayoutFault(layout, metrics, area);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(layout.payments.legend.size(), hasExtras ? 4 : 3);
-        QVERIFY(layout.payments.rateMax > 10.125);
-        const QString outside = DrawnOutside(size, scale, 6, w->plainSchedule(), w->schedule(), hasExtras, locale);
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        const PictureCheck picture = CheckPicture(*w, size, scale, hasExtras, locale);
+        QVERIFY2(picture.fault.isEmpty(), qPrintable(picture.fault));
+        QCOMPARE(picture.layout.payments.legend.size(), hasExtras ? 4 : 3);
+        QVERIFY(picture.layout.payments.rateMax > 10.125);
     }
 }
 
