@@ -651,6 +651,7 @@ AmortizationSchedule BuildRows(const AmortizationTerms &terms, const PaymentPlan
     schedule.frequency = terms.frequency;
     schedule.rate = plan.rate;
     schedule.levelPayment = plan.levelPayment;
+    schedule.startingPayment = plan.levelPayment;
     schedule.monthlyPayment = plan.monthlyPayment;
     schedule.termPayments = plan.lastNumber;
     schedule.termEndDate = PaymentDate(terms.firstDate, terms.frequency, plan.lastNumber - 1);

@@ -118,7 +118,10 @@ struct AmortizationRow
 struct AmortizationSchedule
 {
     std::vector<AmortizationRow> rows;
+    // The level payment in force at the end, after any recast at a change of the rate, and the
+    // one the loan begins with.
     Cents levelPayment = 0;
+    Cents startingPayment = 0;
     Cents totalPaid = 0; // payments and extras
     Cents totalInterest = 0;
     Cents totalExtra = 0;

@@ -78,9 +78,9 @@ QString LoanSummaryText(const AmortizationTerms &terms, const AmortizationSchedu
     const QString rates = AprcLeads(locale) ? aprcText + QStringLiteral("    ") + aprText
                                             : aprText + QStringLiteral("    ") + aprcText;
     const QString payment = terms.frequency == PaymentFrequency::Monthly
-                                ? MoneyText(locale, plain.levelPayment)
+                                ? MoneyText(locale, plain.startingPayment)
                                 : TQRSchedule::tr("%1 %2", "a payment and how often it falls due")
-                                      .arg(MoneyText(locale, plain.levelPayment), FrequencyPhrase(terms.frequency));
+                                      .arg(MoneyText(locale, plain.startingPayment), FrequencyPhrase(terms.frequency));
     QStringList parts{TQRSchedule::tr("Loan Amount: %1    Interest Rate: %2    %3    Term: %4    Payment: %5")
                           .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent), rates,
                                Months(terms.months), payment)};
@@ -246,5 +246,5 @@ QString LoanTitleText(const AmortizationTerms &terms, const AmortizationSchedule
 {
     return TQRSchedule::tr("%1 at %2 over %3, %4 %5")
         .arg(MoneyText(locale, ToCents(terms.principal)), Percent(locale, terms.annualPercent), Months(terms.months),
-             MoneyText(locale, schedule.levelPayment), FrequencyPhrase(terms.frequency));
+             MoneyText(locale, schedule.startingPayment), FrequencyPhrase(terms.frequency));
 }

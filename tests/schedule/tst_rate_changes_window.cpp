@@ -12,6 +12,7 @@
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_report.h"
+#include "schedule/schedule_texts.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixed_clock.h"
@@ -72,6 +73,8 @@ private slots:
     void refusalInViewOnASmallScreen();
     void wheelScrollsPastTheBoxes_data();
     void wheelScrollsPastTheBoxes();
+    void loanLineTellsTheFirstPayment_data();
+    void loanLineTellsTheFirstPayment();
     void refusedChangesSaySo_data();
     void refusedChangesSaySo();
     void fixedThenVariable_data();
@@ -300,6 +303,35 @@ void tst_RateChangesWindow::wheelScrollsPastTheBoxes()
     QApplication::sendEvent(target, &wheel);
     QCOMPARE(held() != before, inIt);
     QCOMPARE(bar->value() > scrolled, !inIt);
+}
+
+void tst_RateChangesWindow::loanLineTellsTheFirstPayment_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("payment");
+    QTest::newRow("en_US, recast to a higher rate") << "en_US" << "9" << "Payment: $599.55";
+    QTest::newRow("de_DE, recast to a lower rate") << "de_DE" << "4" << QString::fromUtf8("Payment: 599,55\u00a0\u20ac");
+}
+
+// After a recast the loan line and the printed title tell the payment the loan begins with,
+// not the one after the last change.
+void tst_RateChangesWindow::loanLineTellsTheFirstPayment()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, rate);
+    QFETCH(QString, payment);
+    MRT_USE_SYSTEM_LOCALE("de_DE.UTF-8");
+    open(QLocale(locale));
+    addChange(QStringLiteral("61"), rate);
+    const AmortizationSchedule &schedule = w->schedule();
+    QCOMPARE(schedule.rows.front().payment, Cents(59955));
+    QVERIFY(schedule.levelPayment != schedule.rows.front().payment);
+    const QString line = Child<QLabel>(w.get(), "lblLoan")->text();
+    QVERIFY2(line.contains(payment), qPrintable(line));
+    const QString title = LoanTitleText(w->terms(), schedule, m_locale);
+    QVERIFY2(title.contains(MoneyText(m_locale, 59955)), qPrintable(title));
+    QVERIFY2(!title.contains(MoneyText(m_locale, schedule.levelPayment)), qPrintable(title));
 }
 
 void tst_RateChangesWindow::refusedChangesSaySo_data()
