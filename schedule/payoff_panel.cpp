@@ -7,6 +7,7 @@
 #include "platform/core/date_text.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/event_guard.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/tab_chain.h"
 
 #include <QApplication>
@@ -27,22 +28,6 @@ enum GoalBy
     ByDate,
     WithinPayments,
 };
-
-QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter belongs to the boxes: it takes what was typed.
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 QLabel *Line(const char *name, QWidget *parent)
 {
@@ -77,21 +62,21 @@ TPayoffPanel::TPayoffPanel(const QLocale &locale, QWidget *parent) : QWidget(par
     RefuseOutsideRange(edtGoalPayments, [](const QString &, const QString &most) {
         return tr("The number of payments must be between 1 and %1.").arg(most);
     });
-    btnFindGoal = Button("btnFindGoal", tr("Find Extra"), this);
+    btnFindGoal = MakeButton("btnFindGoal", tr("Find Extra"), this);
     lblGoal = Line("lblGoal", this);
-    btnApplyGoal = Button("btnApplyGoal", tr("Apply Extra"), this);
+    btnApplyGoal = MakeButton("btnApplyGoal", tr("Apply Extra"), this);
     btnApplyGoal->setEnabled(false); // until an extra is found
     dteQuote = MakeDateBox("dteQuote", QDate(), locale, this);
     lblQuote = Line("lblQuote", this);
 
-    grid->addWidget(Caption(tr("Pay off by:"), cmbGoalBy, this), 0, 0);
+    grid->addWidget(MakeCaption(tr("Pay off by:"), cmbGoalBy, this), 0, 0);
     grid->addWidget(cmbGoalBy, 0, 1);
     grid->addWidget(dteGoal, 0, 2);
     grid->addWidget(edtGoalPayments, 0, 3);
     grid->addWidget(btnFindGoal, 0, 4);
     grid->addWidget(btnApplyGoal, 0, 5);
     grid->addWidget(lblGoal, 1, 0, 1, 7);
-    grid->addWidget(Caption(tr("Payoff &quote on:"), dteQuote, this), 2, 0);
+    grid->addWidget(MakeCaption(tr("Payoff &quote on:"), dteQuote, this), 2, 0);
     grid->addWidget(dteQuote, 2, 1);
     grid->addWidget(lblQuote, 3, 0, 1, 7);
     grid->setColumnStretch(6, 1);

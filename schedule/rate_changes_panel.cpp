@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/number_text.h"
 #include "platform/widgets/event_guard.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/tab_chain.h"
 #include "platform/widgets/typing.h"
@@ -47,22 +48,6 @@ double ValueOf(const TFnpNumericEdit *edit)
     }
 }
 
-QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter belongs to the boxes: it takes what was typed.
-    button->setAutoDefault(false);
-    return button;
-}
-
 QString PercentText(const QLocale &locale, double percent)
 {
     return FormatPercentTrimmed(locale, percent, 3);
@@ -90,7 +75,7 @@ TRateChangesPanel::TRateChangesPanel(const QLocale &locale, QWidget *parent) : Q
     dteChange->setAccessibleName(tr("Date of the rate change"));
     dteChange->setEnabled(false);
     edtChangeRate = NumberBox("edtChangeRate", 3, 0, 1000, this);
-    btnAddChange = Button("btnAddChange", tr("Add Change"), this);
+    btnAddChange = MakeButton("btnAddChange", tr("Add Change"), this);
     lstRateChanges = new QListWidget(this);
     lstRateChanges->setObjectName(QStringLiteral("lstRateChanges"));
     lstRateChanges->setAccessibleName(tr("Rate changes"));
@@ -98,7 +83,7 @@ TRateChangesPanel::TRateChangesPanel(const QLocale &locale, QWidget *parent) : Q
     lstRateChanges->setWordWrap(true);
     lstRateChanges->setTextElideMode(Qt::ElideNone);
     lstRateChanges->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    btnRemoveChange = Button("btnRemoveChange", tr("Remove Change"), this);
+    btnRemoveChange = MakeButton("btnRemoveChange", tr("Remove Change"), this);
     btnRemoveChange->setEnabled(false); // until a change is chosen
     cmbChangeRule = new QComboBox(this);
     cmbChangeRule->setObjectName(QStringLiteral("cmbChangeRule"));
@@ -111,7 +96,7 @@ TRateChangesPanel::TRateChangesPanel(const QLocale &locale, QWidget *parent) : Q
     edtFixedRate->setAccessibleName(tr("Fixed rate"));
     edtThenRate = NumberBox("edtThenRate", 3, 0, 1000, this);
     edtThenRate->setAccessibleName(tr("Rate after the fixed years"));
-    btnFillFixed = Button("btnFillFixed", tr("Fill In"), this);
+    btnFillFixed = MakeButton("btnFillFixed", tr("Fill In"), this);
     btnFillFixed->setAccessibleName(tr("Fill in the fixed years and the rate after them"));
     edtRisePoints = NumberBox("edtRisePoints", 3, 0.001, 100, this);
     edtRisePoints->setValue(1);
@@ -119,34 +104,34 @@ TRateChangesPanel::TRateChangesPanel(const QLocale &locale, QWidget *parent) : Q
     edtRiseYears->setValue(2);
     edtRiseCap = NumberBox("edtRiseCap", 3, 0, 1000, this);
     edtRiseCap->setAccessibleName(tr("Highest rate"));
-    btnFillRising = Button("btnFillRising", tr("Fill In"), this);
+    btnFillRising = MakeButton("btnFillRising", tr("Fill In"), this);
     btnFillRising->setAccessibleName(tr("Fill in the rising rates"));
 
-    lblChangeFrom = Caption(QString(), edtChangePayment, this);
+    lblChangeFrom = MakeCaption(QString(), edtChangePayment, this);
     grid->addWidget(lblChangeFrom, 0, 0);
     grid->addWidget(edtChangePayment, 0, 1);
     grid->addWidget(chkChangeDate, 0, 2);
     grid->addWidget(dteChange, 0, 3);
-    grid->addWidget(Caption(tr("to rate (%):"), edtChangeRate, this), 0, 4);
+    grid->addWidget(MakeCaption(tr("to rate (%):"), edtChangeRate, this), 0, 4);
     grid->addWidget(edtChangeRate, 0, 5);
     grid->addWidget(btnAddChange, 0, 6);
-    grid->addWidget(Caption(tr("Rate changes:"), lstRateChanges, this), 1, 0, Qt::AlignTop);
+    grid->addWidget(MakeCaption(tr("Rate changes:"), lstRateChanges, this), 1, 0, Qt::AlignTop);
     grid->addWidget(lstRateChanges, 1, 1, 1, 5);
     grid->addWidget(btnRemoveChange, 1, 6, Qt::AlignTop);
-    grid->addWidget(Caption(tr("At a rate change:"), cmbChangeRule, this), 2, 0);
+    grid->addWidget(MakeCaption(tr("At a rate change:"), cmbChangeRule, this), 2, 0);
     grid->addWidget(cmbChangeRule, 2, 1, 1, 5);
-    grid->addWidget(Caption(tr("Fixed for (years):"), edtFixedYears, this), 3, 0);
+    grid->addWidget(MakeCaption(tr("Fixed for (years):"), edtFixedYears, this), 3, 0);
     grid->addWidget(edtFixedYears, 3, 1);
-    grid->addWidget(Caption(tr("at (%):"), edtFixedRate, this), 3, 2);
+    grid->addWidget(MakeCaption(tr("at (%):"), edtFixedRate, this), 3, 2);
     grid->addWidget(edtFixedRate, 3, 3);
-    grid->addWidget(Caption(tr("then (%):"), edtThenRate, this), 3, 4);
+    grid->addWidget(MakeCaption(tr("then (%):"), edtThenRate, this), 3, 4);
     grid->addWidget(edtThenRate, 3, 5);
     grid->addWidget(btnFillFixed, 3, 6);
-    grid->addWidget(Caption(tr("Rates ri&se by (points):"), edtRisePoints, this), 4, 0);
+    grid->addWidget(MakeCaption(tr("Rates ri&se by (points):"), edtRisePoints, this), 4, 0);
     grid->addWidget(edtRisePoints, 4, 1);
-    grid->addWidget(Caption(tr("every (years):"), edtRiseYears, this), 4, 2);
+    grid->addWidget(MakeCaption(tr("every (years):"), edtRiseYears, this), 4, 2);
     grid->addWidget(edtRiseYears, 4, 3);
-    grid->addWidget(Caption(tr("up to (%):"), edtRiseCap, this), 4, 4);
+    grid->addWidget(MakeCaption(tr("up to (%):"), edtRiseCap, this), 4, 4);
     grid->addWidget(edtRiseCap, 4, 5);
     grid->addWidget(btnFillRising, 4, 6);
     grid->setColumnStretch(7, 1);

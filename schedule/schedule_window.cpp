@@ -16,6 +16,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/flow_layout.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/form_scroll_area.h"
 #include "platform/widgets/message_box.h"
 #include "platform/widgets/tab_chain.h"
@@ -100,22 +101,6 @@ QComboBox *ChoiceBox(const char *name, QWidget *parent)
     box->setObjectName(QLatin1String(name));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
-}
-
-QLabel *Caption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter belongs to the boxes: it takes what was typed.
-    button->setAutoDefault(false);
-    return button;
 }
 
 // A whole month (or payment number) from its box; a text that is no number counts as 1.
@@ -299,7 +284,7 @@ QLayout *TfrmSchedule::createButtonRow()
     buttons->addWidget(btnSaveCsv);
     buttons->addWidget(btnPrintPreview);
     buttons->addWidget(btnCopy);
-    auto *showCaption = Caption(tr("Sho&w:"), cmbShow, this);
+    auto *showCaption = MakeCaption(tr("Sho&w:"), cmbShow, this);
     auto *closing = new QHBoxLayout;
     closing->addWidget(showCaption);
     closing->addWidget(cmbShow);
@@ -384,19 +369,19 @@ QWidget *TfrmSchedule::createChoices()
     edtInterestOnly->setToolTip(tr("The first months pay only their interest"));
 
     // Three rows, so the choices fit a small screen in every language.
-    grid->addWidget(Caption(tr("Pa&yments:"), cmbFrequency, panel), 0, 0);
+    grid->addWidget(MakeCaption(tr("Pa&yments:"), cmbFrequency, panel), 0, 0);
     grid->addWidget(cmbFrequency, 0, 1, 1, 3);
-    grid->addWidget(Caption(tr("Compoundin&g:"), cmbCompounding, panel), 0, 4);
+    grid->addWidget(MakeCaption(tr("Compoundin&g:"), cmbCompounding, panel), 0, 4);
     grid->addWidget(cmbCompounding, 0, 5, 1, 3);
-    grid->addWidget(Caption(tr("T&iming:"), cmbTiming, panel), 1, 0);
+    grid->addWidget(MakeCaption(tr("T&iming:"), cmbTiming, panel), 1, 0);
     grid->addWidget(cmbTiming, 1, 1, 1, 3);
-    grid->addWidget(Caption(tr("Loa&n date:"), dteLoanDate, panel), 1, 4);
+    grid->addWidget(MakeCaption(tr("Loa&n date:"), dteLoanDate, panel), 1, 4);
     grid->addWidget(dteLoanDate, 1, 5);
-    grid->addWidget(Caption(tr("Amorti&zation months:"), edtAmortization, panel), 2, 0);
+    grid->addWidget(MakeCaption(tr("Amorti&zation months:"), edtAmortization, panel), 2, 0);
     grid->addWidget(edtAmortization, 2, 1);
-    grid->addWidget(Caption(tr("Ba&lloon:"), edtBalloon, panel), 2, 2);
+    grid->addWidget(MakeCaption(tr("Ba&lloon:"), edtBalloon, panel), 2, 2);
     grid->addWidget(edtBalloon, 2, 3);
-    grid->addWidget(Caption(tr("Interest-only mont&hs:"), edtInterestOnly, panel), 2, 4);
+    grid->addWidget(MakeCaption(tr("Interest-only mont&hs:"), edtInterestOnly, panel), 2, 4);
     grid->addWidget(edtInterestOnly, 2, 5);
     grid->setColumnStretch(8, 1);
 
@@ -433,8 +418,8 @@ QWidget *TfrmSchedule::createInputs()
     cmbYearlyMonth = ChoiceBox("cmbYearlyMonth", panel);
     for (int month = 1; month <= 12; ++month)
         cmbYearlyMonth->addItem(m_locale.standaloneMonthName(month), month);
-    btnAddOneOff = Button("btnAddOneOff", tr("&Add"), panel);
-    btnRemoveOneOff = Button("btnRemoveOneOff", tr("&Remove"), panel);
+    btnAddOneOff = MakeButton("btnAddOneOff", tr("&Add"), panel);
+    btnRemoveOneOff = MakeButton("btnRemoveOneOff", tr("&Remove"), panel);
     btnRemoveOneOff->setEnabled(false); // until an extra is chosen
     lstOneOffs = new QListWidget(panel);
     lstOneOffs->setObjectName(QStringLiteral("lstOneOffs"));
@@ -445,28 +430,28 @@ QWidget *TfrmSchedule::createInputs()
     lstOneOffs->setTextElideMode(Qt::ElideNone);
     lstOneOffs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    grid->addWidget(Caption(tr("&First payment:"), dteFirstPayment, panel), 0, 0);
+    grid->addWidget(MakeCaption(tr("&First payment:"), dteFirstPayment, panel), 0, 0);
     grid->addWidget(dteFirstPayment, 0, 1);
-    lblExtraEach = Caption(QString(), edtMonthlyExtra, panel);
-    lblExtraFrom = Caption(QString(), edtExtraFrom, panel);
-    lblOneOffNumber = Caption(QString(), edtOneOffMonth, panel);
+    lblExtraEach = MakeCaption(QString(), edtMonthlyExtra, panel);
+    lblExtraFrom = MakeCaption(QString(), edtExtraFrom, panel);
+    lblOneOffNumber = MakeCaption(QString(), edtOneOffMonth, panel);
     grid->addWidget(lblExtraEach, 1, 0);
     grid->addWidget(edtMonthlyExtra, 1, 1);
     grid->addWidget(lblExtraFrom, 1, 2);
     grid->addWidget(edtExtraFrom, 1, 3);
-    grid->addWidget(Caption(tr("Extra &each year:"), edtYearlyExtra, panel), 1, 4);
+    grid->addWidget(MakeCaption(tr("Extra &each year:"), edtYearlyExtra, panel), 1, 4);
     grid->addWidget(edtYearlyExtra, 1, 5);
-    grid->addWidget(Caption(tr("in:"), cmbYearlyMonth, panel), 1, 6);
+    grid->addWidget(MakeCaption(tr("in:"), cmbYearlyMonth, panel), 1, 6);
     grid->addWidget(cmbYearlyMonth, 1, 7);
     grid->addWidget(lblOneOffNumber, 2, 0);
     grid->addWidget(edtOneOffAmount, 2, 3);
     grid->addWidget(edtOneOffMonth, 2, 1);
-    grid->addWidget(Caption(tr("amo&unt:"), edtOneOffAmount, panel), 2, 2);
+    grid->addWidget(MakeCaption(tr("amo&unt:"), edtOneOffAmount, panel), 2, 2);
     grid->addWidget(chkOneOffDate, 2, 4);
     grid->addWidget(dteOneOff, 2, 5);
     grid->addWidget(btnAddOneOff, 2, 6);
     // The extras entered below the boxes that enter them, so the inputs fit a small screen.
-    grid->addWidget(Caption(tr("&One-off extras:"), lstOneOffs, panel), 3, 0, Qt::AlignTop);
+    grid->addWidget(MakeCaption(tr("&One-off extras:"), lstOneOffs, panel), 3, 0, Qt::AlignTop);
     grid->addWidget(lstOneOffs, 3, 1, 1, 6);
     grid->addWidget(btnRemoveOneOff, 3, 7, Qt::AlignTop);
     grid->setColumnStretch(8, 1);
@@ -520,11 +505,11 @@ void TfrmSchedule::createRateParts()
 void TfrmSchedule::createButtons()
 {
     // The file's buttons go by their keys: the window's letters are all taken.
-    btnOpen = Button("btnOpen", tr("Open..."), this);
+    btnOpen = MakeButton("btnOpen", tr("Open..."), this);
     btnOpen->setToolTip(tr("Opens a loan file with all its choices and extras (Ctrl+O)"));
-    btnSave = Button("btnSave", tr("Save"), this);
+    btnSave = MakeButton("btnSave", tr("Save"), this);
     btnSave->setToolTip(tr("Saves the loan with all its choices and extras (Ctrl+S)"));
-    btnSaveAs = Button("btnSaveAs", tr("Save As..."), this);
+    btnSaveAs = MakeButton("btnSaveAs", tr("Save As..."), this);
     btnSaveAs->setToolTip(tr("Saves the loan in a file of another name (Ctrl+Shift+S)"));
     for (const auto &[button, keys] : {std::pair{btnOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
                                        std::pair{btnSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -533,11 +518,11 @@ void TfrmSchedule::createButtons()
     connectGuarded(btnOpen, &QPushButton::clicked, this, &TfrmSchedule::btnOpenClick);
     connectGuarded(btnSave, &QPushButton::clicked, this, &TfrmSchedule::btnSaveClick);
     connectGuarded(btnSaveAs, &QPushButton::clicked, this, &TfrmSchedule::btnSaveAsClick);
-    btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
-    btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
-    btnCopy = Button("btnCopy", tr("Copy Ta&ble"), this);
+    btnSaveCsv = MakeButton("btnSaveCsv", tr("Save as CS&V..."), this);
+    btnPrintPreview = MakeButton("btnPrintPreview", tr("&Print Preview..."), this);
+    btnCopy = MakeButton("btnCopy", tr("Copy Ta&ble"), this);
     btnCopy->setToolTip(tr("Puts the table as shown on the clipboard for a spreadsheet (Ctrl+C)"));
-    btnClose = Button("btnClose", tr("&Close"), this);
+    btnClose = MakeButton("btnClose", tr("&Close"), this);
     cmbShow = ChoiceBox("cmbShow", this);
     cmbShow->addItem(tr("Each payment"));
     cmbShow->addItem(tr("Totals by calendar year"));
