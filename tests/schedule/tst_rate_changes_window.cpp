@@ -77,6 +77,8 @@ private slots:
     void loanLineTellsTheFirstPayment();
     void refusedChangesSaySo_data();
     void refusedChangesSaySo();
+    void numberOutOfRangeSaysTheRange_data();
+    void numberOutOfRangeSaysTheRange();
     void fixedThenVariable_data();
     void fixedThenVariable();
     void risingRates();
@@ -354,6 +356,43 @@ void tst_RateChangesWindow::refusedChangesSaySo()
     QCOMPARE(boxes->requests.at(0).text, text);
     QCOMPARE(list()->count(), 1);
     QCOMPARE(QApplication::focusWidget(), Child<TFnpNumericEdit>(w.get(), "edtChangePayment"));
+}
+
+void tst_RateChangesWindow::numberOutOfRangeSaysTheRange_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("en_US, a rate above 1,000") << "en_US" << "edtChangeRate" << "1001"
+                                               << "The value must be between 0.000 and 1,000.000.";
+    QTest::newRow("de_DE, a rate above 1.000") << "de_DE" << "edtChangeRate" << "1001"
+                                               << "The value must be between 0,000 and 1.000,000.";
+    QTest::newRow("en_US, a rise below a thousandth") << "en_US" << "edtRisePoints" << "0"
+                                                      << "The value must be between 0.001 and 100.000.";
+    QTest::newRow("de_DE, fixed beyond 50 years") << "de_DE" << "edtFixedYears" << "51"
+                                                  << "The value must be between 1 and 50.";
+    QTest::newRow("de_DE, a change from the first payment") << "de_DE" << "edtChangePayment" << "1"
+                                                            << "The payment number must be between 2 and 4.329.";
+    QTest::newRow("de_DE, an extra from month 0") << "de_DE" << "edtExtraFrom" << "0"
+                                                  << "The month must be between 1 and 999.";
+}
+
+// A number beyond its box's range is refused with the range in the desktop's form, and the focus
+// stays in the box to mend it.
+void tst_RateChangesWindow::numberOutOfRangeSaysTheRange()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    MRT_USE_SYSTEM_LOCALE("de_DE.UTF-8");
+    open(QLocale(locale));
+    auto *edit = Child<TFnpNumericEdit>(w.get(), box.toLatin1().constData());
+    TypeOver(edit, typed);
+    QCOMPARE(boxes->requests.size(), 1);
+    QCOMPARE(boxes->requests.at(0).text, message);
+    QCOMPARE(QApplication::focusWidget(), edit);
 }
 
 void tst_RateChangesWindow::fixedThenVariable_data()
