@@ -3,11 +3,14 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "platform/core/date_text.h"
+#include "platform/core/exceptions.h"
 #include "platform/widgets/message_box.h"
 
 #include <QDateEdit>
 #include <QLocale>
 #include <QString>
+
+#include <algorithm>
 
 TNumEdit *MakeMoneyBox(const char *name, QWidget *parent)
 {
@@ -36,6 +39,15 @@ TFnpNumericEdit *MakeNumberBox(const char *name, int decimals, double low, doubl
 TFnpNumericEdit *MakeMonthBox(const char *name, int low, int high, QWidget *parent)
 {
     return MakeNumberBox(name, 0, low, high, parent);
+}
+
+double NumberIn(const TFnpNumericEdit *edit)
+{
+    try {
+        return std::clamp(edit->Value(), edit->MinValue(), edit->MaxValue());
+    } catch (const EConvertError &) {
+        return edit->MinValue();
+    }
 }
 
 void RefuseOutsideRange(TFnpNumericEdit *edit, std::function<QString(const QString &low, const QString &high)> message)

@@ -25,6 +25,10 @@ TFnpNumericEdit *MakeNumberBox(const char *name, int decimals, double low, doubl
 // typed than `high` has.
 TFnpNumericEdit *MakeMonthBox(const char *name, int low, int high, QWidget *parent);
 
+// The number in the box held to its range; a text that is no number (only code setting the text
+// makes one) counts as the least.
+double NumberIn(const TFnpNumericEdit *edit);
+
 // A number outside the box's range, when the box is left, is refused with the text `message`
 // makes of the range's ends (in the box's locale, with its places), and the focus stays in the
 // box. The ends are read then, so a range that changes is told as it stands.

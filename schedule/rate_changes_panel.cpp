@@ -4,7 +4,6 @@
 #include "controls/entry_boxes.h"
 #include "controls/fnp_numeric_edit.h"
 #include "platform/core/date_text.h"
-#include "platform/core/exceptions.h"
 #include "platform/core/number_text.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/form_parts.h"
@@ -37,15 +36,6 @@ TFnpNumericEdit *NumberBox(const char *name, int decimals, double low, double hi
         return TRateChangesPanel::tr("The value must be between %1 and %2.").arg(least, most);
     });
     return edit;
-}
-
-double ValueOf(const TFnpNumericEdit *edit)
-{
-    try {
-        return std::clamp(edit->Value(), edit->MinValue(), edit->MaxValue());
-    } catch (const EConvertError &) {
-        return edit->MinValue();
-    }
 }
 
 QString PercentText(const QLocale &locale, double percent)
@@ -258,7 +248,7 @@ void TRateChangesPanel::btnAddChangeClick()
 {
     TakeTyping(this);
     const bool byDate = chkChangeDate->isChecked();
-    const RateChange change(byDate ? 2 : int(ValueOf(edtChangePayment)), ValueOf(edtChangeRate),
+    const RateChange change(byDate ? 2 : int(NumberIn(edtChangePayment)), NumberIn(edtChangeRate),
                             byDate ? dteChange->date() : QDate());
     const bool monthly = m_loan.frequency == PaymentFrequency::Monthly;
     const int first = firstPaymentOf(change);
@@ -314,8 +304,8 @@ void TRateChangesPanel::fill(std::vector<RateChange> changes)
 void TRateChangesPanel::btnFillFixedClick()
 {
     TakeTyping(this);
-    const double fixed = ValueOf(edtFixedRate);
-    const AmortizationTerms filled = FixedThenVariable(m_loan, int(ValueOf(edtFixedYears)), fixed, ValueOf(edtThenRate));
+    const double fixed = NumberIn(edtFixedRate);
+    const AmortizationTerms filled = FixedThenVariable(m_loan, int(NumberIn(edtFixedYears)), fixed, NumberIn(edtThenRate));
     m_loan.annualPercent = fixed;
     emit loanRateChosen(fixed);
     fill(filled.rateChanges);
@@ -325,7 +315,7 @@ void TRateChangesPanel::btnFillRisingClick()
 {
     TakeTyping(this);
     try {
-        fill(RisingRates(m_loan, ValueOf(edtRisePoints), int(ValueOf(edtRiseYears)), ValueOf(edtRiseCap)).rateChanges);
+        fill(RisingRates(m_loan, NumberIn(edtRisePoints), int(NumberIn(edtRiseYears)), NumberIn(edtRiseCap)).rateChanges);
     } catch (const EScheduleError &error) {
         MessageBox::information(ScheduleErrorText(error, m_locale));
     }

@@ -8,7 +8,6 @@
 #include "controls/fnp_numeric_edit.h"
 #include "controls/num_edit.h"
 #include "platform/core/date_text.h"
-#include "platform/core/exceptions.h"
 #include "platform/help/help.h"
 #include "platform/print/preview_report.h"
 #include "platform/widgets/csv_file.h"
@@ -101,26 +100,6 @@ QComboBox *ChoiceBox(const char *name, QWidget *parent)
     box->setObjectName(QLatin1String(name));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
-}
-
-// A whole month (or payment number) from its box; a text that is no number counts as 1.
-int MonthOf(const TFnpNumericEdit *edit)
-{
-    try {
-        return std::clamp(int(edit->Value()), 1, int(edit->MaxValue()));
-    } catch (const EConvertError &) {
-        return 1;
-    }
-}
-
-// Whole months from a box where 0 is none; a text that is no number counts as none.
-int MonthsOrNone(const TFnpNumericEdit *edit)
-{
-    try {
-        return std::clamp(int(edit->Value()), 0, MaxScheduleMonths);
-    } catch (const EConvertError &) {
-        return 0;
-    }
 }
 
 // The loan has no payment `asked` after its last one, `last`, for an extra to go with.
@@ -546,7 +525,7 @@ AmortizationTerms TfrmSchedule::terms() const
     AmortizationTerms terms = m_loan;
     terms.firstDate = dteFirstPayment->date();
     terms.monthlyExtra = double(edtMonthlyExtra->Value());
-    terms.monthlyExtraFrom = MonthOf(edtExtraFrom);
+    terms.monthlyExtraFrom = int(NumberIn(edtExtraFrom));
     terms.oneOffExtras = m_oneOffs;
     terms.yearlyExtra = double(edtYearlyExtra->Value());
     terms.yearlyExtraMonth = cmbYearlyMonth->currentData().toInt();
@@ -554,9 +533,9 @@ AmortizationTerms TfrmSchedule::terms() const
     terms.compounding = Compounding(cmbCompounding->currentData().toInt());
     terms.timing = PaymentTiming(cmbTiming->currentData().toInt());
     terms.loanDate = dteLoanDate->date();
-    terms.amortizationMonths = MonthsOrNone(edtAmortization);
+    terms.amortizationMonths = int(NumberIn(edtAmortization));
     terms.balloon = double(edtBalloon->Value());
-    terms.interestOnlyMonths = MonthsOrNone(edtInterestOnly);
+    terms.interestOnlyMonths = int(NumberIn(edtInterestOnly));
     terms.rateChanges = pnlRateChanges->changes();
     terms.rateChangeRule = pnlRateChanges->rule();
     return terms;
@@ -711,7 +690,7 @@ void TfrmSchedule::btnAddOneOffClick()
         return;
     }
     const bool byDate = chkOneOffDate->isChecked();
-    const OneOffExtra extra(byDate ? 1 : MonthOf(edtOneOffMonth), amount, byDate ? dteOneOff->date() : QDate());
+    const OneOffExtra extra(byDate ? 1 : int(NumberIn(edtOneOffMonth)), amount, byDate ? dteOneOff->date() : QDate());
     // The loan has no payment after its term for an extra to go with.
     const bool monthly = m_plain.frequency == PaymentFrequency::Monthly;
     if (const int last = m_plain.months(); last > 0 && !byDate && extra.month > last) {
