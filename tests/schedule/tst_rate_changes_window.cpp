@@ -305,6 +305,8 @@ void tst_RateChangesWindow::wheelScrollsPastTheBoxes()
     QApplication::sendEvent(target, &wheel);
     QCOMPARE(held() != before, inIt);
     QCOMPARE(bar->value() > scrolled, !inIt);
+    // Nor does the wheel hand it the keyboard, as Qt does before the box sees the wheel.
+    QCOMPARE(target->focusPolicy(), Qt::StrongFocus);
 }
 
 void tst_RateChangesWindow::loanLineTellsTheFirstPayment_data()
