@@ -5,10 +5,10 @@
 #include "controls/entry_boxes.h"
 #include "controls/fnp_numeric_edit.h"
 #include "platform/core/date_text.h"
-#include "platform/core/exceptions.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/tab_chain.h"
+#include "platform/widgets/typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,12 +110,7 @@ PayoffGoal TPayoffPanel::goal() const
 {
     if (cmbGoalBy->currentData().toInt() == ByDate)
         return PayoffGoal{dteGoal->date(), 0};
-    int payments = 1;
-    try {
-        payments = std::clamp(int(edtGoalPayments->Value()), 1, int(edtGoalPayments->MaxValue()));
-    } catch (const EConvertError &) {
-    }
-    return PayoffGoal{QDate(), payments};
+    return PayoffGoal{QDate(), int(NumberIn(edtGoalPayments))};
 }
 
 void TPayoffPanel::setLoan(const AmortizationTerms &loan, const AmortizationSchedule &schedule)
@@ -144,11 +139,7 @@ void TPayoffPanel::setLoan(const AmortizationTerms &loan, const AmortizationSche
 
 void TPayoffPanel::btnFindGoalClick()
 {
-    // A box still being typed in takes its text first.
-    if (QApplication::focusWidget() == edtGoalPayments) {
-        edtGoalPayments->clearFocus();
-        edtGoalPayments->setFocus(Qt::OtherFocusReason);
-    }
+    TakeTyping(this);
     findGoal();
     showGoal();
 }
