@@ -801,15 +801,7 @@ bool TfrmSchedule::openFile(const QString &path)
 bool TfrmSchedule::btnSaveClick()
 {
     TakeTyping(this);
-    if (m_fileName.isEmpty())
-        return btnSaveAsClick();
-    const QByteArray bytes = LoanJson(terms());
-    if (!SaveFileOrWarn(tr("Save Loan"), m_fileName, bytes))
-        return false;
-    m_saved = bytes;
-    setWindowModified(false);
-    emit fileUsed(m_fileName);
-    return true;
+    return m_fileName.isEmpty() ? btnSaveAsClick() : saveTo(m_fileName, tr("Save Loan"));
 }
 
 bool TfrmSchedule::btnSaveAsClick()
@@ -818,10 +810,13 @@ bool TfrmSchedule::btnSaveAsClick()
     const QString proposed = m_fileName.isEmpty() ? FileDialog::proposedPath(tr("Loan.mrtloan")) : m_fileName;
     const QString name =
         FileDialog::getSaveFileName(this, {tr("Save Loan As"), proposed, tr(LoanFileFilter), LoanFileSuffix});
-    if (name.isEmpty())
-        return false;
+    return !name.isEmpty() && saveTo(name, tr("Save Loan As"));
+}
+
+bool TfrmSchedule::saveTo(const QString &name, const QString &title)
+{
     const QByteArray bytes = LoanJson(terms());
-    if (!SaveFileOrWarn(tr("Save Loan As"), name, bytes))
+    if (!SaveFileOrWarn(title, name, bytes))
         return false;
     m_fileName = name;
     m_saved = bytes;

@@ -135,6 +135,8 @@ private:
     void btnOpenClick();
     bool btnSaveClick();
     bool btnSaveAsClick();
+    // The loan saved in `name`, which the window then stands for; a failure is told under `title`.
+    bool saveTo(const QString &name, const QString &title);
     // The window's choices set to `loan`, as a file holds them.
     void setLoan(const AmortizationTerms &loan);
     // True when the window's loan may be set aside: nothing unsaved, or saved or discarded as
