@@ -289,6 +289,15 @@ AmortizationTerms WithoutExtras(AmortizationTerms terms)
     return terms;
 }
 
+QDate LoanStart(const AmortizationTerms &terms)
+{
+    if (terms.loanDate.isValid())
+        return terms.loanDate;
+    if (terms.timing == PaymentTiming::StartOfPeriod)
+        return terms.firstDate;
+    return PeriodBefore(terms.firstDate, UnitPeriodOf(terms.frequency));
+}
+
 AmortizationTerms MonthlyBaseline(AmortizationTerms terms)
 {
     const PaymentFrequency frequency = terms.frequency;

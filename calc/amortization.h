@@ -250,6 +250,10 @@ private:
 // The same loan without any extra payment.
 AmortizationTerms WithoutExtras(AmortizationTerms terms);
 
+// Where the loan's periods begin: the loan's date, else one payment period before the first
+// payment, or the first payment where payments fall at the start of each period.
+QDate LoanStart(const AmortizationTerms &terms);
+
 // The same loan paid monthly, to tell what the frequency alone does: its compounding, timing,
 // loan date, balloon, amortization period and interest-only months stay. The first payment falls
 // a month after the start of the schedule's first period (on it, paid at the start); an extra

@@ -204,12 +204,8 @@ double ScheduleAnnualPercentageRate(Cents amountFinanced, const AmortizationSche
 
 std::optional<double> ScheduleApr(const AmortizationTerms &terms, const AmortizationSchedule &plain)
 {
-    const UnitPeriod unit = UnitPeriodOf(terms.frequency);
-    const QDate start = terms.loanDate.isValid() ? terms.loanDate
-                        : terms.timing == PaymentTiming::StartOfPeriod ? terms.firstDate
-                                                                       : PeriodBefore(terms.firstDate, unit);
     try {
-        return ScheduleAnnualPercentageRate(ToCents(terms.principal), plain, start);
+        return ScheduleAnnualPercentageRate(ToCents(terms.principal), plain, LoanStart(terms));
     } catch (const EAprError &) {
         return std::nullopt;
     }

@@ -213,12 +213,8 @@ double ScheduleAnnualPercentageRateOfCharge(Cents net, const AmortizationSchedul
 
 std::optional<double> ScheduleAprc(const AmortizationTerms &terms, const AmortizationSchedule &plain)
 {
-    const UnitPeriod unit = UnitPeriodOf(terms.frequency);
-    const QDate drawdown = terms.loanDate.isValid() ? terms.loanDate
-                           : terms.timing == PaymentTiming::StartOfPeriod ? terms.firstDate
-                                                                          : PeriodBefore(terms.firstDate, unit);
     try {
-        return ScheduleAnnualPercentageRateOfCharge(ToCents(terms.principal), plain, drawdown);
+        return ScheduleAnnualPercentageRateOfCharge(ToCents(terms.principal), plain, LoanStart(terms));
     } catch (const EAprcError &) {
         return std::nullopt;
     }

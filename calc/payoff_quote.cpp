@@ -1,6 +1,5 @@
 #include "calc/payoff_quote.h"
 
-#include "calc/rate_scenarios.h"
 #include "calc/unit_period.h"
 #include "platform/core/date_text.h"
 

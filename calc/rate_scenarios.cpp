@@ -1,17 +1,6 @@
 #include "calc/rate_scenarios.h"
 
-#include "calc/unit_period.h"
-
 #include <cmath>
-
-QDate LoanStart(const AmortizationTerms &terms)
-{
-    if (terms.loanDate.isValid())
-        return terms.loanDate;
-    if (terms.timing == PaymentTiming::StartOfPeriod)
-        return terms.firstDate;
-    return PeriodBefore(terms.firstDate, UnitPeriodOf(terms.frequency));
-}
 
 AmortizationTerms FixedThenVariable(AmortizationTerms terms, int years, double fixedPercent, double thenPercent)
 {

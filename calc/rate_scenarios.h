@@ -2,13 +2,9 @@
 
 #include "calc/amortization.h"
 
-// Rate changes filled in one step, dated from the loan's start (the loan's date, else one payment
-// period before the first payment, or the first payment where payments fall at the start of each
-// period): a change dated N years on begins with the payment after the first on or after that
-// day, so the first N years stay at the loan's rate whatever the payments' frequency.
-
-// Where the loan's periods begin.
-QDate LoanStart(const AmortizationTerms &terms);
+// Rate changes filled in one step, dated from the loan's start (LoanStart): a change dated N
+// years on begins with the payment after the first on or after that day, so the first N years
+// stay at the loan's rate whatever the payments' frequency.
 
 // "Fixed for `years` years at `fixedPercent`, then `thenPercent`": the loan's rate and one change.
 AmortizationTerms FixedThenVariable(AmortizationTerms terms, int years, double fixedPercent, double thenPercent);
