@@ -1,8 +1,8 @@
+#include "offers/core/offers_comparison.h"
 
 #include "calc/loan_choices.h"
 #include "calc/money_text.h"
 #include "calc/table_export.h"
-#include "offers/core/offers_comparison.h"
 #include "offers/core/offers_document.h"
 #include "platform/core/number_text.h"
 

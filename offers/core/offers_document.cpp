@@ -1,7 +1,7 @@
+#include "offers/core/offers_document.h"
 
 #include "calc/json_reading.h"
 #include "calc/loan_choices.h"
-#include "offers/core/offers_document.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
