@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -248,7 +249,7 @@ QRectF TQuickRep::printingArea() const
     return QRectF(inches.topLeft() * UnitsPerInch, inches.size() * UnitsPerInch);
 }
 
-double TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem> &items) const
+double TQuickRep::placeBand(const ReportBand &band, QList<ReportItem> &items) const
 {
     const auto &labels = band.labels();
     std::vector<QString> texts;
@@ -275,8 +276,7 @@ double TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem
         return by;
     };
     std::vector<std::size_t> byTop(labels.size());
-    for (std::size_t i = 0; i < byTop.size(); ++i)
-        byTop[i] = i;
+    std::iota(byTop.begin(), byTop.end(), std::size_t{0});
     std::stable_sort(byTop.begin(), byTop.end(),
                      [&labels](std::size_t a, std::size_t b) { return labels[a]->rect.top() < labels[b]->rect.top(); });
     std::vector<double> labelPush(labels.size(), 0);
@@ -289,15 +289,15 @@ double TQuickRep::placeBand(const ReportBand &band, double top, QList<ReportItem
     for (const ReportShape &shape : band.shapes()) {
         const ReportItem::Kind kind = shape.kind == ReportShape::Kind::Rectangle ? ReportItem::Kind::Rectangle
                                                                                  : ReportItem::Kind::HorizontalLine;
-        items.append({kind, shape.rect.translated(0, top + pushAt(shape.rect.top())), QString(), ReportFont(),
+        items.append({kind, shape.rect.translated(0, pushAt(shape.rect.top())), QString(), ReportFont(),
                       ReportAlignment::Left, shape.color});
     }
     for (const auto &[rect, draw] : band.drawings())
-        items.append({ReportItem::Kind::Drawing, rect.translated(0, top + pushAt(rect.top())), QString(), ReportFont(),
+        items.append({ReportItem::Kind::Drawing, rect.translated(0, pushAt(rect.top())), QString(), ReportFont(),
                       ReportAlignment::Left, Qt::black, draw});
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const ReportLabel &label = *labels[i];
-        double lineTop = label.rect.top() + top + labelPush[i];
+        double lineTop = label.rect.top() + labelPush[i];
         for (const QString &text : lines[i]) {
             const double textWidth = ReportTextWidth(text, label.font);
             const double width = label.autoSize ? textWidth : std::max(label.rect.width(), textWidth);
@@ -341,7 +341,7 @@ bool TQuickRep::Prepare()
         if (footer) {
             if (footer->BeforePrint)
                 footer->BeforePrint();
-            placeBand(*footer, 0, page.footer);
+            placeBand(*footer, page.footer);
             page.footerHeight = footerHeight;
         }
         pages.append(std::move(page));
@@ -352,7 +352,7 @@ bool TQuickRep::Prepare()
         if (band.BeforePrint)
             band.BeforePrint();
         QList<ReportItem> items;
-        const double height = placeBand(band, 0, items);
+        const double height = placeBand(band, items);
         return std::pair{items, height};
     };
     auto append = [&](std::pair<QList<ReportItem>, double> placed) {

@@ -196,8 +196,8 @@ public:
 
 private:
     void paintPages(QPagedPaintDevice &device, QPainter &painter, const std::function<bool()> &step) const;
-    // Places the band's contents at `top` and answers the height they took.
-    double placeBand(const ReportBand &band, double top, QList<ReportItem> &items) const;
+    // Places the band's contents from the band's top and answers the height they took.
+    double placeBand(const ReportBand &band, QList<ReportItem> &items) const;
 
     std::vector<std::unique_ptr<ReportBand>> m_bands;
     QList<ReportPage> m_pages;
