@@ -12,10 +12,6 @@
 // exception goes straight to the application's handler.
 void RunGuarded(QObject *sender, const std::function<void()> &step);
 
-// Connects a signal to a handler that runs guarded, its errors reported as the sender's (the
-// receiver's once the sender has gone, as a queued call may outlive it). The handler takes the
-// signal's arguments or none; given a receiver, it may be one of the receiver's member
-// functions, and the connection ends with the receiver.
 // The handler with the signal's arguments, or without where it takes none. A function of its
 // own, as clang 14 does not discard the branch not taken inside the nested lambda below.
 template <typename Receiver, typename Handler, typename... Args>
@@ -33,6 +29,10 @@ void CallHandler(Receiver *receiver, const Handler &handler, const Args &...args
     }
 }
 
+// Connects a signal to a handler that runs guarded, its errors reported as the sender's (the
+// receiver's once the sender has gone, as a queued call may outlive it). The handler takes the
+// signal's arguments or none; given a receiver, it may be one of the receiver's member
+// functions, and the connection ends with the receiver.
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
     requires std::is_base_of_v<QObject, Receiver>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver, Handler handler,
