@@ -110,8 +110,6 @@ void tst_NumberText::formats()
     }
 }
 
-// Values that sit just below a half after the shown digit, but reach a half when they are first
-// rounded to p significant digits: a second rounding would carry them one too high.
 void tst_NumberText::percents_data()
 {
     QTest::addColumn<QString>("locale");
@@ -145,6 +143,8 @@ void tst_NumberText::percents()
     QCOMPARE(trimmed ? FormatPercentTrimmed(l, value, decimals) : FormatPercent(l, value, decimals), expected);
 }
 
+// Values that sit just below a half after the shown digit, but reach a half when they are first
+// rounded to p significant digits: a second rounding would carry them one too high.
 void tst_NumberText::roundsOnce_data()
 {
     QTest::addColumn<double>("value");
