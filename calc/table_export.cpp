@@ -224,12 +224,16 @@ QByteArray ScheduleCsv(const AmortizationSchedule &schedule)
     return bytes;
 }
 
+namespace {
+
 QStringList YearTotalsCsvHeader(YearKind kind)
 {
     return {kind == YearKind::Calendar ? QStringLiteral("Year") : QStringLiteral("Loan year"),
             QStringLiteral("From"),      QStringLiteral("To"),    QStringLiteral("Payments"), QStringLiteral("Paid"),
             QStringLiteral("Interest"),  QStringLiteral("Principal"), QStringLiteral("Extra"), QStringLiteral("Balance")};
 }
+
+} // namespace
 
 QByteArray YearTotalsCsv(const std::vector<YearTotals> &totals, YearKind kind)
 {

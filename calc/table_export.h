@@ -43,8 +43,6 @@ QStringList ScheduleCsvHeader(bool rateChanges = false);
 // rate in percent of each payment's interest, with three decimals.
 QByteArray ScheduleCsv(const AmortizationSchedule &schedule);
 
-// The yearly totals' columns, as their CSV header names them.
-QStringList YearTotalsCsvHeader(YearKind kind);
 // One row a year: the calendar or loan year, the ISO dates of its first and last payment, the
 // number of payments, what they paid, the interest, principal and extras, and the balance after.
 QByteArray YearTotalsCsv(const std::vector<YearTotals> &totals, YearKind kind);
