@@ -223,21 +223,23 @@ OffersChartLayout LayOutOffersChart(const QFontMetricsF &metrics, const QRectF &
     for (const OffersChartText &text : layout.texts())
         taken.append(text.rect);
     const double radius = line * 0.4;
+    // A mark sits on its offer's curve, at the last cost where the offer ends before the month.
+    auto onCurve = [&](const OffersChartData::Mark &mark) {
+        const std::vector<Cents> &costs = data.costs[mark.offer];
+        return at(mark.month, double(costs[std::size_t(std::min(mark.month, int(costs.size()) - 1))]) / 100);
+    };
     for (const OffersChartData::Mark &change : data.rateChanges) {
-        const std::vector<Cents> &costs = data.costs[change.offer];
-        const QPointF centre = at(change.month, double(costs[std::size_t(std::min(change.month, int(costs.size()) - 1))]) / 100);
+        const QPointF centre = onCurve(change);
         const QRectF square(centre - QPointF(radius * 0.75, radius * 0.75), QSizeF(radius * 1.5, radius * 1.5));
         layout.rateChanges.append({square, change.offer});
         taken.append(square);
     }
     for (const OffersChartData::Mark &mark : data.marks) {
-        const std::vector<Cents> &costs = data.costs[mark.offer];
-        const QPointF centre = at(mark.month, double(costs[std::size_t(std::min(mark.month, int(costs.size()) - 1))]) / 100);
+        const QPointF centre = onCurve(mark);
         taken.append(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)));
     }
     for (const OffersChartData::Mark &mark : data.marks) {
-        const std::vector<Cents> &costs = data.costs[mark.offer];
-        const QPointF centre = at(mark.month, double(costs[std::size_t(std::min(mark.month, int(costs.size()) - 1))]) / 100);
+        const QPointF centre = onCurve(mark);
         OffersChartText month = TextAt(metrics, TOffersChart::tr("month %1").arg(locale.toString(mark.month)), 0, 0);
         if (const std::optional<QRectF> place = PlaceMonth(centre, radius, month.rect.size(), plot, taken, line)) {
             month.rect = *place;
