@@ -10,8 +10,6 @@ namespace {
 
 using namespace JsonReading;
 
-const QString FormatName = QStringLiteral("mirelton-loan");
-
 // Payment numbers reach as far as weekly payments over the longest term.
 const int MaxPaymentNumber = PaymentsIn(MaxScheduleMonths, PaymentFrequency::Weekly);
 
@@ -121,7 +119,7 @@ QByteArray LoanJson(const AmortizationTerms &loan)
     QJsonArray rateChanges;
     for (const RateChange &change : loan.rateChanges)
         rateChanges.append(RateChangeJson(change));
-    const QJsonObject root{{QStringLiteral("format"), FormatName},
+    const QJsonObject root{{QStringLiteral("format"), LoanFormatName},
                            {QStringLiteral("version"), LoanFormatVersion},
                            {QStringLiteral("loanAmount"), loan.principal},
                            {QStringLiteral("annualPercent"), loan.annualPercent},
@@ -145,7 +143,7 @@ QByteArray LoanJson(const AmortizationTerms &loan)
 AmortizationTerms ParseLoan(const QByteArray &bytes)
 {
     try {
-        const QJsonObject root = Root(bytes, FormatName, LoanFormatVersion,
+        const QJsonObject root = Root(bytes, LoanFormatName, LoanFormatVersion,
                                       QCoreApplication::translate("LoanDocument", "It is no loan file."));
         const QString file = QCoreApplication::translate("LoanDocument", "The file");
         AmortizationTerms loan;

@@ -11,6 +11,8 @@
 // payment. Keys are English, numbers are JSON numbers and dates ISO 8601, whatever the user's
 // regional settings. A file of version 1 reads as a loan whose rate never changes.
 
+// The name under "format" that tells a loan file from any other.
+inline const QString LoanFormatName = QStringLiteral("mirelton-loan");
 inline constexpr int LoanFormatVersion = 2;
 inline constexpr double MaxLoanFileAmount = 1e9;
 inline constexpr double MaxLoanFilePercent = 1000;

@@ -1,5 +1,6 @@
 #include "mainwindow/document_kind.h"
 
+#include "calc/loan_document.h"
 #include "offers/core/offers_document.h"
 
 #include <QFile>
@@ -14,9 +15,9 @@ DocumentKind DocumentKindOf(const QString &path)
         // No file of ours is longer; reading further only costs time.
         const QJsonDocument json = QJsonDocument::fromJson(file.read(MaxOffersFileBytes + 1));
         const QString format = json.object().value(QStringLiteral("format")).toString();
-        if (format == QLatin1String("mirelton-loan"))
+        if (format == LoanFormatName)
             return DocumentKind::Loan;
-        if (format == QLatin1String("mirelton-offers"))
+        if (format == OffersFormatName)
             return DocumentKind::Offers;
     }
     const QString suffix = QFileInfo(path).suffix();

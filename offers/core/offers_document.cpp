@@ -10,8 +10,6 @@ namespace {
 
 using namespace JsonReading;
 
-const QString FormatName = QStringLiteral("mirelton-offers");
-
 [[noreturn]] void Refuse(const QString &reason)
 {
     throw EOffersFile(reason);
@@ -91,7 +89,7 @@ QByteArray OffersJson(const OffersDocument &document)
     QJsonArray offers;
     for (const Offer &offer : document.offers)
         offers.append(OfferJson(offer));
-    const QJsonObject root{{QStringLiteral("format"), FormatName},
+    const QJsonObject root{{QStringLiteral("format"), OffersFormatName},
                            {QStringLiteral("version"), OffersFormatVersion},
                            {QStringLiteral("horizonYears"), document.horizonYears},
                            {QStringLiteral("offers"), offers}};
@@ -101,7 +99,7 @@ QByteArray OffersJson(const OffersDocument &document)
 OffersDocument ParseOffers(const QByteArray &bytes)
 {
     try {
-        const QJsonObject root = Root(bytes, FormatName, OffersFormatVersion,
+        const QJsonObject root = Root(bytes, OffersFormatName, OffersFormatVersion,
                                       QCoreApplication::translate("OffersDocument", "It is no file of offers."));
         const QString file = QCoreApplication::translate("OffersDocument", "The file");
         const int version = root.value(QStringLiteral("version")).toInt();
