@@ -13,6 +13,8 @@
 
 // The name under "format" that tells a loan file from any other.
 inline const QString LoanFormatName = QStringLiteral("mirelton-loan");
+// The suffix a loan file takes, without its dot.
+inline const QString LoanFileSuffix = QStringLiteral("mrtloan");
 inline constexpr int LoanFormatVersion = 2;
 inline constexpr double MaxLoanFileAmount = 1e9;
 inline constexpr double MaxLoanFilePercent = 1000;

@@ -9,6 +9,7 @@
 #include "platform/widgets/csv_file.h"
 #include "platform/widgets/event_guard.h"
 #include "platform/widgets/file_dialog.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/file_save_warning.h"
 #include "platform/widgets/flow_layout.h"
 #include "platform/widgets/form_scroll_area.h"
@@ -42,16 +43,6 @@ namespace {
 constexpr int HelpContext = 81;
 
 const char *const FileFilter = QT_TRANSLATE_NOOP("TfrmOffers", "Loan offers (*.mrtoffers)");
-const QString FileSuffix = QStringLiteral("mrtoffers");
-
-QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter belongs to the boxes: it takes what was typed.
-    button->setAutoDefault(false);
-    return button;
-}
 
 // A comparison opened anew is of loans taken out on the day it opens.
 Offer TakenOut(Offer offer, QDate day)
@@ -229,13 +220,13 @@ MarkingRate TfrmOffers::markedBy() const
 
 void TfrmOffers::createButtons()
 {
-    btnAddOffer = Button("btnAddOffer", tr("&Add Offer"), this);
-    btnRemoveOffer = Button("btnRemoveOffer", tr("&Remove Offer"), this);
-    btnOpen = Button("btnOpen", tr("&Open..."), this);
-    btnSave = Button("btnSave", tr("&Save As..."), this);
-    btnSaveCsv = Button("btnSaveCsv", tr("Save as CS&V..."), this);
-    btnPrintPreview = Button("btnPrintPreview", tr("&Print Preview..."), this);
-    btnClose = Button("btnClose", tr("&Close"), this);
+    btnAddOffer = MakeButton("btnAddOffer", tr("&Add Offer"), this);
+    btnRemoveOffer = MakeButton("btnRemoveOffer", tr("&Remove Offer"), this);
+    btnOpen = MakeButton("btnOpen", tr("&Open..."), this);
+    btnSave = MakeButton("btnSave", tr("&Save As..."), this);
+    btnSaveCsv = MakeButton("btnSaveCsv", tr("Save as CS&V..."), this);
+    btnPrintPreview = MakeButton("btnPrintPreview", tr("&Print Preview..."), this);
+    btnClose = MakeButton("btnClose", tr("&Close"), this);
     connectGuarded(btnAddOffer, &QPushButton::clicked, this, &TfrmOffers::btnAddOfferClick);
     connectGuarded(btnRemoveOffer, &QPushButton::clicked, this, &TfrmOffers::btnRemoveOfferClick);
     connectGuarded(btnOpen, &QPushButton::clicked, this, &TfrmOffers::btnOpenClick);
@@ -471,7 +462,7 @@ void TfrmOffers::btnOpenClick()
     if (!mayDiscard())
         return;
     const QString name = FileDialog::getOpenFileName(
-        this, {tr("Open Offers"), FileDialog::proposedPath(QString()), tr(FileFilter), FileSuffix});
+        this, {tr("Open Offers"), FileDialog::proposedPath(QString()), tr(FileFilter), OffersFileSuffix});
     if (!name.isEmpty())
         openFile(name);
 }
@@ -501,7 +492,7 @@ bool TfrmOffers::btnSaveClick()
     const QString proposed =
         m_fileName.isEmpty() ? FileDialog::proposedPath(tr("Loan Offers.mrtoffers")) : m_fileName;
     const QString name =
-        FileDialog::getSaveFileName(this, {tr("Save Offers As"), proposed, tr(FileFilter), FileSuffix});
+        FileDialog::getSaveFileName(this, {tr("Save Offers As"), proposed, tr(FileFilter), OffersFileSuffix});
     return !name.isEmpty() && saveTo(name, tr("Save Offers As"));
 }
 

@@ -59,7 +59,6 @@ namespace {
 constexpr int HelpContext = 70;
 
 const char *const LoanFileFilter = QT_TRANSLATE_NOOP("TfrmSchedule", "Loan files (*.mrtloan)");
-const QString LoanFileSuffix = QStringLiteral("mrtloan");
 
 TNumEdit *MoneyBox(const char *name, QWidget *parent)
 {

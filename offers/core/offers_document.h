@@ -18,6 +18,8 @@ inline constexpr int MaxOffers = 4;
 inline constexpr int MaxFeesPerOffer = 12;
 // The name under "format" that tells an offers file from any other.
 inline const QString OffersFormatName = QStringLiteral("mirelton-offers");
+// The suffix an offers file takes, without its dot.
+inline const QString OffersFileSuffix = QStringLiteral("mrtoffers");
 inline constexpr int OffersFormatVersion = 2;
 inline constexpr double MaxOfferLoan = 1e9;
 inline constexpr double MaxOfferPercent = 100;
