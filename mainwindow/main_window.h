@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+struct AmortizationTerms;
 class QAction;
 class QCloseEvent;
 class QDialog;
@@ -241,6 +242,9 @@ private:
     void rememberFile(const QString &path);
     // The comparison of offers, opened on `file` unless it is empty.
     void showOffers(const QString &file);
+    // A schedule window on `loan`, or on the loan file `file` where one is given; a file it
+    // refuses is told in a box and no window stays.
+    void showSchedule(const AmortizationTerms &loan, const QString &file);
     void openLoanFile(const QString &file);
     void attachPopup(QWidget *widget);
     // Opens the pop-up menu; its schedule item takes `cell`.

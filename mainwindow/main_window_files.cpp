@@ -112,9 +112,5 @@ void TfrmMain::openLoanFile(const QString &file)
     start.principal = m_calcState.LastLoan;
     start.annualPercent = m_calcState.LastInterest;
     start.months = int(m_calcState.LastTerm);
-    TfrmSchedule schedule(start, m_locale, m_clock, this);
-    connect(&schedule, &TfrmSchedule::fileUsed, this, &TfrmMain::rememberFile);
-    if (!schedule.openFile(file))
-        return;
-    ShowModal(schedule);
+    showSchedule(start, file);
 }

@@ -123,8 +123,16 @@ void TfrmMain::grdLSDblClick(int column, int row)
                           MessageBox::Buttons::Ok});
         return;
     }
-    TfrmSchedule schedule(*loan, m_locale, m_clock, this);
+    showSchedule(*loan, QString());
+}
+
+void TfrmMain::showSchedule(const AmortizationTerms &loan, const QString &file)
+{
+    TfrmSchedule schedule(loan, m_locale, m_clock, this);
+    // The loan files it opens and saves join the recent files.
     connect(&schedule, &TfrmSchedule::fileUsed, this, &TfrmMain::rememberFile);
+    if (!file.isEmpty() && !schedule.openFile(file))
+        return;
     ShowModal(schedule);
 }
 
